@@ -1,0 +1,30 @@
+#pragma once
+// The desktop runner's command line.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    bool fullscreen = false;
+    std::string script;
+    std::string prefsDir;
+    std::string lang;
+    std::optional<unsigned long long> seed;
+    int width = 1280;
+    int height = 720;
+    double fixedDt = 1.0 / 60.0;
+    bool fixedDtGiven = false;
+    std::string logFile;
+    std::string scene;
+};
+
+// Parses argv; on a bad option returns none and sets `error`.
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* UsageText();
+
+}  // namespace app

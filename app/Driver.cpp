@@ -1,0 +1,151 @@
+#include "app/Driver.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "app/Script.h"
+#include "content/Content.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+
+namespace app {
+
+Driver::Driver(Options options) : _options(std::move(options)) {}
+
+Driver::~Driver() { Teardown(); }
+
+bool Driver::quitRequested() const { return _quit || engine::Platform::QuitRequested(); }
+
+int Driver::FramesFor(double seconds) const {
+    return static_cast<int>(std::llround(seconds * engine::Runtime::MICROS_PER_SECOND / static_cast<double>(_runtime->fixedFrameMicros())));
+}
+
+void Driver::StepFrames(int frames) {
+    for (int i = 0; i < frames && !quitRequested(); ++i) _runtime->Step(_runtime->fixedFrameMicros());
+}
+
+int Driver::Setup() {
+    bool headless = _options.headless || !_options.script.empty();
+    if (headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    if (!_options.logFile.empty() && !engine::Log::SetFile(_options.logFile)) {
+        std::fprintf(stderr, "cannot open log file '%s'\n", _options.logFile.c_str());
+        return 2;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
+        return 2;
+    }
+    _sdlStarted = true;
+    _log = std::make_unique<engine::LogCapture>();
+    if (_options.seed) engine::Random::SeedShared(*_options.seed);
+    engine::Platform::SetLanguageOverride(_options.lang);
+    engine::Platform::Init(_options.prefsDir);
+    _runtime = std::make_unique<engine::Runtime>();
+    _runtime->SetFixedFrameSeconds(_options.fixedDt);
+    _runtime->SetScreenSize(_options.width, _options.height);
+    content::RegisterContent();
+    RegisterCoreCommands();
+    std::string first = _options.scene.empty() ? FIRST_SCENE : _options.scene;
+    auto op = _runtime->scenes().LoadSceneAsync(first, engine::LoadSceneMode::Additive);
+    if (op->failed) return 2;
+    return 0;
+}
+
+void Driver::Teardown() {
+    _runtime.reset();
+    _log.reset();
+    if (_sdlStarted) SDL_Quit();
+    _sdlStarted = false;
+    engine::Log::SetFile("");
+}
+
+int Driver::Run() {
+    if (_options.help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    if (int status = Setup()) return status;
+    int status;
+    if (!_options.script.empty()) status = RunScript();
+    else if (_options.headless) status = RunHeadless();
+    else status = RunWindowed();
+    engine::Preferences::Shared().Save();
+    Teardown();
+    return status;
+}
+
+int Driver::RunScript() {
+    std::ifstream in(_options.script, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "cannot read script '%s'\n", _options.script.c_str());
+        return 1;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto lines = Script::Parse(text.str(), _options.script, error);
+    if (!lines) {
+        std::fprintf(stderr, "script failed: %s\n", error.c_str());
+        return 1;
+    }
+    for (const ScriptLine& line : *lines) {
+        if (quitRequested()) break;
+        std::string failure = Script::Execute(*this, line);
+        if (!failure.empty()) {
+            std::fprintf(stderr, "script failed: %s:%d: %s\n", _options.script.c_str(), line.number, failure.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int Driver::RunHeadless() {
+    while (!quitRequested()) _runtime->Step(_runtime->fixedFrameMicros());
+    return 0;
+}
+
+int Driver::RunWindowed() {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (_options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = SDL_CreateWindow("Rescue Hospital", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width, _options.height, flags);
+    if (!window) {
+        std::fprintf(stderr, "no window could be opened (%s); use --headless\n", SDL_GetError());
+        return 2;
+    }
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    const auto frame = std::chrono::microseconds(_runtime->fixedFrameMicros());
+    while (!quitRequested()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) RequestQuit();
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
+                bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            }
+        }
+        int w, h;
+        SDL_GetWindowSize(window, &w, &h);
+        _runtime->SetScreenSize(w, h);
+        auto now = Clock::now();
+        _runtime->Step(std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
+        last = now;
+        auto spent = Clock::now() - now;
+        if (spent < frame) std::this_thread::sleep_for(frame - spent);
+    }
+    SDL_DestroyWindow(window);
+    return 0;
+}
+
+}  // namespace app

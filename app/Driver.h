@@ -1,0 +1,54 @@
+#pragma once
+// The desktop runner: sets up SDL, the platform services and the runtime, loads the first scene
+// and runs the frame loop in a window, headless until quit, or under a script on fixed frames.
+
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace app {
+
+class Driver {
+public:
+    // The scene a run starts in.
+    static constexpr const char* FIRST_SCENE = "01_Init";
+
+    explicit Driver(Options options);
+    ~Driver();
+
+    // Runs the whole program; returns the exit status.
+    int Run();
+
+    // Runs `frames` frames of the fixed duration (script mode).
+    void StepFrames(int frames);
+    // Frames needed for `seconds` of fixed frames.
+    int FramesFor(double seconds) const;
+
+    engine::Runtime& runtime() { return *_runtime; }
+    const Options& options() const { return _options; }
+    const engine::LogCapture& log() const { return *_log; }
+    // Set by the quit command or the platform; ends the run after the current frame.
+    bool quitRequested() const;
+    void RequestQuit() { _quit = true; }
+
+private:
+    int Setup();
+    int RunScript();
+    int RunHeadless();
+    int RunWindowed();
+    void Teardown();
+
+    Options _options;
+    std::unique_ptr<engine::LogCapture> _log;
+    std::unique_ptr<engine::Runtime> _runtime;
+    bool _quit = false;
+    bool _sdlStarted = false;
+};
+
+}  // namespace app

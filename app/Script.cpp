@@ -1,0 +1,129 @@
+#include "app/Script.h"
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/Driver.h"
+#include "engine/core/TreeDump.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Preferences.h"
+
+namespace app {
+
+namespace {
+
+struct Entry {
+    int minArgs;
+    int maxArgs;
+    ScriptHandler handler;
+};
+
+std::map<std::string, Entry>& Commands() {
+    static std::map<std::string, Entry> commands;
+    return commands;
+}
+
+std::string Trim(const std::string& s) {
+    auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    auto e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+bool ParseNumber(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == 0 && std::isfinite(out);
+}
+
+bool WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+void Script::RegisterCommand(const std::string& name, int minArgs, int maxArgs, ScriptHandler handler) {
+    Commands()[name] = {minArgs, maxArgs, std::move(handler)};
+}
+
+bool Script::HasCommand(const std::string& name) { return Commands().count(name) > 0; }
+
+std::optional<std::vector<ScriptLine>> Script::Parse(const std::string& text, const std::string& fileName, std::string& error) {
+    std::vector<ScriptLine> lines;
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        std::string line = Trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        ScriptLine l;
+        l.number = number;
+        std::istringstream words(line);
+        words >> l.command;
+        for (std::string w; words >> w;) l.args.push_back(w);
+        l.rest = Trim(line.substr(l.command.size()));
+        auto it = Commands().find(l.command);
+        if (it == Commands().end()) {
+            error = fileName + ":" + std::to_string(number) + ": unknown command '" + l.command + "'";
+            return std::nullopt;
+        }
+        int n = static_cast<int>(l.args.size());
+        if (n < it->second.minArgs || (it->second.maxArgs >= 0 && n > it->second.maxArgs)) {
+            error = fileName + ":" + std::to_string(number) + ": wrong number of arguments for '" + l.command + "'";
+            return std::nullopt;
+        }
+        lines.push_back(std::move(l));
+    }
+    return lines;
+}
+
+std::string Script::Execute(Driver& driver, const ScriptLine& line) {
+    auto it = Commands().find(line.command);
+    if (it == Commands().end()) return "unknown command '" + line.command + "'";
+    return it->second.handler(driver, line);
+}
+
+void RegisterCoreCommands() {
+    Script::RegisterCommand("wait", 1, 1, [](Driver& d, const ScriptLine& l) -> std::string {
+        double s;
+        if (!ParseNumber(l.args[0], s) || s < 0) return "wait needs seconds, got '" + l.args[0] + "'";
+        d.StepFrames(d.FramesFor(s));
+        return {};
+    });
+    Script::RegisterCommand("frames", 1, 1, [](Driver& d, const ScriptLine& l) -> std::string {
+        double n;
+        if (!ParseNumber(l.args[0], n) || n < 0 || n != std::floor(n)) return "frames needs a whole number, got '" + l.args[0] + "'";
+        d.StepFrames(static_cast<int>(n));
+        return {};
+    });
+    Script::RegisterCommand("expect-scene", 1, 1, [](Driver& d, const ScriptLine& l) -> std::string {
+        if (d.runtime().scenes().IsLoaded(l.args[0])) return {};
+        std::string loaded;
+        for (auto* s : d.runtime().scenes().LoadedScenes()) loaded += (loaded.empty() ? "" : ", ") + s->name();
+        return "expected scene '" + l.args[0] + "' to be loaded; loaded: " + (loaded.empty() ? "none" : loaded);
+    });
+    Script::RegisterCommand("expect-log", 1, -1, [](Driver& d, const ScriptLine& l) -> std::string {
+        if (d.log().Contains(l.rest)) return {};
+        return "expected a log line containing '" + l.rest + "'";
+    });
+    Script::RegisterCommand("dump-tree", 1, 1, [](Driver& d, const ScriptLine& l) -> std::string {
+        if (!WriteFile(l.args[0], engine::DumpTree(d.runtime().scenes()))) return "cannot write '" + l.args[0] + "'";
+        return {};
+    });
+    Script::RegisterCommand("dump-prefs", 1, 1, [](Driver&, const ScriptLine& l) -> std::string {
+        if (!WriteFile(l.args[0], engine::Preferences::Shared().ToJson(true) + "\n")) return "cannot write '" + l.args[0] + "'";
+        return {};
+    });
+    Script::RegisterCommand("quit", 0, 0, [](Driver& d, const ScriptLine&) -> std::string {
+        d.RequestQuit();
+        return {};
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,8 @@
+#pragma once
+// Registers every scene builder and template of the game with the runtime.
+
+namespace content {
+
+void RegisterContent();
+
+}  // namespace content

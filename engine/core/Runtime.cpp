@@ -1,0 +1,454 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+namespace {
+Runtime* g_current = nullptr;
+Runtime::RoutineEntry* g_currentRoutine = nullptr;
+// A frame longer than this (a hitch, a debugger stop) advances game time by this much only.
+constexpr int64_t MAX_FRAME_MICROS = 333333;
+
+enum WaitKind { WAIT_NONE = 0, WAIT_FRAME, WAIT_SECONDS, WAIT_REALTIME, WAIT_END_OF_FRAME, WAIT_UNTIL };
+}  // namespace
+
+struct Runtime::RoutineEntry {
+    uint32_t slot = 0;
+    uint32_t generation = 1;
+    bool live = false;
+    bool running = false;
+    bool stopRequested = false;
+    bool hasOwner = false;
+    Ref<Component> owner;
+    Routine::Handle root;
+    std::coroutine_handle<> leaf;
+    int kind = WAIT_NONE;
+    int64_t until = 0;
+    int64_t setFrame = 0;
+    std::function<bool()> predicate;
+};
+
+Runtime::Runtime() : _scenes(std::make_unique<SceneManager>()) {
+    _previous = g_current;
+    g_current = this;
+}
+
+Runtime::~Runtime() {
+    _scenes->UnloadAll();
+    FlushDestroyQueue();
+    for (auto& e : _routines)
+        if (e->live) FreeRoutine(e.get());
+    _scenes.reset();
+    g_current = _previous;
+}
+
+Runtime& Runtime::Current() { return *g_current; }
+bool Runtime::HasCurrent() { return g_current != nullptr; }
+
+void Runtime::SetFixedFrameSeconds(double seconds) {
+    _fixedFrameMicros = std::max<int64_t>(1, std::llround(seconds * MICROS_PER_SECOND));
+}
+
+void Runtime::SetScreenSize(int width, int height) {
+    _screenWidth = std::max(1, width);
+    _screenHeight = std::max(1, height);
+}
+
+void Runtime::StepSeconds(double seconds) { Step(std::llround(seconds * MICROS_PER_SECOND)); }
+
+void Runtime::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Step(_fixedFrameMicros);
+}
+
+void Runtime::Step(int64_t dtMicros) {
+    dtMicros = std::clamp<int64_t>(dtMicros, 0, MAX_FRAME_MICROS);
+    ++_frameCount;
+    _unscaledDeltaMicros = dtMicros;
+    _unscaledMicros += dtMicros;
+    _deltaMicros = std::llround(static_cast<double>(dtMicros) * _timeScale);
+    _timeMicros += _deltaMicros;
+    float dt = deltaTime();
+
+    _scenes->Tick();
+    RunPhase(Phase::Input, dt);
+    RunStarts();
+    RunFixedSteps();
+    ForEachActive([](Component* c, float d) { c->Update(d); }, dt);
+    ResumeRoutines(false);
+    RunPhase(Phase::Tweens, dt);
+    ForEachActive([](Component* c, float d) { c->LateUpdate(d); }, dt);
+    RunPhase(Phase::Render, dt);
+    ResumeRoutines(true);
+    FlushDestroyQueue();
+    DrainMainThreadQueue();
+    RunPhase(Phase::FrameEnd, dt);
+}
+
+void Runtime::RunStarts() {
+    while (!_pendingStart.empty()) {
+        auto batch = std::move(_pendingStart);
+        _pendingStart.clear();
+        for (auto& ref : batch) {
+            Component* c = ref.Get();
+            if (!c || c->_started || !c->_delivered) continue;
+            c->_started = true;
+            try {
+                c->Start();
+            } catch (const std::exception& e) {
+                Log::Error("[{0}] Unhandled exception in Start of {1}: {2}", c->object()->Path(), c->TypeName(), e.what());
+            }
+        }
+    }
+}
+
+void Runtime::RunFixedSteps() {
+    _fixedAccumulator += _deltaMicros;
+    const float fdt = FIXED_STEP_MICROS / 1e6f;
+    while (_fixedAccumulator >= FIXED_STEP_MICROS) {
+        _fixedAccumulator -= FIXED_STEP_MICROS;
+        _inFixedStep = true;
+        ForEachActive([](Component* c, float d) { c->FixedUpdate(d); }, fdt);
+        RunPhase(Phase::FixedStep, fdt);
+        _inFixedStep = false;
+    }
+}
+
+void Runtime::ForEachActive(void (*call)(Component*, float), float dt) {
+    Compact();
+    ++_iterating;
+    const size_t n = _active.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = _active[i];
+        if (!c || !c->_started) continue;
+        try {
+            call(c, dt);
+        } catch (const std::exception& e) {
+            Log::Error("[{0}] Unhandled exception in {1}: {2}", c->object()->Path(), c->TypeName(), e.what());
+        }
+    }
+    --_iterating;
+    Compact();
+}
+
+void Runtime::Compact() {
+    if (_iterating > 0 || _holes == 0) return;
+    size_t w = 0;
+    for (size_t r = 0; r < _active.size(); ++r) {
+        if (!_active[r]) continue;
+        _active[w] = _active[r];
+        _active[w]->_slot = static_cast<int>(w);
+        ++w;
+    }
+    _active.resize(w);
+    _holes = 0;
+}
+
+void Runtime::RegisterActive(Component* c) {
+    if (c->_slot >= 0) return;
+    c->_slot = static_cast<int>(_active.size());
+    _active.push_back(c);
+    if (!c->_started) _pendingStart.emplace_back(c);
+}
+
+void Runtime::UnregisterActive(Component* c) {
+    if (c->_slot < 0) return;
+    _active[c->_slot] = nullptr;
+    c->_slot = -1;
+    ++_holes;
+    Compact();
+}
+
+int Runtime::AddHook(Phase phase, std::function<void(float)> hook) {
+    int token = _nextHookToken++;
+    _hooks.push_back({token, phase, std::move(hook)});
+    return token;
+}
+
+void Runtime::RemoveHook(int token) {
+    for (auto& h : _hooks)
+        if (h.token == token) h.fn = nullptr;
+}
+
+void Runtime::RunPhase(Phase phase, float dt) {
+    const size_t n = _hooks.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (_hooks[i].phase != phase || !_hooks[i].fn) continue;
+        auto fn = _hooks[i].fn;  // a hook may add or remove hooks
+        fn(dt);
+    }
+    std::erase_if(_hooks, [](const Hook& h) { return !h.fn; });
+}
+
+// --- routines
+
+Runtime::RoutineEntry* Runtime::CurrentRoutine() { return g_currentRoutine; }
+
+void Runtime::SetCurrentLeaf(std::coroutine_handle<> leaf) {
+    if (g_currentRoutine) g_currentRoutine->leaf = leaf;
+}
+
+void Runtime::SetWait(RoutineEntry* entry, int kind, int64_t until, std::function<bool()> predicate) {
+    entry->kind = kind;
+    entry->until = until;
+    entry->setFrame = _frameCount;
+    entry->predicate = std::move(predicate);
+}
+
+RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
+    if (!routine.Valid()) return {};
+    if (owner && (!owner->object() || !owner->object()->activeInHierarchy())) {
+        Log::Warning("[Routine] Cannot start a routine on inactive object '{0}'", owner->object() ? owner->object()->Path() : std::string("?"));
+        return {};
+    }
+    RoutineEntry* e;
+    if (!_freeRoutineSlots.empty()) {
+        e = _routines[_freeRoutineSlots.back()].get();
+        _freeRoutineSlots.pop_back();
+    } else {
+        _routines.push_back(std::make_unique<RoutineEntry>());
+        e = _routines.back().get();
+        e->slot = static_cast<uint32_t>(_routines.size() - 1);
+    }
+    e->live = true;
+    e->stopRequested = false;
+    e->hasOwner = owner != nullptr;
+    e->owner = owner;
+    e->root = routine.Release();
+    e->leaf = e->root;
+    e->kind = WAIT_NONE;
+    e->predicate = nullptr;
+    RoutineHandle handle{e->slot + 1, e->generation};
+    Resume(e);
+    return handle;
+}
+
+void Runtime::Resume(RoutineEntry* e) {
+    if (e->hasOwner) {
+        Component* c = e->owner.Get();
+        if (!c || !c->object() || !c->object()->activeInHierarchy()) {
+            FreeRoutine(e);
+            return;
+        }
+    }
+    RoutineEntry* previous = g_currentRoutine;
+    g_currentRoutine = e;
+    e->running = true;
+    e->kind = WAIT_NONE;
+    e->leaf.resume();
+    e->running = false;
+    g_currentRoutine = previous;
+    if (e->root.done()) {
+        if (auto ex = e->root.promise().exception) {
+            try {
+                std::rethrow_exception(ex);
+            } catch (const std::exception& err) {
+                Log::Error("[Routine] Unhandled exception: {0}", err.what());
+            } catch (...) {
+                Log::Error("[Routine] Unhandled exception");
+            }
+        }
+        FreeRoutine(e);
+    } else if (e->stopRequested) {
+        FreeRoutine(e);
+    } else if (e->kind == WAIT_NONE) {
+        SetWait(e, WAIT_FRAME, 0, nullptr);
+    }
+}
+
+void Runtime::FreeRoutine(RoutineEntry* e) {
+    if (!e->live) return;
+    if (e->running) {
+        e->stopRequested = true;
+        return;
+    }
+    e->live = false;
+    ++e->generation;
+    if (e->root) e->root.destroy();
+    e->root = {};
+    e->leaf = {};
+    e->owner.Reset();
+    e->predicate = nullptr;
+    _freeRoutineSlots.push_back(e->slot);
+}
+
+void Runtime::StopRoutine(RoutineHandle handle) {
+    if (!handle || handle.id > _routines.size()) return;
+    RoutineEntry* e = _routines[handle.id - 1].get();
+    if (e->live && e->generation == handle.generation) FreeRoutine(e);
+}
+
+void Runtime::StopRoutinesOf(const Component* owner) {
+    if (!owner) return;
+    for (auto& e : _routines)
+        if (e->live && e->hasOwner && e->owner.Get() == owner) FreeRoutine(e.get());
+}
+
+bool Runtime::IsRoutineRunning(RoutineHandle handle) const {
+    if (!handle || handle.id > _routines.size()) return false;
+    const RoutineEntry* e = _routines[handle.id - 1].get();
+    return e->live && !e->stopRequested && e->generation == handle.generation;
+}
+
+size_t Runtime::RoutineCount() const {
+    size_t n = 0;
+    for (auto& e : _routines) n += e->live;
+    return n;
+}
+
+void Runtime::ResumeRoutines(bool endOfFrame) {
+    struct Ready { RoutineEntry* e; uint32_t generation; };
+    std::vector<Ready> ready;
+    for (auto& up : _routines) {
+        RoutineEntry* e = up.get();
+        if (!e->live || e->running || e->stopRequested) continue;
+        bool go = false;
+        if (endOfFrame) {
+            go = e->kind == WAIT_END_OF_FRAME;
+        } else if (e->setFrame < _frameCount) {
+            switch (e->kind) {
+                case WAIT_FRAME: go = true; break;
+                case WAIT_SECONDS: go = _timeMicros >= e->until; break;
+                case WAIT_REALTIME: go = _unscaledMicros >= e->until; break;
+                case WAIT_UNTIL: {
+                    try {
+                        go = !e->predicate || e->predicate();
+                    } catch (...) {
+                        Log::Error("[Routine] WaitUntil condition threw; stopping the routine");
+                        FreeRoutine(e);
+                    }
+                    break;
+                }
+                default: break;
+            }
+        }
+        if (go) ready.push_back({e, e->generation});
+    }
+    for (auto& r : ready)
+        if (r.e->live && r.e->generation == r.generation && !r.e->running) Resume(r.e);
+}
+
+// --- destruction
+
+void Runtime::QueueDestroy(Object* object) {
+    object->_destroyPending = true;
+    _destroyObjects.emplace_back(object);
+}
+
+void Runtime::QueueDestroy(Object* object, float delaySeconds) {
+    _timedDestroys.push_back({Ref<Object>(object), _timeMicros + std::llround(delaySeconds * 1e6)});
+}
+
+void Runtime::QueueDestroy(Component* component) {
+    component->_destroyPending = true;
+    _destroyComponents.emplace_back(component);
+}
+
+void Runtime::FlushDestroyQueue() {
+    for (auto it = _timedDestroys.begin(); it != _timedDestroys.end();) {
+        if (!it->object) {
+            it = _timedDestroys.erase(it);
+        } else if (_timeMicros >= it->at) {
+            Destroy(it->object.Get());
+            it = _timedDestroys.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
+        auto components = std::move(_destroyComponents);
+        _destroyComponents.clear();
+        for (auto& ref : components)
+            if (Component* c = ref.Get()) DestroyNow(c);
+        auto objects = std::move(_destroyObjects);
+        _destroyObjects.clear();
+        for (auto& ref : objects)
+            if (Object* o = ref.Get()) DestroyNow(o);
+    }
+}
+
+namespace {
+void CollectPostOrder(Object* o, std::vector<Object*>& out) {
+    for (size_t i = o->ChildCount(); i-- > 0;) CollectPostOrder(o->GetChild(i), out);
+    out.push_back(o);
+}
+}  // namespace
+
+void Runtime::DestroyNow(Object* object) {
+    object->_destroyPending = true;
+    object->RefreshActivation();  // OnDisable down the hierarchy, routines stopped
+    std::vector<Object*> order;
+    CollectPostOrder(object, order);
+    std::vector<Ref<Object>> refs(order.begin(), order.end());
+    for (auto& ref : refs) {
+        Object* o = ref.Get();
+        if (!o) continue;
+        o->_destroyPending = true;
+        for (size_t i = o->_components.size(); i-- > 0;) {
+            Component* c = o->_components[i].get();
+            StopRoutinesOf(c);
+            if (c->_destroyed) continue;
+            c->_destroyed = true;
+            if (c->_awoken) {
+                try {
+                    c->OnDestroy();
+                } catch (const std::exception& e) {
+                    Log::Error("[{0}] Unhandled exception in OnDestroy of {1}: {2}", o->Path(), c->TypeName(), e.what());
+                }
+            }
+        }
+    }
+    if (!object->_parent && !object->_scene) return;  // detached: its owner deletes it
+    std::unique_ptr<Object> holder;
+    object->DetachFromParent(holder);
+    holder.reset();
+}
+
+void Runtime::DestroyNow(Component* c) {
+    Object* o = c->_object;
+    if (!o || c->_destroyed) return;
+    o->Deliver(c, false);
+    StopRoutinesOf(c);
+    c->_destroyed = true;
+    if (c->_awoken) {
+        try {
+            c->OnDestroy();
+        } catch (const std::exception& e) {
+            Log::Error("[{0}] Unhandled exception in OnDestroy of {1}: {2}", o->Path(), c->TypeName(), e.what());
+        }
+    }
+    auto it = std::find_if(o->_components.begin(), o->_components.end(), [c](auto& p) { return p.get() == c; });
+    if (it != o->_components.end()) o->_components.erase(it);
+}
+
+// --- main-thread queue
+
+void Runtime::Post(std::function<void()> action) {
+    std::lock_guard lock(_queueMutex);
+    _queue.push_back(std::move(action));
+}
+
+void Runtime::DrainMainThreadQueue() {
+    std::vector<std::function<void()>> actions;
+    {
+        std::lock_guard lock(_queueMutex);
+        actions.swap(_queue);
+    }
+    for (auto& a : actions) {
+        try {
+            a();
+        } catch (const std::exception& e) {
+            Log::Error("[MainThreadQueue] Action failed: {0}", e.what());
+        } catch (...) {
+            Log::Error("[MainThreadQueue] Action failed");
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,169 @@
+#pragma once
+// Runtime: the frame loop, the game clock and the bookkeeping behind objects, routines and
+// deferred destruction. One runtime is current at a time (tests make one per case).
+//
+// Frame order:
+//   1. clock advances; scene loads and unloads progress
+//   2. Phase::Input hooks
+//   3. Start of components that have not started
+//   4. fixed steps at 50 Hz by accumulator: FixedUpdate, then Phase::FixedStep hooks (physics)
+//   5. Update
+//   6. routines waiting for a frame, seconds or a condition
+//   7. Phase::Tweens hooks
+//   8. LateUpdate
+//   9. Phase::Render hooks
+//  10. routines waiting for the end of the frame
+//  11. deferred destruction
+//  12. the main-thread queue, then Phase::FrameEnd hooks
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Component;
+class Object;
+class SceneManager;
+
+// Hook points where runtime modules (input, physics, tweens, rendering) plug into the frame.
+enum class Phase { Input, FixedStep, Tweens, Render, FrameEnd, Count };
+
+class Runtime {
+public:
+    static constexpr int64_t MICROS_PER_SECOND = 1000000;
+    // Physics steps at 50 Hz.
+    static constexpr int64_t FIXED_STEP_MICROS = 20000;
+
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime made last and not yet destroyed.
+    static Runtime& Current();
+    static bool HasCurrent();
+
+    // Runs one frame lasting `dtMicros` of real time (scaled by the time scale for game time).
+    void Step(int64_t dtMicros);
+    // Runs one frame of `seconds`, rounded to whole microseconds.
+    void StepSeconds(double seconds);
+    // Runs `frames` frames of the fixed frame duration.
+    void StepFrames(int frames);
+
+    // --- clock
+    int64_t timeMicros() const { return _timeMicros; }
+    int64_t unscaledTimeMicros() const { return _unscaledMicros; }
+    double time() const { return _timeMicros / 1e6; }
+    float deltaTime() const { return _deltaMicros / 1e6f; }
+    float unscaledDeltaTime() const { return _unscaledDeltaMicros / 1e6f; }
+    int64_t frameCount() const { return _frameCount; }
+    float timeScale() const { return _timeScale; }
+    void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
+    // Frame duration used by StepFrames and the fixed-step driver (default 1/60 s).
+    int64_t fixedFrameMicros() const { return _fixedFrameMicros; }
+    void SetFixedFrameSeconds(double seconds);
+    // True while the fixed steps of this frame run.
+    bool inFixedStep() const { return _inFixedStep; }
+
+    // --- screen (pixels of the window or headless surface)
+    int screenWidth() const { return _screenWidth; }
+    int screenHeight() const { return _screenHeight; }
+    void SetScreenSize(int width, int height);
+
+    // --- hooks
+    int AddHook(Phase phase, std::function<void(float dt)> hook);
+    void RemoveHook(int token);
+
+    // --- routines
+    // Starts a routine owned by `owner` (null: owned by the runtime itself).
+    RoutineHandle StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutinesOf(const Component* owner);
+    bool IsRoutineRunning(RoutineHandle handle) const;
+    size_t RoutineCount() const;
+
+    // --- deferred destruction
+    void QueueDestroy(Object* object);
+    void QueueDestroy(Component* component);
+    void QueueDestroy(Object* object, float delaySeconds);
+    // Destroys at once what is queued (the end-of-frame step; also used when scenes unload).
+    void FlushDestroyQueue();
+
+    // --- main-thread queue: other threads hand work to the frame loop
+    void Post(std::function<void()> action);
+
+    SceneManager& scenes() { return *_scenes; }
+
+    // --- used by Object and Component
+    void RegisterActive(Component* c);
+    void UnregisterActive(Component* c);
+    size_t ActiveComponentCount() const { return _active.size() - _holes; }
+
+    // Internal: the routine being resumed (for the wait awaiters).
+    struct RoutineEntry;
+    static RoutineEntry* CurrentRoutine();
+    // Internal: records the innermost coroutine of the routine being resumed.
+    static void SetCurrentLeaf(std::coroutine_handle<> leaf);
+    void SetWait(RoutineEntry* entry, int kind, int64_t until, std::function<bool()> predicate);
+
+private:
+    void RunStarts();
+    void RunFixedSteps();
+    void RunPhase(Phase phase, float dt);
+    void ForEachActive(void (*call)(Component*, float), float dt);
+    void Compact();
+    void ResumeRoutines(bool endOfFrame);
+    void Resume(RoutineEntry* entry);
+    void FreeRoutine(RoutineEntry* entry);
+    void DrainMainThreadQueue();
+    void DestroyNow(Object* object);
+    void DestroyNow(Component* component);
+
+    int64_t _timeMicros = 0, _unscaledMicros = 0, _deltaMicros = 0, _unscaledDeltaMicros = 0;
+    int64_t _fixedAccumulator = 0;
+    int64_t _fixedFrameMicros = 16667;
+    int64_t _frameCount = 0;
+    float _timeScale = 1;
+    bool _inFixedStep = false;
+    int _screenWidth = 1920, _screenHeight = 1080;
+
+    std::vector<Component*> _active;
+    size_t _holes = 0;
+    int _iterating = 0;
+    std::vector<Ref<Component>> _pendingStart;
+
+    struct Hook { int token; Phase phase; std::function<void(float)> fn; };
+    std::vector<Hook> _hooks;
+    int _nextHookToken = 1;
+
+    std::vector<std::unique_ptr<RoutineEntry>> _routines;
+    std::vector<uint32_t> _freeRoutineSlots;
+
+    std::vector<Ref<Object>> _destroyObjects;
+    std::vector<Ref<Component>> _destroyComponents;
+    struct TimedDestroy { Ref<Object> object; int64_t at; };
+    std::vector<TimedDestroy> _timedDestroys;
+
+    std::mutex _queueMutex;
+    std::vector<std::function<void()>> _queue;
+
+    std::unique_ptr<SceneManager> _scenes;
+    Runtime* _previous = nullptr;
+};
+
+// Shorthands for the current runtime's clock.
+namespace Time {
+inline double time() { return Runtime::Current().time(); }
+inline float deltaTime() { return Runtime::Current().deltaTime(); }
+inline int64_t frameCount() { return Runtime::Current().frameCount(); }
+inline float fixedDeltaTime() { return Runtime::FIXED_STEP_MICROS / 1e6f; }
+inline float timeScale() { return Runtime::Current().timeScale(); }
+}  // namespace Time
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#pragma once
+// Scenes and the scene manager. A scene is made by a builder registered under its name; it owns
+// its root objects. Loads are additive or single, asynchronous over frames, with progress
+// 0..0.9 while loading, activation that can be held back at 0.9, and 1.0 once active.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Signal.h"
+
+namespace engine {
+
+class Scene {
+public:
+    explicit Scene(std::string sceneName);
+    ~Scene();
+
+    const std::string& name() const { return _name; }
+    // True once activated: its objects are live and receive callbacks.
+    bool isActivated() const { return _activated; }
+    bool isUnloading() const { return _unloading; }
+
+    // Makes a new root object (active in the hierarchy once the scene is activated).
+    Object* CreateRoot(std::string objectName);
+    // Takes ownership of a detached object as the last root.
+    Object* AddRoot(std::unique_ptr<Object> object);
+    std::vector<Object*> Roots() const;
+    size_t RootCount() const { return _roots.size(); }
+    // The first object (active or not) of this scene with this name or path "A/B".
+    Object* Find(std::string_view nameOrPath) const;
+
+    // Per-scene services (a physics world, say) hang here; destroyed with the scene.
+    struct Attachment { virtual ~Attachment() = default; };
+    template <class T> T* GetAttachment() const {
+        for (auto& a : _attachments)
+            if (auto* t = dynamic_cast<T*>(a.get())) return t;
+        return nullptr;
+    }
+    template <class T> T* AddAttachment(std::unique_ptr<T> a) {
+        T* raw = a.get();
+        _attachments.push_back(std::move(a));
+        return raw;
+    }
+
+private:
+    friend class Object;
+    friend class SceneManager;
+    void Activate();
+    void Teardown();
+    std::unique_ptr<Object> TakeRoot(Object* root);
+    void InsertRoot(std::unique_ptr<Object> root, size_t index);
+
+    std::string _name;
+    std::vector<std::unique_ptr<Object>> _roots;
+    std::vector<std::unique_ptr<Attachment>> _attachments;
+    bool _activated = false;
+    bool _unloading = false;
+};
+
+// Builders of scenes by name.
+class SceneRegistry {
+public:
+    using Builder = std::function<void(Scene&)>;
+    static void Register(const std::string& name, Builder builder);
+    static bool Has(std::string_view name);
+    static const Builder* Get(std::string_view name);
+    static std::vector<std::string> Names();
+};
+
+enum class LoadSceneMode { Single, Additive };
+
+// A load or unload in progress.
+class AsyncOperation {
+public:
+    // 0..0.9 while loading; stays at 0.9 while activation is held back; 1 when done.
+    float progress = 0;
+    bool isDone = false;
+    // False holds the loaded scene back at 0.9 until set to true.
+    bool allowSceneActivation = true;
+    // Raised once when done.
+    Signal<AsyncOperation&> completed;
+    std::string sceneName;
+    bool failed = false;
+};
+
+class SceneManager {
+public:
+    // Frames a load takes before it reaches 0.9.
+    static constexpr int LOAD_FRAMES = 3;
+
+    SceneManager();
+    ~SceneManager();
+
+    // Starts loading a registered scene. A name without a builder logs an error, changes
+    // nothing and returns an operation that is already done (and failed).
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Additive);
+    // Starts unloading a loaded scene; null (and a warning) when it is not loaded.
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
+    // Frees resources that no loaded scene references any more (runs the registered releasers).
+    std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+    // Adds a releaser run by UnloadUnusedAssets (a texture cache, say).
+    static void AddResourceReleaser(std::function<void()> releaser);
+
+    // Loaded (activated) scenes in load order.
+    std::vector<Scene*> LoadedScenes() const;
+    Scene* GetScene(std::string_view name) const;
+    bool IsLoaded(std::string_view name) const;
+    // The scene that new objects without a parent go to.
+    Scene* activeScene() const;
+    void SetActiveScene(Scene* scene);
+    // Makes an empty activated scene at once (tests, tools).
+    Scene* CreateScene(const std::string& name);
+
+    Signal<Scene&> sceneLoaded;
+    Signal<const std::string&> sceneUnloaded;
+
+    // Advances pending operations; called by the runtime at the start of each frame.
+    void Tick();
+    // Unloads every scene at once (runtime shutdown).
+    void UnloadAll();
+
+private:
+    struct Pending;
+    void Finish(Pending& p);
+    void DestroyScene(Scene* scene);
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    std::vector<std::unique_ptr<Pending>> _pending;
+    Scene* _active = nullptr;
+};
+
+}  // namespace engine

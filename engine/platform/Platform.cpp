@@ -1,0 +1,103 @@
+#include "engine/platform/Platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Preferences.h"
+
+namespace engine {
+
+namespace {
+std::string g_dataFolder;
+std::string g_languageOverride;
+bool g_recordLinks = false;
+std::vector<std::string> g_links;
+bool g_quit = false;
+}  // namespace
+
+void Platform::Init(const std::string& dataFolder) {
+    g_dataFolder = dataFolder;
+    if (g_dataFolder.empty()) {
+        if (char* p = SDL_GetPrefPath("Quillmoss", "RescueHospital")) {
+            g_dataFolder = p;
+            SDL_free(p);
+        } else {
+            g_dataFolder = (std::filesystem::temp_directory_path() / "rescue-hospital").string();
+            Log::Warning("[Platform::Init] No per-user folder available; using {0}", g_dataFolder);
+        }
+    }
+    while (g_dataFolder.size() > 1 && g_dataFolder.back() == '/') g_dataFolder.pop_back();
+    Preferences::Shared().Open(g_dataFolder);
+}
+
+const std::string& Platform::DataFolder() { return g_dataFolder; }
+
+void Platform::SetLanguageOverride(const std::string& code) { g_languageOverride = code; }
+
+Platform::SystemLanguage Platform::LanguageFromLocale(const std::string& code) {
+    std::string c;
+    for (char ch : code) c += ch == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    std::string lang = c.substr(0, c.find('-'));
+    std::string rest = c.find('-') == std::string::npos ? "" : c.substr(c.find('-') + 1);
+    using L = SystemLanguage;
+    if (lang == "zh") {
+        if (rest.empty()) return L::Chinese;
+        if (rest.find("hant") != std::string::npos || rest == "tw" || rest == "hk" || rest == "mo") return L::ChineseTraditional;
+        return L::ChineseSimplified;
+    }
+    static const std::map<std::string, L> table = {
+        {"af", L::Afrikaans}, {"ar", L::Arabic}, {"eu", L::Basque}, {"be", L::Belarusian}, {"bg", L::Bulgarian},
+        {"ca", L::Catalan}, {"cs", L::Czech}, {"da", L::Danish}, {"nl", L::Dutch}, {"en", L::English},
+        {"et", L::Estonian}, {"fo", L::Faroese}, {"fi", L::Finnish}, {"fr", L::French}, {"de", L::German},
+        {"el", L::Greek}, {"he", L::Hebrew}, {"iw", L::Hebrew}, {"hu", L::Hungarian}, {"is", L::Icelandic},
+        {"id", L::Indonesian}, {"in", L::Indonesian}, {"it", L::Italian}, {"ja", L::Japanese}, {"ko", L::Korean},
+        {"lv", L::Latvian}, {"lt", L::Lithuanian}, {"no", L::Norwegian}, {"nb", L::Norwegian}, {"nn", L::Norwegian},
+        {"pl", L::Polish}, {"pt", L::Portuguese}, {"ro", L::Romanian}, {"ru", L::Russian}, {"sh", L::SerboCroatian},
+        {"sr", L::SerboCroatian}, {"hr", L::SerboCroatian}, {"bs", L::SerboCroatian}, {"sk", L::Slovak},
+        {"sl", L::Slovenian}, {"es", L::Spanish}, {"sv", L::Swedish}, {"th", L::Thai}, {"tr", L::Turkish},
+        {"uk", L::Ukrainian}, {"vi", L::Vietnamese},
+    };
+    auto it = table.find(lang);
+    return it == table.end() ? L::Unknown : it->second;
+}
+
+Platform::SystemLanguage Platform::DeviceLanguage() {
+    if (!g_languageOverride.empty()) return LanguageFromLocale(g_languageOverride);
+    SystemLanguage result = SystemLanguage::Unknown;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language) {
+            std::string code = locales[0].language;
+            if (locales[0].country) code += std::string("-") + locales[0].country;
+            result = LanguageFromLocale(code);
+        }
+        SDL_free(locales);
+    }
+    return result;
+}
+
+void Platform::OpenURL(const std::string& url) {
+    Log::Info("[Platform::OpenURL] {0}", url);
+    if (g_recordLinks) {
+        g_links.push_back(url);
+        return;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("[Platform::OpenURL] Could not open {0}: {1}", url, SDL_GetError());
+}
+
+void Platform::SetRecordLinks(bool record) {
+    g_recordLinks = record;
+    g_links.clear();
+}
+
+const std::vector<std::string>& Platform::OpenedLinks() { return g_links; }
+
+void Platform::Quit() { g_quit = true; }
+bool Platform::QuitRequested() { return g_quit; }
+void Platform::ResetQuit() { g_quit = false; }
+
+}  // namespace engine
