@@ -1,0 +1,28 @@
+#pragma once
+// Art files: pictures (SVG, PNG) under data/art/, found by a path without or with extension.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct SDL_Surface;
+
+namespace engine {
+
+// Pixel size of a picture.
+struct PictureSize {
+    int width = 0, height = 0;
+};
+
+// The file of a picture: "showcase/heart" is data/art/showcase/heart.svg, else .png; a path
+// with an extension is taken as it is. None when there is no such file.
+std::optional<std::string> LocateArt(std::string_view artPath);
+// True for a file name ending in ".svg".
+bool IsSvgFile(std::string_view file);
+// Loads a picture file into a new surface; an SVG is drawn `width` pixels wide keeping its
+// aspect (0: its own size). Null when it cannot be read (SDL_GetError says why).
+SDL_Surface* LoadPictureSurface(const std::string& file, int width);
+// The own pixel size of a picture file (an SVG's width and height), cached; none when unreadable.
+std::optional<PictureSize> PictureSizeOf(const std::string& file);
+
+}  // namespace engine

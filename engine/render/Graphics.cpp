@@ -1,0 +1,148 @@
+#include "engine/render/Graphics.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <set>
+#include <unordered_set>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+Graphics* g_current = nullptr;
+
+std::set<SDL_Renderer*>& LiveRenderers() {
+    static std::set<SDL_Renderer*> live;
+    return live;
+}
+
+struct SortItem {
+    Renderer* renderer;
+    int layer;
+    int order;
+    float z;
+    uint64_t sequence;
+    Scene* scene;
+};
+}  // namespace
+
+void Graphics::NoteRenderer(SDL_Renderer* renderer, bool alive) {
+    if (alive) LiveRenderers().insert(renderer);
+    else LiveRenderers().erase(renderer);
+}
+
+bool Graphics::RendererAlive(SDL_Renderer* renderer) { return renderer && LiveRenderers().count(renderer) > 0; }
+
+Graphics::Graphics(Display& display, Runtime& runtime)
+    : _display(display), _runtime(runtime), _policy(display.mode() == DisplayMode::Windowed ? FramePolicy::EveryFrame : FramePolicy::OnDemand) {
+    _previous = g_current;
+    g_current = this;
+    SyncDisplay();
+    _hook = _runtime.AddHook(Phase::Render, [this](float) { OnRenderPhase(); });
+    static bool releaserAdded = false;
+    if (!releaserAdded) {
+        releaserAdded = true;
+        SceneManager::AddResourceReleaser([] {
+            if (g_current) g_current->textures().ReleaseUnused();
+        });
+    }
+}
+
+Graphics::~Graphics() {
+    _runtime.RemoveHook(_hook);
+    if (g_current == this) g_current = _previous;
+}
+
+Graphics* Graphics::Current() { return g_current; }
+
+void Graphics::SyncDisplay() {
+    if (_generation != _display.generation() || !_textures) {
+        _textures = std::make_unique<TextureCache>(_display.renderer());
+        _generation = _display.generation();
+    }
+    if (_runtime.screenWidth() != _display.width() || _runtime.screenHeight() != _display.height())
+        _runtime.SetScreenSize(_display.width(), _display.height());
+}
+
+void Graphics::OnRenderPhase() {
+    if (_policy != FramePolicy::EveryFrame) return;
+    RenderFrame();
+    _display.Present();
+}
+
+void Graphics::RenderFrame() {
+    SyncDisplay();
+    SDL_Renderer* sdl = _display.renderer();
+    _textures->BeginFrame();
+    SDL_RenderSetViewport(sdl, nullptr);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+
+    std::vector<SortItem> items;
+    items.reserve(Renderer::All().size());
+    for (Renderer* r : Renderer::All()) {
+        Object* o = r->object();
+        items.push_back({r, SortingLayer::IndexOf(r->sortingLayerName), r->sortingOrder, o->transform.position().z, r->enableSequence(), o->scene()});
+    }
+    std::sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.sequence < b.sequence;
+    });
+
+    auto cameras = Camera::AllCameras();
+    Camera* mainCamera = Camera::Main();
+    std::unordered_set<Scene*> scenesWithCamera;
+    for (Camera* c : cameras) scenesWithCamera.insert(c->object()->scene());
+
+    DrawContext ctx;
+    ctx.renderer = sdl;
+    ctx.textures = _textures.get();
+    ctx.screenWidth = _display.width();
+    ctx.screenHeight = _display.height();
+    for (Camera* cam : cameras) {
+        if (cam->clearBackground) {
+            Uint32 c = cam->backgroundColor;
+            SDL_SetRenderDrawColor(sdl, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
+            SDL_RenderClear(sdl);
+        }
+        ctx.camera = cam;
+        ctx.cameraPosition = cam->transform().position().xy();
+        ctx.pixelsPerUnit = ctx.screenHeight / (2.0f * std::max(1e-4f, cam->orthographicSize));
+        Scene* own = cam->object()->scene();
+        for (const SortItem& it : items) {
+            bool mine = it.scene == own || (cam == mainCamera && !scenesWithCamera.count(it.scene));
+            if (mine) it.renderer->Draw(ctx);
+        }
+    }
+    ctx.camera = nullptr;
+    Canvas::DrawAll(ctx);
+    _lastDrawCalls = ctx.drawCalls;
+    ++_framesDrawn;
+}
+
+PixelBuffer Graphics::Capture() {
+    RenderFrame();
+    return _display.ReadPixels();
+}
+
+bool Graphics::SaveScreenshot(const std::string& filePath) {
+    PixelBuffer pixels = Capture();
+    if (_display.mode() == DisplayMode::Windowed) _display.Present();
+    if (pixels.empty()) {
+        Log::Error("[Graphics::SaveScreenshot] Nothing could be read from the screen");
+        return false;
+    }
+    return pixels.SavePng(filePath);
+}
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+#include "engine/render/PixelBuffer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/render/Art.h"
+
+namespace engine {
+
+PixelBuffer::PixelBuffer(int width, int height, Color32 fill)
+    : _width(std::max(0, width)), _height(std::max(0, height)), _pixels(static_cast<size_t>(_width) * _height, fill) {}
+
+std::optional<PixelBuffer> PixelBuffer::Load(std::string_view artPath, int width) {
+    auto file = LocateArt(artPath);
+    if (!file) {
+        Log::Error("[PixelBuffer::Load] Picture not found: {0}", artPath);
+        return std::nullopt;
+    }
+    SDL_Surface* s = LoadPictureSurface(*file, width);
+    if (!s) {
+        Log::Error("[PixelBuffer::Load] Cannot read {0}: {1}", *file, SDL_GetError());
+        return std::nullopt;
+    }
+    auto out = FromSurface(s);
+    SDL_FreeSurface(s);
+    return out;
+}
+
+std::optional<PixelBuffer> PixelBuffer::FromSurface(SDL_Surface* surface) {
+    if (!surface) return std::nullopt;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return std::nullopt;
+    PixelBuffer out(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int row = 0; row < rgba->h; ++row) {
+        const auto* src = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch;
+        Color32* dst = out._pixels.data() + static_cast<size_t>(rgba->h - 1 - row) * out._width;
+        std::memcpy(dst, src, static_cast<size_t>(rgba->w) * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return out;
+}
+
+std::optional<PixelBuffer> PixelBuffer::DecodePng(const std::vector<uint8_t>& bytes) {
+    if (bytes.empty()) return std::nullopt;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = IMG_Load_RW(rw, 1);
+    if (!s) return std::nullopt;
+    auto out = FromSurface(s);
+    SDL_FreeSurface(s);
+    return out;
+}
+
+Color32 PixelBuffer::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return {};
+    return _pixels[static_cast<size_t>(y) * _width + x];
+}
+
+void PixelBuffer::SetPixel(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    _pixels[static_cast<size_t>(y) * _width + x] = c;
+}
+
+void PixelBuffer::Fill(Color32 c) { std::fill(_pixels.begin(), _pixels.end(), c); }
+
+Color PixelBuffer::GetPixelBilinear(float u, float v) const {
+    if (empty()) return Color::Clear();
+    float fx = Clamp(u * _width - 0.5f, 0.0f, static_cast<float>(_width - 1));
+    float fy = Clamp(v * _height - 0.5f, 0.0f, static_cast<float>(_height - 1));
+    int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+    int x1 = std::min(x0 + 1, _width - 1), y1 = std::min(y0 + 1, _height - 1);
+    float tx = fx - x0, ty = fy - y0;
+    Color c00 = Color::FromColor32(GetPixel(x0, y0)), c10 = Color::FromColor32(GetPixel(x1, y0));
+    Color c01 = Color::FromColor32(GetPixel(x0, y1)), c11 = Color::FromColor32(GetPixel(x1, y1));
+    return Color::Lerp(Color::Lerp(c00, c10, tx), Color::Lerp(c01, c11, tx), ty);
+}
+
+PixelBuffer PixelBuffer::Resized(int newWidth, int newHeight) const {
+    PixelBuffer out(newWidth, newHeight);
+    if (empty()) return out;
+    for (int y = 0; y < out._height; ++y)
+        for (int x = 0; x < out._width; ++x)
+            out._pixels[static_cast<size_t>(y) * out._width + x] =
+                GetPixelBilinear((x + 0.5f) / out._width, (y + 0.5f) / out._height).ToColor32();
+    return out;
+}
+
+PixelBuffer PixelBuffer::Rotated(int degrees) const {
+    int turns = ((static_cast<int>(std::lround(degrees / 90.0)) % 4) + 4) % 4;
+    if (turns == 0) return *this;
+    PixelBuffer out(turns == 2 ? _width : _height, turns == 2 ? _height : _width);
+    for (int y = 0; y < _height; ++y)
+        for (int x = 0; x < _width; ++x) {
+            Color32 c = _pixels[static_cast<size_t>(y) * _width + x];
+            // Counter-clockwise with y up: (x, y) -> (h-1-y, x) for a quarter turn.
+            if (turns == 1) out.SetPixel(_height - 1 - y, x, c);
+            else if (turns == 2) out.SetPixel(_width - 1 - x, _height - 1 - y, c);
+            else out.SetPixel(y, _width - 1 - x, c);
+        }
+    return out;
+}
+
+SDL_Surface* PixelBuffer::ToSurface() const {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, _width), std::max(1, _height), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    SDL_LockSurface(s);
+    for (int row = 0; row < _height; ++row) {
+        auto* dst = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(row) * s->pitch;
+        std::memcpy(dst, _pixels.data() + static_cast<size_t>(_height - 1 - row) * _width, static_cast<size_t>(_width) * 4);
+    }
+    SDL_UnlockSurface(s);
+    return s;
+}
+
+namespace {
+struct MemoryWriter {
+    std::vector<uint8_t>* out;
+};
+Sint64 WriterSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<MemoryWriter*>(rw->hidden.unknown.data1)->out->size()); }
+Sint64 WriterSeek(SDL_RWops* rw, Sint64, int) { return WriterSize(rw); }
+size_t WriterRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t WriterWrite(SDL_RWops* rw, const void* p, size_t size, size_t n) {
+    auto* w = static_cast<MemoryWriter*>(rw->hidden.unknown.data1);
+    const auto* b = static_cast<const uint8_t*>(p);
+    w->out->insert(w->out->end(), b, b + size * n);
+    return n;
+}
+int WriterClose(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+}  // namespace
+
+std::vector<uint8_t> PixelBuffer::EncodePng() const {
+    std::vector<uint8_t> bytes;
+    SDL_Surface* s = ToSurface();
+    if (!s) return bytes;
+    MemoryWriter writer{&bytes};
+    SDL_RWops* rw = SDL_AllocRW();
+    rw->size = WriterSize;
+    rw->seek = WriterSeek;
+    rw->read = WriterRead;
+    rw->write = WriterWrite;
+    rw->close = WriterClose;
+    rw->hidden.unknown.data1 = &writer;
+    if (IMG_SavePNG_RW(s, rw, 1) != 0) bytes.clear();
+    SDL_FreeSurface(s);
+    return bytes;
+}
+
+bool PixelBuffer::SavePng(const std::string& filePath) const {
+    SDL_Surface* s = ToSurface();
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, filePath.c_str()) == 0;
+    if (!ok) Log::Error("[PixelBuffer::SavePng] Cannot write {0}: {1}", filePath, SDL_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+std::vector<Renderer*>& Registry() {
+    static std::vector<Renderer*> renderers;
+    return renderers;
+}
+uint64_t g_sequence = 0;
+}  // namespace
+
+const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+
+void Renderer::OnEnable() {
+    _sequence = ++g_sequence;
+    Registry().push_back(this);
+}
+
+void Renderer::OnDisable() { std::erase(Registry(), this); }
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+Vec2 SpriteRenderer::WorldSize() const {
+    Vec2 px = sprite.NativeSize();
+    Affine2 m = transform().LocalToWorld();
+    return {px.x * Vec2(m.a, m.b).Length(), px.y * Vec2(m.c, m.d).Length()};
+}
+
+void DrawTextureQuad(DrawContext& ctx, SDL_Texture* texture, Vec2 origin, Vec2 xAxis, Vec2 yAxis, Vec2 pivot,
+                     bool flipX, bool flipY, Color color) {
+    if (!texture || color.a <= 0) return;
+    float w = xAxis.Length() * ctx.pixelsPerUnit, h = yAxis.Length() * ctx.pixelsPerUnit;
+    if (w < 0.01f || h < 0.01f) return;
+    float det = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
+    // A negative determinant mirrors: drawn as a vertical flip turned by the x axis' angle.
+    bool fy = flipY != (det < 0);
+    bool fx = flipX;
+    float angle = std::atan2(xAxis.y, xAxis.x) * RAD2DEG;
+    Vec2 p = pivot;
+    if (fx) p.x = 1 - p.x;
+    if (fy) p.y = 1 - p.y;
+    SDL_FPoint at = ctx.ToScreen(origin);
+    // Cull what lies wholly off screen (by the circle around the pivot that holds the picture).
+    float reach = std::sqrt(w * w + h * h);
+    if (at.x + reach < 0 || at.y + reach < 0 || at.x - reach > ctx.screenWidth || at.y - reach > ctx.screenHeight) return;
+    SDL_FRect dst{at.x - p.x * w, at.y - (1 - p.y) * h, w, h};
+    Color32 c = color.ToColor32();
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0 && std::fabs(angle) < 0.01f) {
+        SDL_RenderCopyF(ctx.renderer, texture, nullptr, &dst);
+    } else {
+        SDL_FPoint center{p.x * w, (1 - p.y) * h};
+        SDL_RenderCopyExF(ctx.renderer, texture, nullptr, &dst, -angle, &center, static_cast<SDL_RendererFlip>(flip));
+    }
+    ++ctx.drawCalls;
+}
+
+void SpriteRenderer::Draw(DrawContext& ctx) {
+    if (!sprite.IsSet() || color.a <= 0) return;
+    Vec2 native = sprite.NativeSize();
+    if (native.x <= 0 || native.y <= 0) return;
+    Affine2 m = transform().LocalToWorld();
+    Vec2 xAxis = Vec2(m.a, m.b) * native.x;
+    Vec2 yAxis = Vec2(m.c, m.d) * native.y;
+    SDL_Texture* tex = nullptr;
+    if (sprite.texture) {
+        tex = sprite.texture->Get(ctx.renderer);
+    } else {
+        float sx = xAxis.Length() / native.x, sy = yAxis.Length() / native.y;
+        float screenWidth = sprite.PixelSize().x / sprite.pixelsPerUnit * std::max(sx, sy) * ctx.pixelsPerUnit;
+        bool changing = _lastScreenWidth >= 0 && std::fabs(screenWidth - _lastScreenWidth) > 0.5f;
+        _lastScreenWidth = screenWidth;
+        tex = ctx.textures->Get(sprite.path, TextureCache::RasterWidth(screenWidth, changing));
+    }
+    DrawTextureQuad(ctx, tex, {m.tx, m.ty}, xAxis, yAxis, sprite.pivot, flipX, flipY, color);
+}
+
+}  // namespace engine

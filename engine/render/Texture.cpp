@@ -1,0 +1,42 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+Texture::Texture(PixelBuffer pixels) : _pixels(std::move(pixels)) {}
+
+Texture::~Texture() { Release(); }
+
+std::shared_ptr<Texture> Texture::Create(PixelBuffer pixels) { return std::make_shared<Texture>(std::move(pixels)); }
+
+void Texture::SetPixels(PixelBuffer pixels) {
+    _pixels = std::move(pixels);
+    _dirty = true;
+}
+
+void Texture::Release() {
+    // A texture outliving its renderer must not touch it: SDL freed it with the renderer.
+    if (_texture && Graphics::RendererAlive(_owner)) SDL_DestroyTexture(_texture);
+    _texture = nullptr;
+    _owner = nullptr;
+    _dirty = true;
+}
+
+SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
+    if (_pixels.empty()) return nullptr;
+    if (_texture && _owner == renderer && !_dirty) return _texture;
+    Release();
+    SDL_Surface* s = _pixels.ToSurface();
+    if (!s) return nullptr;
+    _texture = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    if (_texture) SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+    _owner = renderer;
+    _dirty = false;
+    return _texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::Press() {
+    if (IsInteractable() && isActiveAndEnabled()) onClick.Raise();
+}
+
+void Button::OnPointerClick(const PointerEvent&) { Press(); }
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+namespace {
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+void Walk(Object* o, GroupState state, std::vector<WalkItem>& out) {
+    if (!o->activeInHierarchy()) return;
+    if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled()) {
+        if (g->ignoreParentGroups) state = {};
+        state.alpha *= g->alpha;
+        state.interactable = state.interactable && g->interactable;
+        state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+    }
+    for (size_t i = 0; i < o->ComponentCount(); ++i)
+        if (auto* gr = dynamic_cast<Graphic*>(o->GetComponentAt(i)); gr && gr->isActiveAndEnabled()) out.push_back({gr, state});
+    for (size_t i = 0; i < o->ChildCount(); ++i) Walk(o->GetChild(i), state, out);
+}
+}  // namespace
+
+void CollectGraphics(Canvas* canvas, std::vector<WalkItem>& out) { Walk(canvas->object(), {}, out); }
+
+float Canvas::scaleFactor() const { return Runtime::Current().screenHeight() / REFERENCE_HEIGHT; }
+
+Vec2 Canvas::size() const {
+    Runtime& rt = Runtime::Current();
+    return {REFERENCE_HEIGHT * rt.screenWidth() / static_cast<float>(std::max(1, rt.screenHeight())), REFERENCE_HEIGHT};
+}
+
+void Canvas::OnEnable() { Registry().push_back(this); }
+
+void Canvas::OnDisable() { std::erase(Registry(), this); }
+
+std::vector<Canvas*> Canvas::All() {
+    std::vector<Canvas*> out = Registry();
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+void Canvas::DrawAll(DrawContext& screen) {
+    std::vector<WalkItem> items;
+    for (Canvas* c : All()) {
+        DrawContext ctx = screen;
+        float s = c->scaleFactor();
+        ctx.pixelsPerUnit = s;
+        ctx.cameraPosition = {screen.screenWidth / (2 * s), screen.screenHeight / (2 * s)};
+        items.clear();
+        CollectGraphics(c, items);
+        for (const WalkItem& it : items)
+            if (it.state.alpha > 0) it.graphic->DrawGraphic(ctx, it.state.alpha);
+        screen.drawCalls = ctx.drawCalls;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// Label: a text in its rectangle, drawn with SDL_ttf in the font of its language, at the screen's
+// pixel size so it stays sharp. Wraps at the rectangle's width when `wrap`; aligned inside the
+// rectangle; an optional outline is drawn around the glyphs. The rendered text is cached and made
+// anew only when text, size, font or colour change (opacity changes are free).
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+enum class HorizontalAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+class Label : public Graphic {
+public:
+    std::string text;
+    // Font size in canvas units (reference pixels).
+    float fontSize = 40;
+    HorizontalAlign alignment = HorizontalAlign::Center;
+    VerticalAlign verticalAlignment = VerticalAlign::Middle;
+    bool wrap = true;
+    bool bold = false;
+    // Outline thickness in canvas units (0: none) and its colour.
+    float outlineWidth = 0;
+    Color outlineColor = Color::Black();
+    // The language that picks the font; empty follows Fonts::CurrentLanguage().
+    std::string language;
+
+    Label() { raycastTarget = false; }
+    ~Label() override;
+
+    const std::string& GetText() const { return text; }
+    void SetText(std::string t) { text = std::move(t); }
+    // The font file this label draws with.
+    std::string FontFile() const;
+    // Size in screen pixels of the text as last drawn (0 x 0 before the first draw or when empty).
+    int renderedWidth() const { return _texW; }
+    int renderedHeight() const { return _texH; }
+
+    void DrawGraphic(DrawContext& canvasContext, float groupAlpha) override;
+    std::string DebugText() const override { return text; }
+
+private:
+    void ReleaseTexture();
+    SDL_Texture* _texture = nullptr;
+    SDL_Renderer* _owner = nullptr;
+    std::string _key;
+    int _texW = 0, _texH = 0;
+};
+
+}  // namespace engine
