@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/RenderCommands.h"
 #include "app/Script.h"
 #include "content/Content.h"
 #include "engine/core/Random.h"
@@ -16,6 +17,9 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Fonts.h"
 
 namespace app {
 
@@ -55,8 +59,17 @@ int Driver::Setup() {
     _runtime = std::make_unique<engine::Runtime>();
     _runtime->SetFixedFrameSeconds(_options.fixedDt);
     _runtime->SetScreenSize(_options.width, _options.height);
+    auto mode = headless ? engine::DisplayMode::Headless : engine::DisplayMode::Windowed;
+    _display = engine::Display::Create(mode, _options.width, _options.height, _options.fullscreen ? engine::WindowState::Fullscreen : engine::WindowState::Windowed);
+    if (!_display) {
+        std::fprintf(stderr, "no display could be opened (%s)%s\n", SDL_GetError(), headless ? "" : "; use --headless");
+        return 2;
+    }
+    _graphics = std::make_unique<engine::Graphics>(*_display, *_runtime);
+    if (!_options.lang.empty()) engine::Fonts::SetCurrentLanguage(_options.lang);
     content::RegisterContent();
     RegisterCoreCommands();
+    RegisterRenderCommands();
     std::string first = _options.scene.empty() ? FIRST_SCENE : _options.scene;
     auto op = _runtime->scenes().LoadSceneAsync(first, engine::LoadSceneMode::Additive);
     if (op->failed) return 2;
@@ -64,7 +77,10 @@ int Driver::Setup() {
 }
 
 void Driver::Teardown() {
+    _graphics.reset();
     _runtime.reset();
+    engine::Fonts::CloseAll();
+    _display.reset();
     _log.reset();
     if (_sdlStarted) SDL_Quit();
     _sdlStarted = false;
@@ -117,12 +133,6 @@ int Driver::RunHeadless() {
 }
 
 int Driver::RunWindowed() {
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (_options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window = SDL_CreateWindow("Rescue Hospital", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width, _options.height, flags);
-    if (!window) {
-        std::fprintf(stderr, "no window could be opened (%s); use --headless\n", SDL_GetError());
-        return 2;
-    }
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     const auto frame = std::chrono::microseconds(_runtime->fixedFrameMicros());
@@ -130,21 +140,17 @@ int Driver::RunWindowed() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) RequestQuit();
-            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
-                bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            }
+            _display->HandleEvent(e);
         }
-        int w, h;
-        SDL_GetWindowSize(window, &w, &h);
-        _runtime->SetScreenSize(w, h);
         auto now = Clock::now();
         _runtime->Step(std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
         last = now;
-        auto spent = Clock::now() - now;
-        if (spent < frame) std::this_thread::sleep_for(frame - spent);
+        // With vsync presenting paces the loop; without it, sleep out the rest of the frame.
+        if (!_display->vsync()) {
+            auto spent = Clock::now() - now;
+            if (spent < frame) std::this_thread::sleep_for(frame - spent);
+        }
     }
-    SDL_DestroyWindow(window);
     return 0;
 }
 

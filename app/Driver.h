@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+class Display;
+class Graphics;
 class Runtime;
 }
 
@@ -31,6 +33,8 @@ public:
     int FramesFor(double seconds) const;
 
     engine::Runtime& runtime() { return *_runtime; }
+    // The drawing service (null before Setup or when no display could be made).
+    engine::Graphics* graphics() { return _graphics.get(); }
     const Options& options() const { return _options; }
     const engine::LogCapture& log() const { return *_log; }
     // Set by the quit command or the platform; ends the run after the current frame.
@@ -47,6 +51,8 @@ private:
     Options _options;
     std::unique_ptr<engine::LogCapture> _log;
     std::unique_ptr<engine::Runtime> _runtime;
+    std::unique_ptr<engine::Display> _display;
+    std::unique_ptr<engine::Graphics> _graphics;
     bool _quit = false;
     bool _sdlStarted = false;
 };
