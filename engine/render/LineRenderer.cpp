@@ -12,7 +12,7 @@ void LineRenderer::BuildStroke(GeometryBatch& batch, const std::vector<SDL_FPoin
                                const std::vector<Color>& colors) {
     for (size_t i = 0; i < pts.size(); ++i) {
         float r = widths[i] * 0.5f;
-        int segments = std::clamp(static_cast<int>(r * 0.8f), 6, 20);
+        int segments = std::clamp(static_cast<int>(r * 0.8f), 10, 24);
         batch.AddDisc(pts[i], r, colors[i], segments);
         if (i + 1 == pts.size()) break;
         SDL_FPoint a = pts[i], b = pts[i + 1];

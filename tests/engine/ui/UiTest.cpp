@@ -1,0 +1,368 @@
+// Interface: canvas scaling, filled images, labels in every language, raycasts and controls.
+#include "engine/render/RenderFixture.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Fonts.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+
+using namespace engine;
+
+namespace {
+
+class UiTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        Open(192, 108);  // one tenth of the reference screen: 1 screen pixel = 10 canvas units
+        canvasObject = scene->CreateRoot("Canvas");
+        canvas = canvasObject->AddComponent<Canvas>();
+    }
+    void TearDown() override { UiCancelPointers(); }
+
+    Object* Element(Object* parent, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 at, Vec2 size, Color colour) {
+        Object* o = parent->CreateChild(name);
+        auto* rt = o->AddComponent<RectTransform>();
+        rt->SetAnchor(anchor);
+        rt->pivot = pivot;
+        rt->sizeDelta = size;
+        rt->SetAnchoredPosition(at);
+        o->AddComponent<Image>()->color = colour;
+        return o;
+    }
+
+    Object* canvasObject = nullptr;
+    Canvas* canvas = nullptr;
+};
+
+struct ScaleCase {
+    int width, height;
+    float canvasWidth;
+};
+
+TEST_F(UiTest, CanvasMatchesHeightAndKeepsCornersInCorners) {
+    const ScaleCase cases[] = {{192, 108, 1920}, {144, 108, 1440}, {240, 108, 2400}, {96, 54, 1920}};
+    Object* topRight = Element(canvasObject, "TopRight", {1, 1}, {1, 1}, {0, 0}, {200, 200}, Color::FromHex(0xFF0000));
+    Object* bottomLeft = Element(canvasObject, "BottomLeft", {0, 0}, {0, 0}, {100, 100}, {200, 200}, Color::FromHex(0x00FF00));
+    for (const ScaleCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Open(c.width, c.height);
+        float s = c.height / 1080.0f;
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(), s);
+        EXPECT_NEAR(canvas->size().x, c.canvasWidth, 0.01f);
+        EXPECT_FLOAT_EQ(canvas->size().y, 1080);
+        PixelBuffer shot = graphics->Capture();
+        // 200 x 200 units in the top-right corner; 200 x 200 units 100 units in from the bottom-left.
+        EXPECT_TRUE(Near(shot.GetPixel(c.width - 1, c.height - 1), RED));
+        EXPECT_TRUE(Near(shot.GetPixel(static_cast<int>(c.width - 190 * s), static_cast<int>(c.height - 190 * s)), RED));
+        EXPECT_TRUE(Near(shot.GetPixel(static_cast<int>(c.width - 215 * s), c.height - 1), BLACK));
+        EXPECT_TRUE(Near(shot.GetPixel(static_cast<int>(110 * s), static_cast<int>(110 * s)), GREEN));
+        EXPECT_TRUE(Near(shot.GetPixel(static_cast<int>(90 * s), static_cast<int>(90 * s)), BLACK));
+        Vec2 centre = topRight->GetComponent<RectTransform>()->ScreenCenter();
+        EXPECT_NEAR(centre.x, c.width - 100 * s, 0.01f);
+        EXPECT_NEAR(centre.y, c.height - 100 * s, 0.01f);
+        EXPECT_TRUE(bottomLeft->GetComponent<RectTransform>()->ContainsScreenPoint({200 * s, 200 * s}));
+    }
+}
+
+TEST_F(UiTest, StretchedChildrenFollowTheirParentAndItsScale) {
+    Object* panel = Element(canvasObject, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 400}, Color::FromHex(0x0000FF));
+    Object* fill = Element(panel, "Fill", {0, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0}, Color::FromHex(0xFF0000));
+    fill->GetComponent<RectTransform>()->Stretch(50);
+    Rect r = fill->GetComponent<RectTransform>()->CanvasRect();
+    EXPECT_NEAR(r.x, 960 - 250, 0.01f);
+    EXPECT_NEAR(r.width, 500, 0.01f);
+    EXPECT_NEAR(r.height, 300, 0.01f);
+    panel->transform.SetLocalScale({2, 2, 1});
+    r = fill->GetComponent<RectTransform>()->CanvasRect();
+    EXPECT_NEAR(r.width, 1000, 0.01f) << "scale applies about the parent's pivot";
+    EXPECT_NEAR(r.center().x, 960, 0.01f);
+}
+
+struct FillCase {
+    const char* what;
+    FillMethod method;
+    float amount;
+    bool reversed;
+    // Pixel offsets from the centre of a 60 x 60 pixel image that must be filled / empty.
+    std::vector<Vec2> filled, empty;
+};
+
+TEST_F(UiTest, FilledImagesShowTheirShare) {
+    const FillCase cases[] = {
+        {"horizontal half from the left", FillMethod::Horizontal, 0.5f, false, {{-20, 0}, {-5, 20}}, {{5, 0}, {20, -20}}},
+        {"horizontal quarter from the right", FillMethod::Horizontal, 0.25f, true, {{25, 0}}, {{10, 0}, {-20, 0}}},
+        {"vertical half from the top", FillMethod::Vertical, 0.5f, true, {{0, 20}}, {{0, -20}}},
+        {"radial quarter clockwise from the top", FillMethod::Radial360, 0.25f, false, {{15, 15}}, {{-15, 15}, {15, -15}, {-15, -15}}},
+        {"radial three quarters", FillMethod::Radial360, 0.75f, false, {{15, 15}, {15, -15}, {-15, -15}}, {{-15, 15}}},
+        {"radial quarter counter-clockwise", FillMethod::Radial360, 0.25f, true, {{-15, 15}}, {{15, 15}}},
+        {"full", FillMethod::Radial360, 1, false, {{-25, 25}, {25, -25}}, {}},
+    };
+    Object* o = Element(canvasObject, "Filled", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 600}, Color::FromHex(0x00FF00));
+    auto* image = o->GetComponent<Image>();
+    image->type = ImageType::Filled;
+    for (const FillCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        image->fillMethod = c.method;
+        image->fillAmount = c.amount;
+        image->fillReversed = c.reversed;
+        PixelBuffer shot = graphics->Capture();
+        for (Vec2 p : c.filled) EXPECT_TRUE(Near(shot.GetPixel(96 + static_cast<int>(p.x), 54 + static_cast<int>(p.y)), GREEN)) << p.x << "," << p.y;
+        for (Vec2 p : c.empty) EXPECT_TRUE(Near(shot.GetPixel(96 + static_cast<int>(p.x), 54 + static_cast<int>(p.y)), BLACK)) << p.x << "," << p.y;
+    }
+    image->fillAmount = 0;
+    EXPECT_TRUE(Near(Pixel(96, 54), BLACK)) << "nothing at zero";
+}
+
+TEST_F(UiTest, GroupOpacityMultipliesDownTheTree) {
+    Object* outer = Element(canvasObject, "Outer", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 1000}, Color::Clear());
+    outer->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Object* inner = Element(outer, "Inner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 600}, Color::FromHex(0xFF0000));
+    inner->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Color32 got = Pixel(96, 54);
+    EXPECT_TRUE(Near(got, {64, 0, 0, 255}, 4)) << Str(got);
+    inner->GetComponent<CanvasGroup>()->ignoreParentGroups = true;
+    got = Pixel(96, 54);
+    EXPECT_TRUE(Near(got, {128, 0, 0, 255}, 4)) << Str(got);
+}
+
+struct Greeting {
+    const char* code;
+    const char* text;
+};
+
+TEST_F(UiTest, LabelsRenderInEveryLanguagesFont) {
+    Open(960, 540);
+    const Greeting greetings[] = {
+        {"en", "Welcome to the hospital!"}, {"de", "Willkommen im Krankenhaus!"}, {"fr", "Bienvenue à l'hôpital !"},
+        {"es", "¡Bienvenido al hospital!"}, {"it", "Benvenuti in ospedale!"},     {"pt", "Bem-vindo ao hospital!"},
+        {"nl", "Welkom in het ziekenhuis!"}, {"sv", "Välkommen till sjukhuset!"}, {"ru", "Добро пожаловать в больницу!"},
+        {"zh", "欢迎来到医院！"},            {"ja", "病院へようこそ！"},          {"ko", "병원에 오신 것을 환영합니다!"},
+        {"th", "ยินดีต้อนรับสู่โรงพยาบาล!"},
+    };
+    Object* o = canvasObject->CreateChild("Text");
+    auto* rt = o->AddComponent<RectTransform>();
+    rt->sizeDelta = {1600, 200};
+    auto* label = o->AddComponent<Label>();
+    label->fontSize = 60;
+    label->color = Color::White();
+    LogCapture log;
+    for (const Greeting& g : greetings) {
+        SCOPED_TRACE(g.code);
+        label->text = g.text;
+        label->language = g.code;
+        EXPECT_EQ(label->FontFile(), std::string(g.code) == "th" ? "fonts/Loma.ttf" : "fonts/wqy-microhei.ttc");
+        PixelBuffer shot = graphics->Capture();
+        EXPECT_GT(label->renderedWidth(), 100);
+        EXPECT_GE(label->renderedHeight(), 25);
+        // Count lit pixels in the label's rectangle (800 x 100 pixels around the centre).
+        int lit = 0;
+        for (int y = 220; y < 320; ++y)
+            for (int x = 80; x < 880; ++x) lit += shot.GetPixel(x, y).r > 128;
+        EXPECT_GT(lit, 500) << "glyphs were drawn";
+        EXPECT_EQ(label->DebugText(), g.text);
+    }
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
+}
+
+TEST_F(UiTest, LabelFollowsTheCurrentLanguageUnlessItNamesOne) {
+    Object* o = canvasObject->CreateChild("Text");
+    o->AddComponent<RectTransform>();
+    auto* label = o->AddComponent<Label>();
+    std::string before = Fonts::CurrentLanguage();
+    Fonts::SetCurrentLanguage("th");
+    EXPECT_EQ(label->FontFile(), "fonts/Loma.ttf");
+    label->language = "ja";
+    EXPECT_EQ(label->FontFile(), "fonts/wqy-microhei.ttc");
+    Fonts::SetCurrentLanguage(before);
+}
+
+TEST_F(UiTest, LabelAlignsInsideItsRectangle) {
+    Open(960, 540);
+    Object* o = canvasObject->CreateChild("Text");
+    auto* rt = o->AddComponent<RectTransform>();
+    rt->sizeDelta = {1800, 1000};
+    auto* label = o->AddComponent<Label>();
+    label->text = "Hello";
+    label->fontSize = 80;
+    auto litColumns = [&](int x0, int x1) {
+        PixelBuffer shot = graphics->Capture();
+        int lit = 0;
+        for (int y = 0; y < 540; ++y)
+            for (int x = x0; x < x1; ++x) lit += shot.GetPixel(x, y).r > 128;
+        return lit;
+    };
+    label->alignment = HorizontalAlign::Left;
+    EXPECT_GT(litColumns(30, 200), 100);
+    EXPECT_EQ(litColumns(760, 930), 0);
+    label->alignment = HorizontalAlign::Right;
+    EXPECT_EQ(litColumns(30, 200), 0);
+    EXPECT_GT(litColumns(760, 930), 100);
+}
+
+// The world under the interface, standing in for a collider at the same point.
+struct WorldTap {
+    int taps = 0;
+    void Deliver(Vec2 point) {
+        if (!UiPointerDown(1, point)) ++taps;
+        UiPointerUp(1, point);
+    }
+};
+
+TEST_F(UiTest, ButtonOverTheWorldTakesTheTapAndClicksOnReleaseInside) {
+    Object* b = Element(canvasObject, "Button", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}, Color::White());
+    auto* button = b->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.Connect([&] { ++clicks; });
+    WorldTap world;
+    Vec2 centre{96, 54};
+    EXPECT_EQ(UiRaycast(centre), b);
+    world.Deliver(centre);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(world.taps, 0) << "the world behind the button does not get the tap";
+
+    // Released outside: no click; the press still belonged to the interface.
+    ASSERT_TRUE(UiPointerDown(1, centre));
+    EXPECT_TRUE(button->isPressed());
+    EXPECT_TRUE(UiPointerUp(1, {5, 5}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button->isPressed());
+
+    world.Deliver({5, 5});
+    EXPECT_EQ(world.taps, 1) << "beside the button the world gets it";
+    EXPECT_FALSE(UiPointerUp(7, centre)) << "an unknown pointer going up is not the interface's";
+}
+
+TEST_F(UiTest, PressFeedbackShrinksAndTintsWhilePressed) {
+    Object* b = Element(canvasObject, "Button", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}, Color::White());
+    auto* button = b->AddComponent<Button>();
+    auto* rt = b->GetComponent<RectTransform>();
+    UiPointerDown(1, {96, 54});
+    EXPECT_FLOAT_EQ(rt->feedbackScale, button->pressedScale);
+    EXPECT_EQ(b->GetComponent<Image>()->stateTint, button->pressedColor);
+    UiPointerUp(1, {96, 54});
+    EXPECT_FLOAT_EQ(rt->feedbackScale, 1);
+    EXPECT_EQ(b->GetComponent<Image>()->stateTint, button->normalColor);
+}
+
+struct GroupCase {
+    const char* what;
+    bool buttonInteractable, groupInteractable, groupBlocks;
+    bool uiTakesTap;
+    int clicks;
+};
+
+TEST_F(UiTest, CanvasGroupsDecideWhoGetsTheTap) {
+    const GroupCase cases[] = {
+        {"plain button", true, true, true, true, 1},
+        {"group does not block raycasts: the tap goes through", true, true, false, false, 0},
+        {"non-interactable group: blocks but no click", true, false, true, true, 0},
+        {"non-interactable button: blocks but no click", false, true, true, true, 0},
+    };
+    for (const GroupCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Object* group = Element(canvasObject, "Group", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 800}, Color::Clear());
+        group->GetComponent<Image>()->raycastTarget = false;
+        auto* cg = group->AddComponent<CanvasGroup>();
+        cg->interactable = c.groupInteractable;
+        cg->blocksRaycasts = c.groupBlocks;
+        Object* b = Element(group, "Button", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}, Color::White());
+        auto* button = b->AddComponent<Button>();
+        button->interactable = c.buttonInteractable;
+        int clicks = 0;
+        button->onClick.Connect([&] { ++clicks; });
+        WorldTap world;
+        world.Deliver({96, 54});
+        EXPECT_EQ(world.taps, c.uiTakesTap ? 0 : 1);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(button->IsInteractable(), c.buttonInteractable && c.groupInteractable);
+        Destroy(group);
+        runtime.StepFrames(1);
+    }
+}
+
+TEST_F(UiTest, TopmostElementWinsAcrossSiblingsAndCanvases) {
+    Object* below = Element(canvasObject, "Below", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400}, Color::White());
+    Object* above = Element(canvasObject, "Above", {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {400, 400}, Color::White());
+    EXPECT_EQ(UiRaycast({96, 54}), above);
+    EXPECT_EQ(UiRaycast({80, 54}), below);
+    Object* second = scene->CreateRoot("Popup");
+    second->AddComponent<Canvas>()->sortingOrder = 5;
+    Object* popup = Element(second, "Sheet", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 300}, Color::White());
+    EXPECT_EQ(UiRaycast({96, 54}), popup);
+    popup->SetActive(false);
+    EXPECT_EQ(UiRaycast({96, 54}), above);
+    above->GetComponent<Image>()->raycastTarget = false;
+    EXPECT_EQ(UiRaycast({96, 54}), below);
+}
+
+TEST_F(UiTest, ToggleFlipsOnClickAndShowsItsGraphic) {
+    Object* t = Element(canvasObject, "Toggle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200}, Color::White());
+    Object* check = Element(t, "Check", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, Color::FromHex(0x00FF00));
+    auto* toggle = t->AddComponent<Toggle>();
+    toggle->graphic = check;
+    std::vector<bool> seen;
+    toggle->onValueChanged.Connect([&](bool on) { seen.push_back(on); });
+    runtime.StepFrames(1);
+    EXPECT_FALSE(check->activeSelf());
+    UiPointerDown(1, {96, 54});
+    UiPointerUp(1, {96, 54});
+    EXPECT_TRUE(toggle->isOn());
+    EXPECT_TRUE(check->activeSelf());
+    toggle->SetIsOnWithoutNotify(false);
+    EXPECT_FALSE(check->activeSelf());
+    EXPECT_EQ(seen, std::vector<bool>{true});
+}
+
+TEST_F(UiTest, DropdownOpensAListOfEntriesNamedByKey) {
+    Object* d = Element(canvasObject, "Language", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {400, 80}, Color::White());
+    Object* caption = Element(d, "Caption", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 80}, Color::Clear());
+    caption->GetComponent<Image>()->SetEnabled(false);
+    auto* captionLabel = caption->AddComponent<Label>();
+    auto* dropdown = d->AddComponent<Dropdown>();
+    dropdown->options = {{"en", "English", "en"}, {"sv", "Svenska", "sv"}, {"th", "ไทย", "th"}};
+    dropdown->captionText = captionLabel;
+    std::vector<int> changes;
+    dropdown->onValueChanged.Connect([&](int v) { changes.push_back(v); });
+    runtime.StepFrames(1);
+    EXPECT_EQ(captionLabel->text, "English");
+
+    auto tap = [&](Object* o) {
+        Vec2 p = o->GetComponent<RectTransform>()->ScreenCenter();
+        UiPointerDown(1, p);
+        UiPointerUp(1, p);
+    };
+    tap(d);
+    ASSERT_TRUE(dropdown->IsExpanded());
+    Object* list = Object::Find("Dropdown List");
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(list->FindChild("sv"));
+    ASSERT_TRUE(list->FindChild("th"));
+    EXPECT_EQ(list->FindChild("th/Label")->GetComponent<Label>()->FontFile(), "fonts/Loma.ttf");
+    tap(Object::Find("Dropdown List/th"));
+    EXPECT_EQ(dropdown->value(), 2);
+    EXPECT_EQ(captionLabel->text, "ไทย");
+    EXPECT_EQ(captionLabel->language, "th");
+    EXPECT_EQ(changes, std::vector<int>{2});
+    runtime.StepFrames(1);
+    EXPECT_FALSE(Object::Find("Dropdown List")) << "choosing closes the list";
+
+    tap(d);
+    runtime.StepFrames(1);
+    tap(Object::Find("Canvas/Blocker"));  // beside the list
+    runtime.StepFrames(1);
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(dropdown->value(), 2);
+    dropdown->SetValue(2);
+    dropdown->SetValue(9);  // clamped to the last
+    EXPECT_EQ(changes, std::vector<int>{2});
+    EXPECT_EQ(dropdown->DebugText(), "value=2 th");
+}
+
+}  // namespace
