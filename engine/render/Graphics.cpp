@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <set>
+#include <map>
 #include <unordered_set>
 
 #include "engine/core/Camera.h"
@@ -19,10 +19,11 @@ namespace engine {
 namespace {
 Graphics* g_current = nullptr;
 
-std::set<SDL_Renderer*>& LiveRenderers() {
-    static std::set<SDL_Renderer*> live;
+std::map<SDL_Renderer*, uint64_t>& LiveRenderers() {
+    static std::map<SDL_Renderer*, uint64_t> live;
     return live;
 }
+uint64_t g_nextRendererId = 0;
 
 struct SortItem {
     Renderer* renderer;
@@ -35,11 +36,14 @@ struct SortItem {
 }  // namespace
 
 void Graphics::NoteRenderer(SDL_Renderer* renderer, bool alive) {
-    if (alive) LiveRenderers().insert(renderer);
+    if (alive) LiveRenderers()[renderer] = ++g_nextRendererId;
     else LiveRenderers().erase(renderer);
 }
 
-bool Graphics::RendererAlive(SDL_Renderer* renderer) { return renderer && LiveRenderers().count(renderer) > 0; }
+uint64_t Graphics::RendererId(SDL_Renderer* renderer) {
+    auto it = LiveRenderers().find(renderer);
+    return it == LiveRenderers().end() ? 0 : it->second;
+}
 
 Graphics::Graphics(Display& display, Runtime& runtime)
     : _display(display), _runtime(runtime), _policy(display.mode() == DisplayMode::Windowed ? FramePolicy::EveryFrame : FramePolicy::OnDemand) {

@@ -46,9 +46,11 @@ public:
     int lastDrawCalls() const { return _lastDrawCalls; }
     int64_t framesDrawn() const { return _framesDrawn; }
 
-    // Bookkeeping of live SDL renderers, so run-time textures never free into a dead one.
+    // Bookkeeping of live SDL renderers, so textures made by one are never used or freed after
+    // it is gone (even when a new renderer gets the same address).
     static void NoteRenderer(SDL_Renderer* renderer, bool alive);
-    static bool RendererAlive(SDL_Renderer* renderer);
+    // A number unique to the live renderer at this address for the whole run; 0 when none lives.
+    static uint64_t RendererId(SDL_Renderer* renderer);
 
 private:
     void OnRenderPhase();

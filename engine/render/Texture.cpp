@@ -19,15 +19,16 @@ void Texture::SetPixels(PixelBuffer pixels) {
 
 void Texture::Release() {
     // A texture outliving its renderer must not touch it: SDL freed it with the renderer.
-    if (_texture && Graphics::RendererAlive(_owner)) SDL_DestroyTexture(_texture);
+    if (_texture && Graphics::RendererId(_owner) == _ownerId) SDL_DestroyTexture(_texture);
     _texture = nullptr;
     _owner = nullptr;
+    _ownerId = 0;
     _dirty = true;
 }
 
 SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
     if (_pixels.empty()) return nullptr;
-    if (_texture && _owner == renderer && !_dirty) return _texture;
+    if (_texture && _owner == renderer && _ownerId == Graphics::RendererId(renderer) && !_dirty) return _texture;
     Release();
     SDL_Surface* s = _pixels.ToSurface();
     if (!s) return nullptr;
@@ -35,6 +36,7 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
     SDL_FreeSurface(s);
     if (_texture) SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
     _owner = renderer;
+    _ownerId = Graphics::RendererId(renderer);
     _dirty = false;
     return _texture;
 }

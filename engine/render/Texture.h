@@ -2,6 +2,7 @@
 // Texture: a picture made at run time from pixels (jigsaw pieces, a greyscale copy), uploaded to
 // the renderer the first time it is drawn and again after its pixels change.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/PixelBuffer.h"
@@ -36,6 +37,7 @@ private:
     PixelBuffer _pixels;
     SDL_Texture* _texture = nullptr;
     SDL_Renderer* _owner = nullptr;
+    uint64_t _ownerId = 0;
     bool _dirty = true;
 };
 

@@ -6,10 +6,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Art.h"
+#include "engine/render/Graphics.h"
 
 namespace engine {
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer), _rendererId(Graphics::RendererId(renderer)) {}
 
 TextureCache::~TextureCache() { Clear(); }
 
@@ -66,8 +67,10 @@ void TextureCache::ReleaseUnused() {
 }
 
 void TextureCache::Clear() {
+    // Textures of a renderer that is gone went with it.
+    bool live = Graphics::RendererId(_renderer) == _rendererId;
     for (auto& [key, e] : _entries)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+        if (e.texture && live) SDL_DestroyTexture(e.texture);
     _entries.clear();
 }
 

@@ -43,6 +43,7 @@ private:
         int64_t lastUsed = 0;
     };
     SDL_Renderer* _renderer;
+    uint64_t _rendererId;
     std::unordered_map<std::string, Entry> _entries;
     std::unordered_map<std::string, bool> _reported;
     int64_t _frame = 1;

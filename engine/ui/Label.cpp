@@ -18,9 +18,10 @@ namespace engine {
 Label::~Label() { ReleaseTexture(); }
 
 void Label::ReleaseTexture() {
-    if (_texture && Graphics::RendererAlive(_owner)) SDL_DestroyTexture(_texture);
+    if (_texture && Graphics::RendererId(_owner) == _ownerId) SDL_DestroyTexture(_texture);
     _texture = nullptr;
     _owner = nullptr;
+    _ownerId = 0;
     _key.clear();
 }
 
@@ -52,7 +53,7 @@ void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
     std::string key = text + '\x1f' + file + '\x1f' + std::to_string(px) + '/' + std::to_string(outline) + '/' + std::to_string(wrapWidth) + '/' +
                       std::to_string(static_cast<int>(alignment)) + '/' + std::to_string(rgb.r) + ',' + std::to_string(rgb.g) + ',' + std::to_string(rgb.b) +
                       '/' + std::to_string(orgb.r) + ',' + std::to_string(orgb.g) + ',' + std::to_string(orgb.b) + ',' + std::to_string(orgb.a);
-    if (key != _key || _owner != ctx.renderer || !_texture) {
+    if (key != _key || _owner != ctx.renderer || _ownerId != Graphics::RendererId(ctx.renderer) || !_texture) {
         ReleaseTexture();
         TTF_Font* font = Fonts::Get(file, px);
         if (!font) return;
@@ -79,6 +80,7 @@ void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
         if (!_texture) return;
         SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
         _owner = ctx.renderer;
+        _ownerId = Graphics::RendererId(ctx.renderer);
         _key = key;
     }
     // Place the text block inside the rectangle (canvas units, the element's own space).

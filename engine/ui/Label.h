@@ -4,6 +4,7 @@
 // rectangle; an optional outline is drawn around the glyphs. The rendered text is cached and made
 // anew only when text, size, font or colour change (opacity changes are free).
 
+#include <cstdint>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -49,6 +50,7 @@ private:
     void ReleaseTexture();
     SDL_Texture* _texture = nullptr;
     SDL_Renderer* _owner = nullptr;
+    uint64_t _ownerId = 0;
     std::string _key;
     int _texW = 0, _texH = 0;
 };

@@ -181,3 +181,22 @@ TEST_F(SpriteRenderTest, CamerasDrawTheirOwnSceneAndTheMainCameraTheRest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpriteRenderTest, ResizingTheSurfaceKeepsEverythingDrawing) {
+    AddSprite("Solid", Solid(RED), {-2, 0, 0});
+    Object* o = scene->CreateRoot("Svg");
+    o->transform.SetPosition({2, 0, 0});
+    o->AddComponent<SpriteRenderer>()->sprite = Sprite::FromPath("showcase/heart_badge");
+    graphics->RenderFrame();
+    display->Resize(200, 100);
+    camera->orthographicSize = 5;
+    PixelBuffer shot = graphics->Capture();
+    ASSERT_EQ(shot.width(), 200);
+    EXPECT_EQ(runtime.screenWidth(), 200) << "the runtime follows the display's size";
+    EXPECT_TRUE(Near(shot.GetPixel(80, 50), RED)) << "run-time textures are uploaded to the new renderer";
+    EXPECT_GT(shot.GetPixel(120, 50).r, 200) << "file pictures are loaded again";
+}
+
+}  // namespace
