@@ -94,7 +94,7 @@ void Graphics::RenderFrame() {
     items.reserve(Renderer::All().size());
     for (Renderer* r : Renderer::All()) {
         Object* o = r->object();
-        items.push_back({r, SortingLayer::IndexOf(r->sortingLayerName), r->sortingOrder, o->transform.position().z, r->enableSequence(), o->scene()});
+        items.push_back({r, SortingLayer::IndexOf(r->sortingLayerName), r->sortingOrder, r->SortDepth(), r->enableSequence(), o->scene()});
     }
     std::sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;

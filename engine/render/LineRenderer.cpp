@@ -26,6 +26,11 @@ void LineRenderer::BuildStroke(GeometryBatch& batch, const std::vector<SDL_FPoin
     }
 }
 
+float LineRenderer::SortDepth() const {
+    if (!useWorldSpace || points.empty()) return Renderer::SortDepth();
+    return points.front().z;
+}
+
 void LineRenderer::Draw(DrawContext& ctx) {
     if (points.empty() || (startColor.a <= 0 && endColor.a <= 0)) return;
     static std::vector<SDL_FPoint> pts;

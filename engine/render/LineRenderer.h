@@ -34,6 +34,8 @@ public:
     void SetAlpha(float alpha) { startColor.a = endColor.a = alpha; }
 
     void Draw(DrawContext& context) override;
+    // World-space lines sort by the z of their first point (strokes drawn nearer lie in front).
+    float SortDepth() const override;
 
     // Adds a polyline in screen pixels (widths in pixels) to `batch`: one quad per segment and a
     // disc at every point, so corners and ends are round.

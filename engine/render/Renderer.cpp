@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Object.h"
+
 namespace engine {
 
 namespace {
@@ -13,6 +15,8 @@ uint64_t g_sequence = 0;
 }  // namespace
 
 const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+
+float Renderer::SortDepth() const { return transform().position().z; }
 
 void Renderer::OnEnable() {
     _sequence = ++g_sequence;

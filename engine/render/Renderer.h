@@ -45,12 +45,16 @@ public:
 
     // Draws into the camera's view.
     virtual void Draw(DrawContext& context) = 0;
+    // World z used for sorting inside a layer and order (the object's z unless the renderer
+    // knows better, like a line of world points).
+    virtual float SortDepth() const;
 
     // Enabled renderers active in the hierarchy, in the order they were enabled.
     static const std::vector<Renderer*>& All();
     // Sequence number of the last enabling (ties in sorting go by it).
     uint64_t enableSequence() const { return _sequence; }
 
+    // Register and unregister for drawing; subclasses that override them call these.
     void OnEnable() override;
     void OnDisable() override;
 

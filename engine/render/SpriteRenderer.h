@@ -26,7 +26,6 @@ public:
     Vec2 WorldSize() const;
 
     void Draw(DrawContext& context) override;
-    std::string DebugText() const override { return sprite.path; }
 
 private:
     float _lastScreenWidth = -1;

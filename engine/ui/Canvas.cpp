@@ -17,8 +17,9 @@ std::vector<Canvas*>& Registry() {
     return canvases;
 }
 
-void Walk(Object* o, GroupState state, std::vector<WalkItem>& out) {
+void Walk(Object* o, GroupState state, std::vector<WalkItem>& out, bool root) {
     if (!o->activeInHierarchy()) return;
+    if (!root && o->GetComponent<Canvas>()) return;  // a nested canvas draws on its own
     if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled()) {
         if (g->ignoreParentGroups) state = {};
         state.alpha *= g->alpha;
@@ -27,11 +28,11 @@ void Walk(Object* o, GroupState state, std::vector<WalkItem>& out) {
     }
     for (size_t i = 0; i < o->ComponentCount(); ++i)
         if (auto* gr = dynamic_cast<Graphic*>(o->GetComponentAt(i)); gr && gr->isActiveAndEnabled()) out.push_back({gr, state});
-    for (size_t i = 0; i < o->ChildCount(); ++i) Walk(o->GetChild(i), state, out);
+    for (size_t i = 0; i < o->ChildCount(); ++i) Walk(o->GetChild(i), state, out, false);
 }
 }  // namespace
 
-void CollectGraphics(Canvas* canvas, std::vector<WalkItem>& out) { Walk(canvas->object(), {}, out); }
+void CollectGraphics(Canvas* canvas, std::vector<WalkItem>& out) { Walk(canvas->object(), {}, out, true); }
 
 float Canvas::scaleFactor() const { return Runtime::Current().screenHeight() / REFERENCE_HEIGHT; }
 

@@ -54,11 +54,6 @@ void Dropdown::OnDisable() {
     Hide();
 }
 
-std::string Dropdown::DebugText() const {
-    if (options.empty()) return {};
-    return "value=" + std::to_string(_value) + " " + options[static_cast<size_t>(_value)].key;
-}
-
 void Dropdown::OnPointerClick(const PointerEvent&) {
     if (!IsInteractable()) return;
     if (IsExpanded()) Hide();

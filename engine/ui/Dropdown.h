@@ -55,7 +55,6 @@ public:
     void Start() override;
     void OnDisable() override;
     void OnPointerClick(const PointerEvent& e) override;
-    std::string DebugText() const override;
 
 private:
     int _value = 0;

@@ -27,7 +27,6 @@ public:
     // Sizes the rectangle to the picture's own size (picture pixels x 100 / pixels per unit).
     void SetNativeSize();
     void DrawGraphic(DrawContext& canvasContext, float groupAlpha) override;
-    std::string DebugText() const override { return sprite.path; }
 
 private:
     float _lastWidth = -1;

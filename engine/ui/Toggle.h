@@ -22,7 +22,6 @@ public:
 
     void Start() override;
     void OnPointerClick(const PointerEvent& e) override;
-    std::string DebugText() const override { return _isOn ? "on" : "off"; }
 
 private:
     void ShowGraphic();

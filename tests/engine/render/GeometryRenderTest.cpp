@@ -239,3 +239,22 @@ TEST_F(GeometryRenderTest, ScreenshotWritesThePixelsOnScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GeometryRenderTest, WorldLinesSortByTheDepthOfTheirPoints) {
+    // Two strokes under one container: the later one was drawn 0.01 nearer the camera.
+    Object* container = scene->CreateRoot("Container");
+    auto stroke = [&](const char* name, float z, uint32_t colour) {
+        auto* line = container->CreateChild(name)->AddComponent<LineRenderer>();
+        line->points = {{-2, 0, z}, {2, 0, z}};
+        line->startWidth = line->endWidth = 1;
+        line->SetColor(Color::FromHex(colour));
+        return line;
+    };
+    stroke("Near", 18.99f, 0x00FF00);
+    stroke("Far", 19.0f, 0xFF0000);  // enabled later, but farther
+    EXPECT_TRUE(Near(Pixel(50, 50), GREEN));
+}
+
+}  // namespace

@@ -362,7 +362,6 @@ TEST_F(UiTest, DropdownOpensAListOfEntriesNamedByKey) {
     dropdown->SetValue(2);
     dropdown->SetValue(9);  // clamped to the last
     EXPECT_EQ(changes, std::vector<int>{2});
-    EXPECT_EQ(dropdown->DebugText(), "value=2 th");
 }
 
 }  // namespace
