@@ -61,7 +61,16 @@ bool UiPointerDown(int pointerId, Vec2 screenPoint) {
     return true;
 }
 
-void UiPointerMove(int, Vec2) {}
+void UiPointerMove(int pointerId, Vec2 screenPoint) {
+    for (const Press& p : Presses()) {
+        if (p.pointerId != pointerId) continue;
+        Component* handler = p.handler.Get();
+        if (!handler || !handler->isActiveAndEnabled()) return;
+        bool inside = HandlerFor(UiRaycast(screenPoint)) == handler;
+        dynamic_cast<IPointerHandler*>(handler)->OnPointerDrag({pointerId, screenPoint, p.pressPosition}, inside);
+        return;
+    }
+}
 
 bool UiPointerUp(int pointerId, Vec2 screenPoint) {
     auto& presses = Presses();

@@ -29,6 +29,8 @@ public:
     virtual void OnPointerDown(const PointerEvent&) {}
     virtual void OnPointerUp(const PointerEvent&) {}
     virtual void OnPointerClick(const PointerEvent&) {}
+    // The pointer that went down on this handler moved; `inside` tells whether it is over it.
+    virtual void OnPointerDrag(const PointerEvent&, bool /*inside*/) {}
 };
 
 // The object of the topmost graphic under the point that catches pointers (raycastTarget, and no
@@ -37,7 +39,8 @@ public:
 Object* UiRaycast(Vec2 screenPoint);
 // Delivers a pointer going down; true when the interface took it (something was hit).
 bool UiPointerDown(int pointerId, Vec2 screenPoint);
-// Delivers a pointer moving (kept for handlers that track drags; a no-op today besides bookkeeping).
+// Delivers a pointer moving to the handler it went down on (OnPointerDrag); controls show their
+// pressed look only while the pointer is over them.
 void UiPointerMove(int pointerId, Vec2 screenPoint);
 // Delivers a pointer going up; true when the pointer had gone down on the interface.
 bool UiPointerUp(int pointerId, Vec2 screenPoint);

@@ -31,13 +31,20 @@ void Selectable::LateUpdate(float) { ApplyState(); }
 
 void Selectable::ApplyState() {
     bool on = IsInteractable();
-    if (Graphic* g = targetGraphic.Get()) g->stateTint = !on ? disabledColor : (_pressed ? pressedColor : normalColor);
-    if (auto* rt = GetComponent<RectTransform>()) rt->feedbackScale = on && _pressed ? pressedScale : 1.0f;
+    bool pressed = isPressed();
+    if (Graphic* g = targetGraphic.Get()) g->stateTint = !on ? disabledColor : (pressed ? pressedColor : normalColor);
+    if (auto* rt = GetComponent<RectTransform>()) rt->feedbackScale = on && pressed ? pressedScale : 1.0f;
 }
 
 void Selectable::OnPointerDown(const PointerEvent&) {
     if (!IsInteractable()) return;
     _pressed = true;
+    _inside = true;
+    ApplyState();
+}
+
+void Selectable::OnPointerDrag(const PointerEvent&, bool inside) {
+    _inside = inside;
     ApplyState();
 }
 

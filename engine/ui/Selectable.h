@@ -25,20 +25,23 @@ public:
 
     // Own flag and the canvas groups above.
     bool IsInteractable() const;
-    bool isPressed() const { return _pressed; }
+    // True while a pointer that went down on it is held over it.
+    bool isPressed() const { return _pressed && _inside; }
 
     void Awake() override;
     void OnDisable() override;
     void LateUpdate(float dt) override;
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
+    void OnPointerDrag(const PointerEvent& e, bool inside) override;
 
 protected:
     // Applies tint and press scale now (also done every frame).
     void ApplyState();
 
 private:
-    bool _pressed = false;
+    bool _pressed = false;  // a pointer went down on it and is held
+    bool _inside = false;   // ... and is over it
 };
 
 }  // namespace engine

@@ -246,6 +246,11 @@ TEST_F(UiTest, PressFeedbackShrinksAndTintsWhilePressed) {
     UiPointerDown(1, {96, 54});
     EXPECT_FLOAT_EQ(rt->feedbackScale, button->pressedScale);
     EXPECT_EQ(b->GetComponent<Image>()->stateTint, button->pressedColor);
+    UiPointerMove(1, {5, 5});
+    EXPECT_FALSE(button->isPressed()) << "dragged off: the pressed look goes";
+    EXPECT_FLOAT_EQ(rt->feedbackScale, 1);
+    UiPointerMove(1, {90, 50});
+    EXPECT_TRUE(button->isPressed()) << "and comes back over it";
     UiPointerUp(1, {96, 54});
     EXPECT_FLOAT_EQ(rt->feedbackScale, 1);
     EXPECT_EQ(b->GetComponent<Image>()->stateTint, button->normalColor);
