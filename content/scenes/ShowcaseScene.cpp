@@ -1,5 +1,6 @@
 #include "content/scenes/ShowcaseScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -60,6 +61,16 @@ public:
     }
 };
 
+// Keeps the 16:9 width of the world in view on narrower screens (the game does the same with
+// its own width scaler).
+class FitWidth : public engine::Component {
+public:
+    void LateUpdate(float) override {
+        auto* cam = GetComponent<engine::Camera>();
+        cam->orthographicSize = 5.4f * std::max(1.0f, (16.0f / 9.0f) / cam->aspect());
+    }
+};
+
 struct Greeting {
     const char* code;
     const char* text;
@@ -117,8 +128,9 @@ Object* ColourBand(Object* parent, const char* name, Vec3 at, Vec2 size, Color t
 }
 
 void BuildWorld(Object* root) {
-    ColourBand(root, "Sky", {0, 0, 0}, {19.2f, 10.8f}, SKY, Color::FromHex(0xE6F6FF), -10);
-    ColourBand(root, "Ground", {0, -4.3f, 0}, {19.2f, 2.2f}, MINT, MINT_DARK, -5);
+    // Taller than one screen so narrower screens (which see more height) stay covered.
+    ColourBand(root, "Sky", {0, 1.2f, 0}, {19.4f, 13.2f}, SKY, Color::FromHex(0xE6F6FF), -10);
+    ColourBand(root, "Ground", {0, -6.2f, 0}, {19.4f, 6.0f}, MINT, MINT_DARK, -5);
     Object* edge = root->CreateChild("GroundEdge");
     auto* edgeLine = edge->AddComponent<engine::LineRenderer>();
     edgeLine->points = {{-9.8f, -3.2f}, {9.8f, -3.2f}};
@@ -359,6 +371,7 @@ void RegisterShowcaseScene() {
         camera->transform.SetLocalPosition({0, 0, -10});
         auto* cam = camera->AddComponent<engine::Camera>();
         cam->backgroundColor = 0xBFE6FA;
+        camera->AddComponent<FitWidth>();
         BuildWorld(root->CreateChild("World"));
         Object* canvas = scene.CreateRoot("Canvas");
         canvas->AddComponent<engine::Canvas>();
