@@ -305,6 +305,25 @@ void BuildInterface(Object* canvasObject) {
     playLabel->bold = true;
     playLabel->outlineWidth = 3;
     playLabel->outlineColor = OUTLINE;
+    // Sparkles inside the interface: a renderer below a canvas, in canvas units (scale 100).
+    Object* glitter = Ui(play, "Sparkles", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    glitter->transform.SetLocalScale({100, 100, 1});
+    auto* gp = glitter->AddComponent<engine::ParticleSystem>();
+    gp->simulationSpace = engine::SimulationSpace::Local;
+    gp->rateOverTime = 5;
+    gp->bursts = {{0, 6}};
+    gp->shapeRadius = 1.2f;
+    gp->spread = 360;
+    gp->startSpeedMin = 0.05f;
+    gp->startSpeedMax = 0.2f;
+    gp->startLifetimeMin = 1.0f;
+    gp->startLifetimeMax = 1.6f;
+    gp->startSizeMin = 0.45f;
+    gp->startSizeMax = 0.6f;
+    gp->angularVelocityMin = -120;
+    gp->angularVelocityMax = 120;
+    gp->endSizeFactor = 0.5f;
+    gp->sprite = engine::Sprite::FromPath("showcase/star");
 
     Object* toggle = Ui(bar, "SoundToggle", {0, 0.5f}, {0, 0.5f}, {320, 0}, {86, 86});
     toggle->AddComponent<engine::Image>()->sprite = engine::Sprite::FromPath("showcase/panel");

@@ -93,6 +93,7 @@ void Graphics::RenderFrame() {
     std::vector<SortItem> items;
     items.reserve(Renderer::All().size());
     for (Renderer* r : Renderer::All()) {
+        if (r->IsInCanvas()) continue;  // drawn by its canvas
         Object* o = r->object();
         items.push_back({r, SortingLayer::IndexOf(r->sortingLayerName), r->sortingOrder, r->SortDepth(), r->enableSequence(), o->scene()});
     }

@@ -39,14 +39,17 @@ void LineRenderer::Draw(DrawContext& ctx) {
     pts.clear();
     widths.clear();
     colors.clear();
-    Affine2 m = transform().LocalToWorld();
+    Affine2 m = DrawMatrix(ctx);
+    // Inside a canvas a local line's width scales with its object, like its points.
+    float widthScale = ctx.canvasSpace && !useWorldSpace ? Vec2(m.a, m.b).Length() : 1.0f;
+    Color fade{1, 1, 1, ctx.groupAlpha};
     size_t n = points.size();
     for (size_t i = 0; i < n; ++i) {
         float t = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
         Vec2 p = useWorldSpace ? points[i].xy() : m.Apply(points[i].xy());
         pts.push_back(ctx.ToScreen(p));
-        widths.push_back(std::max(1.0f, Lerp(startWidth, endWidth, t) * ctx.pixelsPerUnit));
-        colors.push_back(Color::Lerp(startColor, endColor, t));
+        widths.push_back(std::max(1.0f, Lerp(startWidth, endWidth, t) * widthScale * ctx.pixelsPerUnit));
+        colors.push_back(Color::Lerp(startColor, endColor, t) * fade);
     }
     static GeometryBatch batch;
     batch.Clear();

@@ -34,10 +34,11 @@ void MeshRenderer::Draw(DrawContext& ctx) {
     }
     static GeometryBatch batch;
     batch.Clear();
-    Affine2 m = transform().LocalToWorld();
+    Affine2 m = DrawMatrix(ctx);
+    Color tint = color.WithAlpha(color.a * ctx.groupAlpha);
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         Vec2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vec2{};
-        Color vc = i < mesh.colors.size() ? mesh.colors[i] * color : color;
+        Color vc = i < mesh.colors.size() ? mesh.colors[i] * tint : tint;
         batch.AddVertex(ctx.ToScreen(m.Apply(mesh.vertices[i])), vc, {uv.x, 1 - uv.y});
     }
     int n = static_cast<int>(mesh.vertices.size());

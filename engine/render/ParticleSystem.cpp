@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Object.h"
@@ -35,7 +36,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Spawn() {
     Particle p;
-    Vec2 origin = transform().position().xy();
+    Vec2 origin = simulationSpace == SimulationSpace::World ? transform().position().xy() : Vec2{};
     if (shapeRadius > 0) {
         float a = _random.Range(0.0f, 2 * PI);
         float r = shapeRadius * std::sqrt(_random.Value());
@@ -85,19 +86,28 @@ void ParticleSystem::Update(float dt) {
 
 void ParticleSystem::Draw(DrawContext& ctx) {
     if (_particles.empty()) return;
+    // Local particles go through the emitter's matrix (its scale sizes them too).
+    bool local = simulationSpace == SimulationSpace::Local;
+    Affine2 m = local ? DrawMatrix(ctx) : Affine2{};
+    float scale = local ? Vec2(m.a, m.b).Length() : 1.0f;
     SDL_Texture* tex = nullptr;
     Vec2 native{1, 1};
     if (sprite.IsSet()) {
         native = sprite.NativeSize();
+        // One raster for all particles, at the largest size a particle starts with.
+        float widest = std::max(startSizeMax, startSizeMax * endSizeFactor) * scale * ctx.pixelsPerUnit;
         if (sprite.texture) tex = sprite.texture->Get(ctx.renderer);
-        else if (native.x > 0) tex = ctx.textures->Get(sprite.path, TextureCache::RasterWidth(startSizeMax * ctx.pixelsPerUnit, false));
+        else if (native.x > 0) tex = ctx.textures->Get(sprite.path, TextureCache::RasterWidth(widest * native.x / std::max(native.x, native.y), false));
     }
     static GeometryBatch batch;
     batch.Clear();
-    for (const Particle& p : _particles) {
+    for (const Particle& particle : _particles) {
+        Particle p = particle;
+        if (local) p.position = m.Apply(p.position);
         float t = p.age / p.lifetime;
-        float size = p.size * Lerp(1.0f, endSizeFactor, t);
+        float size = p.size * scale * Lerp(1.0f, endSizeFactor, t);
         Color c = p.color * Color::Lerp(Color::White(), endTint, t);
+        c.a *= ctx.groupAlpha;
         if (size <= 0 || c.a <= 0) continue;
         if (tex && native.x > 0) {
             // The sprite's larger side spans `size`.

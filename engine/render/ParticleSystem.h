@@ -14,6 +14,9 @@
 namespace engine {
 
 enum class ParticleShape { Circle, Square };
+// World: particles stay where they were emitted when the emitter moves. Local: they move with the
+// emitter (and its scale applies); use it for particles inside a canvas.
+enum class SimulationSpace { World, Local };
 
 class ParticleSystem : public Renderer {
 public:
@@ -51,6 +54,7 @@ public:
     // --- look
     Sprite sprite;
     ParticleShape shape = ParticleShape::Circle;
+    SimulationSpace simulationSpace = SimulationSpace::World;
 
     void Play();
     // Stops emitting; particles alive finish their life unless `clear`.

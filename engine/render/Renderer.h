@@ -2,6 +2,11 @@
 // Renderer: the base of everything drawn in the world by a camera (sprites, meshes, lines,
 // trails, particles). Graphics draws the enabled renderers of each camera's scene, sorted by
 // sorting layer, order in layer and world depth (see SortingLayer.h).
+//
+// A renderer below a Canvas is drawn by that canvas instead, in hierarchy order among the
+// interface elements (sparkles in a popup): it is placed by the nearest RectTransform above it,
+// its units are canvas units (scale it up, 100 makes a 1-unit sprite 100 reference pixels), and
+// the canvas groups' opacity applies. Particles there should simulate in local space.
 
 #include <SDL.h>
 
@@ -10,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -28,6 +34,10 @@ struct DrawContext {
     int screenWidth = 0, screenHeight = 0;
     // Draw calls issued so far this frame.
     int drawCalls = 0;
+    // True while a canvas draws: "world" units are canvas units (reference pixels).
+    bool canvasSpace = false;
+    // Opacity of the canvas groups above a renderer drawn by a canvas (1 for cameras).
+    float groupAlpha = 1;
 
     // A world point in SDL's pixel space (origin top-left, y down).
     SDL_FPoint ToScreen(Vec2 world) const {
@@ -48,6 +58,12 @@ public:
     // World z used for sorting inside a layer and order (the object's z unless the renderer
     // knows better, like a line of world points).
     virtual float SortDepth() const;
+
+    // The matrix from this renderer's space to the drawing space: world units for cameras,
+    // canvas units inside a canvas.
+    Affine2 DrawMatrix(const DrawContext& context) const;
+    // True when a Canvas is above it (it is drawn by the canvas, not by cameras).
+    bool IsInCanvas() const;
 
     // Enabled renderers active in the hierarchy, in the order they were enabled.
     static const std::vector<Renderer*>& All();

@@ -49,7 +49,7 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
     if (!sprite.IsSet() || color.a <= 0) return;
     Vec2 native = sprite.NativeSize();
     if (native.x <= 0 || native.y <= 0) return;
-    Affine2 m = transform().LocalToWorld();
+    Affine2 m = DrawMatrix(ctx);
     Vec2 xAxis = Vec2(m.a, m.b) * native.x;
     Vec2 yAxis = Vec2(m.c, m.d) * native.y;
     SDL_Texture* tex = nullptr;
@@ -62,7 +62,7 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
         _lastScreenWidth = screenWidth;
         tex = ctx.textures->Get(sprite.path, TextureCache::RasterWidth(screenWidth, changing));
     }
-    DrawTextureQuad(ctx, tex, {m.tx, m.ty}, xAxis, yAxis, sprite.pivot, flipX, flipY, color);
+    DrawTextureQuad(ctx, tex, {m.tx, m.ty}, xAxis, yAxis, sprite.pivot, flipX, flipY, color.WithAlpha(color.a * ctx.groupAlpha));
 }
 
 }  // namespace engine

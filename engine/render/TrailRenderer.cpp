@@ -32,7 +32,7 @@ void TrailRenderer::Draw(DrawContext& ctx) {
         float t = Clamp01(static_cast<float>((now - p.bornAt) / time));
         pts.push_back(ctx.ToScreen(p.position));
         widths.push_back(std::max(0.5f, Lerp(startWidth, endWidth, t) * ctx.pixelsPerUnit));
-        colors.push_back(Color::Lerp(startColor, endColor, t));
+        colors.push_back(Color::Lerp(startColor, endColor, t) * Color{1, 1, 1, ctx.groupAlpha});
     }
     static GeometryBatch batch;
     batch.Clear();

@@ -26,8 +26,12 @@ void Walk(Object* o, GroupState state, std::vector<WalkItem>& out, bool root) {
         state.interactable = state.interactable && g->interactable;
         state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
     }
-    for (size_t i = 0; i < o->ComponentCount(); ++i)
-        if (auto* gr = dynamic_cast<Graphic*>(o->GetComponentAt(i)); gr && gr->isActiveAndEnabled()) out.push_back({gr, state});
+    for (size_t i = 0; i < o->ComponentCount(); ++i) {
+        Component* c = o->GetComponentAt(i);
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* gr = dynamic_cast<Graphic*>(c)) out.push_back({gr, nullptr, state});
+        else if (auto* r = dynamic_cast<Renderer*>(c)) out.push_back({nullptr, r, state});
+    }
     for (size_t i = 0; i < o->ChildCount(); ++i) Walk(o->GetChild(i), state, out, false);
 }
 }  // namespace
@@ -58,10 +62,19 @@ void Canvas::DrawAll(DrawContext& screen) {
         float s = c->scaleFactor();
         ctx.pixelsPerUnit = s;
         ctx.cameraPosition = {screen.screenWidth / (2 * s), screen.screenHeight / (2 * s)};
+        ctx.canvasSpace = true;
         items.clear();
         CollectGraphics(c, items);
-        for (const WalkItem& it : items)
-            if (it.state.alpha > 0) it.graphic->DrawGraphic(ctx, it.state.alpha);
+        for (const WalkItem& it : items) {
+            if (it.state.alpha <= 0) continue;
+            if (it.graphic) {
+                it.graphic->DrawGraphic(ctx, it.state.alpha);
+            } else {
+                ctx.groupAlpha = it.state.alpha;
+                it.renderer->Draw(ctx);
+                ctx.groupAlpha = 1;
+            }
+        }
         screen.drawCalls = ctx.drawCalls;
     }
 }

@@ -7,6 +7,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class Renderer;
 
 struct GroupState {
     float alpha = 1;
@@ -15,11 +16,13 @@ struct GroupState {
 };
 
 struct WalkItem {
-    Graphic* graphic;
+    Graphic* graphic;    // an interface element, or
+    Renderer* renderer;  // a world renderer placed in the canvas
     GroupState state;
 };
 
-// The active graphics of a canvas back to front (parents before children, siblings in order).
+// The active graphics and renderers of a canvas back to front (parents before children,
+// siblings in order).
 void CollectGraphics(Canvas* canvas, std::vector<WalkItem>& out);
 
 }  // namespace engine

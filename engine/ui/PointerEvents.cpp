@@ -42,7 +42,7 @@ Object* UiRaycast(Vec2 screenPoint) {
         items.clear();
         CollectGraphics(*c, items);
         for (auto it = items.rbegin(); it != items.rend(); ++it) {
-            if (!it->graphic->raycastTarget || !it->state.blocksRaycasts) continue;
+            if (!it->graphic || !it->graphic->raycastTarget || !it->state.blocksRaycasts) continue;
             RectTransform* rt = it->graphic->rectTransform();
             if (rt && rt->ContainsScreenPoint(screenPoint)) return it->graphic->object();
         }

@@ -370,3 +370,51 @@ TEST_F(UiTest, DropdownOpensAListOfEntriesNamedByKey) {
 }
 
 }  // namespace
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+TEST_F(UiTest, RenderersInsideACanvasAreDrawnByItInHierarchyOrder) {
+    // A cell right of the centre; world renderers inside it are placed by its rectangle.
+    Object* cell = Element(canvasObject, "Cell", {0.5f, 0.5f}, {0.5f, 0.5f}, {500, 0}, {300, 300}, Color::FromHex(0x0000FF));
+    Object* spark = cell->CreateChild("Spark");
+    spark->transform.SetLocalScale({100, 100, 1});  // 1 unit = 100 canvas units = 10 pixels here
+    auto* sr = spark->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::FromTexture(Solid(RED), 10);
+    PixelBuffer shot = graphics->Capture();
+    EXPECT_TRUE(Near(shot.GetPixel(146, 54), RED)) << "at the cell's pivot " << Str(shot.GetPixel(146, 54));
+    EXPECT_TRUE(Near(shot.GetPixel(146, 62), BLUE)) << "the cell around it";
+    EXPECT_TRUE(Near(shot.GetPixel(96, 54), BLACK)) << "cameras do not draw it";
+
+    cell->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Color32 got = Pixel(146, 54);
+    EXPECT_TRUE(Near(got, {128, 0, 64, 255}, 4)) << "group opacity applies to the cell and the sprite " << Str(got);
+    Destroy(cell->GetComponent<CanvasGroup>());
+    runtime.StepFrames(1);
+
+    Element(canvasObject, "Cover", {0.5f, 0.5f}, {0.5f, 0.5f}, {500, 0}, {100, 100}, Color::FromHex(0x00FF00));
+    EXPECT_TRUE(Near(Pixel(146, 54), GREEN)) << "a later sibling covers it";
+}
+
+TEST_F(UiTest, LocalParticlesFollowTheirElement) {
+    Object* cell = Element(canvasObject, "Cell", {0.5f, 0.5f}, {0.5f, 0.5f}, {-500, 0}, {300, 300}, Color::Clear());
+    Object* fx = cell->CreateChild("Sparkles");
+    fx->transform.SetLocalScale({100, 100, 1});
+    auto* ps = fx->AddComponent<ParticleSystem>();
+    ps->simulationSpace = SimulationSpace::Local;
+    ps->rateOverTime = 0;
+    ps->startSpeedMin = ps->startSpeedMax = 0;
+    ps->startSizeMin = ps->startSizeMax = 1;
+    ps->startLifetimeMin = ps->startLifetimeMax = 5;
+    ps->startColors = {Color::FromHex(0x00FF00)};
+    ps->Emit(1);
+    EXPECT_TRUE(Near(Pixel(46, 54), GREEN));
+    cell->GetComponent<RectTransform>()->SetAnchoredPosition({0, 0});
+    PixelBuffer shot = graphics->Capture();
+    EXPECT_TRUE(Near(shot.GetPixel(96, 54), GREEN)) << "the particle moved with its element";
+    EXPECT_TRUE(Near(shot.GetPixel(46, 54), BLACK));
+}
+
+}  // namespace
