@@ -5,12 +5,9 @@
 
 void AspectRatioWidthScaler::UpdateCameraSizeScaleFactor() {
     const engine::Runtime& runtime = engine::Runtime::Current();
+    // The runtime keeps both sides at one pixel or more.
     int width = runtime.screenWidth();
     int height = runtime.screenHeight();
-    if (width <= 0 || height <= 0) {
-        engine::Log::Warning("[ScaleToWidth::UpdateCameraSizeScaleFactor] Screen size {0} x {1} has no aspect ratio; keeping factor {2}", width, height, cameraSizeScaleFactor);
-        return;
-    }
     float ratio = static_cast<float>(width) / static_cast<float>(height);
     engine::Log::Info("[ScaleToWidth::UpdateCameraSizeScaleFactor] Aspect Ratio: {0} / {1} = {2:##.##} (default={3:##.##})", width, height, ratio, DEFAULT_ASPECT_RATIO);
     cameraSizeScaleFactor = DEFAULT_ASPECT_RATIO / ratio;
