@@ -125,8 +125,10 @@ int Driver::RunWindowed() {
     }
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    const auto frame = std::chrono::microseconds(_runtime->fixedFrameMicros());
     while (!quitRequested()) {
+        // Paced by the frame rate the game asks for, else by the fixed frame duration.
+        int fps = engine::Platform::TargetFrameRate();
+        const auto frame = std::chrono::microseconds(fps > 0 ? engine::Runtime::MICROS_PER_SECOND / fps : _runtime->fixedFrameMicros());
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) RequestQuit();

@@ -1,0 +1,12 @@
+#pragma once
+// StartCommand (the context's start event, one-off): sets the game in motion: configuration,
+// then the player state, then the language.
+
+#include "mvc/Command.h"
+#include "mvc/Injector.h"
+
+class StartCommand : public mvc::Command {
+public:
+    explicit StartCommand(mvc::Injector&) {}
+    void Execute() override;
+};
