@@ -7,14 +7,14 @@
 #include "game/core/EventId.h"
 #include "game/core/HiddenObjects.h"
 #include "game/core/Localization.h"
+#include "game/core/Singleton.h"
 #include "game/core/UserState.h"
 #include "game/ui/UIState.h"
 
 void BindModels::Execute() {
     engine::Log::Info("[BindModels::Execute] Binding models");
     injector.BindSingleton<Configuration>();
-    // One context lives for the whole run, so its single instance is the process-wide record.
-    injector.BindSingleton<UserState>();
+    injector.BindReference(Singleton::Get<UserState>());
     auto uiState = std::make_shared<UIState>();
     mvc::Dispatcher& dispatcher = injector.Get<mvc::Dispatcher>();
     uiState->onPopupStatusChanged.Connect([&dispatcher] { dispatcher.Dispatch(EventId::UI_POPUP_STATUS_CHANGED); });

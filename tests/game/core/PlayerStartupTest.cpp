@@ -9,6 +9,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/core/EventId.h"
 #include "game/core/GameContext.h"
+#include "game/core/Singleton.h"
 #include "game/core/Localization.h"
 #include "game/core/StorageService.h"
 #include "game/core/UserState.h"
@@ -21,8 +22,16 @@ const char* FRESH =
 const char* KEY = "BRX_user_state";
 
 struct PlayerStartupTest : ::testing::Test {
-    PlayerStartupTest() { engine::Preferences::Shared().Open(folder.path.string()); }
-    ~PlayerStartupTest() override { engine::Preferences::Shared().Open((folder.path / "after").string()); }
+    // The player state is process-wide: each case starts from a fresh one.
+    PlayerStartupTest() {
+        Singleton::ResetAll();
+        engine::Preferences::Shared().Open(folder.path.string());
+    }
+    ~PlayerStartupTest() override {
+        context.reset();
+        Singleton::ResetAll();
+        engine::Preferences::Shared().Open((folder.path / "after").string());
+    }
 
     // The stored value as the file on disk holds it (what survives a crash).
     std::optional<std::string> OnDisk() const {
