@@ -7,6 +7,8 @@
 #include "game/core/ResetUserCommand.h"
 #include "game/core/SaveUserStateCommand.h"
 #include "game/core/StartCommand.h"
+#include "game/language/ChangeLanguage.h"
+#include "game/language/InitLanguagesCommand.h"
 #include "mvc/Context.h"
 
 BindCommands::BindCommands(mvc::Injector& injector) : context(injector.Get<mvc::Context>()) {}
@@ -16,12 +18,12 @@ void BindCommands::Execute() {
     mvc::CommandBinder& commands = context.commandBinder();
     commands.Bind(mvc::ContextEvent::START).To<StartCommand>().Once();
     commands.Bind(EventId::INIT_USER).To<InitUserCommand>();
-    // INIT_LANGUAGES -> InitLanguagesCommand
+    commands.Bind(EventId::INIT_LANGUAGES).To<InitLanguagesCommand>();
     commands.Bind(EventId::INIT_CONFIG).To<InitConfigCommand>();
     commands.Bind(EventId::RESET_USER).To<ResetUserCommand>();
     commands.Bind(EventId::SAVE_USER_STATE).To<SaveUserStateCommand>();
+    commands.Bind(EventId::CHANGE_LANGUAGE).To<ChangeLanguage>();
     // Then, in this order:
-    //   CHANGE_LANGUAGE -> ChangeLanguage
     //   HO_SET_UP_AVAILABLE_ITEMS -> SetUpAvailableItems
     //   HO_INITIALIZE_NEW_ITEM_SET -> InitializeNewItemSet
     //   HO_SET_NEW_CURRENT_ITEM -> SetNewCurrentItem

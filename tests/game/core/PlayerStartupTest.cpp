@@ -6,6 +6,7 @@
 
 #include "TempFolder.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/EventId.h"
 #include "game/core/GameContext.h"
@@ -25,11 +26,13 @@ struct PlayerStartupTest : ::testing::Test {
     // The player state is process-wide: each case starts from a fresh one.
     PlayerStartupTest() {
         Singleton::ResetAll();
+        engine::Platform::SetLanguageOverride("en");  // the same device language on every machine
         engine::Preferences::Shared().Open(folder.path.string());
     }
     ~PlayerStartupTest() override {
         context.reset();
         Singleton::ResetAll();
+        engine::Platform::SetLanguageOverride("");
         engine::Preferences::Shared().Open((folder.path / "after").string());
     }
 
@@ -40,6 +43,15 @@ struct PlayerStartupTest : ::testing::Test {
         return json[KEY].get<std::string>();
     }
     void Start() { context = std::make_unique<GameContext>(nullptr); }
+    // Whether a line containing `text` was logged by the player-state step, i.e. before the
+    // language step starts (which saves the record with the language it settles).
+    bool UserStepLogged(const std::string& text) const {
+        for (auto& l : log.Lines()) {
+            if (l.text.find("[InitLanguagesCommand]") != std::string::npos) break;
+            if (l.text.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
     UserState& user() { return context->injector().Get<UserState>(); }
 
     TempFolder folder;
@@ -51,8 +63,12 @@ TEST_F(PlayerStartupTest, FirstRunStoresAndFlushesTheFreshRecord) {
     Start();
     EXPECT_TRUE(log.Contains("[InitUserCommand] Creating new user"));
     EXPECT_FALSE(log.Contains("[StorageService::Load]"));  // nothing stored: no load line
-    EXPECT_EQ(engine::Preferences::Shared().GetString(KEY), FRESH);
-    EXPECT_EQ(OnDisk(), std::optional<std::string>(FRESH));
+    // The new player is stored as the fresh record; the language step then stores it again with
+    // the language and uniform it settles (English: the device language of this fixture).
+    EXPECT_EQ(UserState().ToJson(), FRESH);
+    const std::string settled = R"({"formatVersion":1,"language":"en","uniform":1,"sessions":0,"gameStarts":0,"musicActive":true,"sfxActive":true,"collections":[],"progressMarker":[]})";
+    EXPECT_EQ(engine::Preferences::Shared().GetString(KEY), settled);
+    EXPECT_EQ(OnDisk(), std::optional<std::string>(settled));
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0);
 }
 
@@ -61,9 +77,10 @@ TEST_F(PlayerStartupTest, StoredEmptyTextKeepsTheDefaultsWithoutANewUser) {
     Start();
     EXPECT_TRUE(log.Contains("[StorageService::Load] Loading data for key = BRX_user_state"));
     EXPECT_FALSE(log.Contains("[InitUserCommand] Creating new user"));
-    EXPECT_FALSE(log.Contains("[StorageService::Save]"));
-    EXPECT_EQ(user().ToJson(), FRESH);
-    EXPECT_EQ(engine::Preferences::Shared().GetString(KEY, "-"), "");
+    EXPECT_FALSE(UserStepLogged("[StorageService::Save]"));
+    // The language step then settles the language and saves the record.
+    EXPECT_EQ(engine::Preferences::Shared().GetString(KEY, "-"), user().ToJson());
+    EXPECT_EQ(user().language, std::optional<std::string>("en"));
 }
 
 TEST_F(PlayerStartupTest, StoredTextThatIsNotJsonIsBlankedThenReplacedByANewPlayer) {
@@ -74,12 +91,13 @@ TEST_F(PlayerStartupTest, StoredTextThatIsNotJsonIsBlankedThenReplacedByANewPlay
     std::vector<std::string> tail;
     bool after = false;
     for (auto& l : log.Lines()) {
+        if (l.text.find("[InitLanguagesCommand]") != std::string::npos) break;
         if (l.text.find("Failed to parse userState") != std::string::npos) after = true;
         else if (after) tail.push_back(l.text);
     }
     EXPECT_EQ(tail, (std::vector<std::string>{"[StorageService::Save] Saving data with key = BRX_user_state", "[InitUserCommand] Creating new user",
                                               "[StorageService::Save] Saving data with key = BRX_user_state"}));
-    EXPECT_EQ(OnDisk(), std::optional<std::string>(FRESH));
+    EXPECT_EQ(OnDisk(), std::optional<std::string>(user().ToJson()));
 }
 
 TEST_F(PlayerStartupTest, StoredRecordIsLoadedIntoTheSharedInstance) {
@@ -88,7 +106,7 @@ TEST_F(PlayerStartupTest, StoredRecordIsLoadedIntoTheSharedInstance) {
              R"("collections":[{"id":"op","upgradeLevel":1,"collectedItems":["mask"]}]})");
     Start();
     EXPECT_TRUE(log.Contains(R"([InitUserCommand] userDataString={"formatVersion":1,"language":"sv")"));
-    EXPECT_FALSE(log.Contains("[StorageService::Save]"));
+    EXPECT_FALSE(UserStepLogged("[StorageService::Save]"));
     EXPECT_EQ(user().language, std::optional<std::string>("sv"));
     EXPECT_EQ(user().sessions, 4);  // a loaded player keeps its counters
     EXPECT_FALSE(user().musicActive);
