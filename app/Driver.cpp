@@ -9,11 +9,13 @@
 #include <sstream>
 #include <thread>
 
+#include "app/InputCommands.h"
 #include "app/Script.h"
 #include "content/Content.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 
@@ -55,8 +57,11 @@ int Driver::Setup() {
     _runtime = std::make_unique<engine::Runtime>();
     _runtime->SetFixedFrameSeconds(_options.fixedDt);
     _runtime->SetScreenSize(_options.width, _options.height);
+    _input = std::make_unique<engine::InputSystem>(*_runtime);
+    _input->quitRequested.Connect([this] { RequestQuit(); });
     content::RegisterContent();
     RegisterCoreCommands();
+    RegisterInputCommands();
     std::string first = _options.scene.empty() ? FIRST_SCENE : _options.scene;
     auto op = _runtime->scenes().LoadSceneAsync(first, engine::LoadSceneMode::Additive);
     if (op->failed) return 2;
@@ -64,6 +69,7 @@ int Driver::Setup() {
 }
 
 void Driver::Teardown() {
+    _input.reset();
     _runtime.reset();
     _log.reset();
     if (_sdlStarted) SDL_Quit();
@@ -126,15 +132,12 @@ int Driver::RunWindowed() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     const auto frame = std::chrono::microseconds(_runtime->fixedFrameMicros());
+    // The input system pumps SDL's events at the start of each frame and tells us of F11.
+    int f11 = _input->fullscreenToggleRequested.Connect([window] {
+        bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    });
     while (!quitRequested()) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) RequestQuit();
-            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
-                bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            }
-        }
         int w, h;
         SDL_GetWindowSize(window, &w, &h);
         _runtime->SetScreenSize(w, h);
@@ -144,6 +147,7 @@ int Driver::RunWindowed() {
         auto spent = Clock::now() - now;
         if (spent < frame) std::this_thread::sleep_for(frame - spent);
     }
+    _input->fullscreenToggleRequested.Disconnect(f11);
     SDL_DestroyWindow(window);
     return 0;
 }
