@@ -69,6 +69,7 @@ int Driver::Setup() {
 }
 
 void Driver::Teardown() {
+    if (_runtime) _runtime->scenes().UnloadAll();  // components may still reach the input as they go
     _input.reset();
     _runtime.reset();
     _log.reset();
