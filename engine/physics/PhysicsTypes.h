@@ -34,11 +34,11 @@ struct Collision2D {
     // The other collider's object, and its body when it has a Rigidbody2D (else null).
     Object* otherObject = nullptr;
     Rigidbody2D* otherRigidbody = nullptr;
-    // First contact point in world units (zero for trigger overlaps).
+    // Contact point in world units when the contact began (zero for trigger overlaps).
     Vec2 point;
     // Unit normal at the contact, pointing from the other collider towards this one.
     Vec2 normal;
-    // The other body's velocity minus this body's, at the contact's start (units per second).
+    // The other body's velocity minus this body's when the contact began (units per second).
     Vec2 relativeVelocity;
 };
 

@@ -4,7 +4,8 @@
 // steering in missions, aiming the water jet).
 //
 // A finger counts as down when exactly one touch is on the screen and it began or moved this
-// frame: a resting finger and two fingers count as up.
+// frame: a resting finger and two fingers count as up. It reads the touches in its Update, so
+// components that read it in their own Update see this frame's value when they come after it.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
