@@ -189,7 +189,16 @@ void PhysicsWorld::Step(float dt) {
     Impl& m = *_impl;
     for (Rigidbody2D* b : m.bodies) b->BeginStep(dt);
     m.world.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
-    for (Rigidbody2D* b : m.bodies) b->EndStep();
+    // Parents write before their children: a wheel under its truck lands where its body is.
+    std::vector<std::pair<int, Rigidbody2D*>> order;
+    order.reserve(m.bodies.size());
+    for (Rigidbody2D* b : m.bodies) {
+        int depth = 0;
+        for (Object* o = b->object()->parent(); o; o = o->parent()) ++depth;
+        order.emplace_back(depth, b);
+    }
+    std::stable_sort(order.begin(), order.end(), [](auto& x, auto& y) { return x.first < y.first; });
+    for (auto& [depth, b] : order) b->EndStep();
     DeliverEvents();
 }
 

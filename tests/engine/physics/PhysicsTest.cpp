@@ -68,41 +68,60 @@ struct PhysicsTest : ::testing::Test {
 };
 
 TEST_F(PhysicsTest, MotorDrivenTruckOnTwoWheelJointsReachesSteadySpeedToTheRight) {
-    Ground();
-    Object* truck = Body("Truck", {0, 1.0f});
-    truck->AddComponent<BoxCollider2D>()->SetSize({2, 0.5f});
-    const float radius = 0.3f, motor = 300;  // degrees per second
-    std::vector<WheelJoint2D*> joints;
-    for (float x : {-0.7f, 0.7f}) {
-        Object* wheel = Body(x < 0 ? "RearWheel" : "FrontWheel", {x, 0.45f});
-        wheel->AddComponent<CircleCollider2D>()->SetRadius(radius);
-        wheel->GetComponent<Collider2D>()->SetFriction(1);
-        auto* joint = truck->AddComponent<WheelJoint2D>();
-        joint->SetConnectedBody(wheel->GetComponent<Rigidbody2D>());
-        joint->SetAnchor({x, -0.55f});
-        joint->SetSuspension({4, 0.7f, 90});
-        joint->SetMaxMotorTorque(1000);
-        joint->SetMotorSpeed(motor);
-        joints.push_back(joint);
-    }
-    Seconds(4);
-    ASSERT_TRUE(joints[0]->isConnected());
-    auto* body = truck->GetComponent<Rigidbody2D>();
-    float v4 = body->velocity().x, x4 = truck->transform.position().x;
-    Seconds(1);
-    float v5 = body->velocity().x, x5 = truck->transform.position().x;
-    const float expected = motor * DEG2RAD * radius;  // rolling without slipping
-    EXPECT_NEAR(v5, expected, expected * 0.05f);
-    EXPECT_NEAR(v4, v5, expected * 0.02f);  // steady
-    EXPECT_NEAR(x5 - x4, expected, expected * 0.05f);  // the transform follows the body
-    EXPECT_NEAR(joints[1]->jointSpeed(), motor, motor * 0.05f);
-    // The suspension holds the chassis above the wheels and the truck upright.
-    EXPECT_GT(truck->transform.position().y, 0.6f);
-    EXPECT_NEAR(truck->transform.eulerAngles().z, 0, 2);
+    // Wheels as scene roots, and as children of the truck (as a truck template lays them out).
+    for (bool wheelsAreChildren : {false, true}) {
+        SCOPED_TRACE(wheelsAreChildren ? "wheels under the truck" : "wheels at the root");
+        Object* ground = Ground();
+        Object* truck = scene->CreateRoot("Truck");
+        truck->transform.SetLocalPosition({0, 1, 0});
+        truck->AddComponent<BoxCollider2D>()->SetSize({2, 0.5f});
+        // Under the truck the wheels' bodies come first, so the truck's body is enabled last.
+        if (!wheelsAreChildren) truck->AddComponent<Rigidbody2D>();
+        const float radius = 0.3f, motor = 300;  // degrees per second
+        std::vector<WheelJoint2D*> joints;
+        std::vector<Object*> wheels;
+        for (float x : {-0.7f, 0.7f}) {
+            const char* name = x < 0 ? "RearWheel" : "FrontWheel";
+            Object* wheel = wheelsAreChildren ? truck->CreateChild(name) : Body(name, {});
+            if (wheelsAreChildren) wheel->AddComponent<Rigidbody2D>();
+            wheel->transform.SetPosition({x, 0.45f, 0});
+            wheel->AddComponent<CircleCollider2D>()->SetRadius(radius);
+            wheel->GetComponent<Collider2D>()->SetFriction(1);
+            auto* joint = truck->AddComponent<WheelJoint2D>();
+            joint->SetConnectedBody(wheel->GetComponent<Rigidbody2D>());
+            joint->SetAnchor({x, -0.55f});
+            joint->SetSuspension({4, 0.7f, 90});
+            joint->SetMaxMotorTorque(1000);
+            joint->SetMotorSpeed(motor);
+            joints.push_back(joint);
+            wheels.push_back(wheel);
+        }
+        if (wheelsAreChildren) truck->AddComponent<Rigidbody2D>();
+        Seconds(4);
+        ASSERT_TRUE(joints[0]->isConnected());
+        auto* body = truck->GetComponent<Rigidbody2D>();
+        float v4 = body->velocity().x, x4 = truck->transform.position().x;
+        Seconds(1);
+        float v5 = body->velocity().x, x5 = truck->transform.position().x;
+        const float expected = motor * DEG2RAD * radius;  // rolling without slipping
+        EXPECT_NEAR(v5, expected, expected * 0.05f);
+        EXPECT_NEAR(v4, v5, expected * 0.02f);             // steady
+        EXPECT_NEAR(x5 - x4, expected, expected * 0.05f);  // the transform follows the body
+        EXPECT_NEAR(joints[1]->jointSpeed(), motor, motor * 0.05f);
+        // The suspension holds the chassis above the wheels, upright, the wheels on their axles.
+        EXPECT_GT(truck->transform.position().y, 0.6f);
+        EXPECT_NEAR(truck->transform.eulerAngles().z, 0, 2);
+        EXPECT_NEAR(wheels[1]->transform.position().x - x5, 0.7f, 0.02f);
+        EXPECT_NEAR(wheels[1]->transform.position().y, radius, 0.02f);
 
-    for (auto* j : joints) j->SetMotorSpeed(0);
-    Seconds(3);
-    EXPECT_NEAR(body->velocity().x, 0, 0.05f);
+        for (auto* j : joints) j->SetMotorSpeed(0);
+        Seconds(3);
+        EXPECT_NEAR(body->velocity().x, 0, 0.05f);
+        Destroy(ground);
+        Destroy(truck);
+        for (Object* w : wheels) Destroy(w);
+        runtime.StepFrames(1);
+    }
 }
 
 TEST_F(PhysicsTest, TriggerReportsEnterAndExitOncePerPassingBody) {
