@@ -6,7 +6,9 @@
 // Shapes are built lazily (at the next step or query) from the values set through the setters,
 // so values set right after AddComponent take effect. A collider on a child object of its body
 // keeps the pose it had when built; call Refresh() after moving it relative to its body.
-// A disabled collider has no shape; one disabled in mid-contact reports the exits.
+// A disabled collider has no shape; one disabled in mid-contact reports the exits. Changing
+// the shape or the trigger flag rebuilds it: a contact in progress reports an exit and, at the
+// next step, a new enter.
 
 #include <vector>
 

@@ -9,6 +9,9 @@
 // themselves but follow their transform when code moves it.
 //
 // Velocities are world units per second; angles and angular velocities are degrees.
+// Contacts need a dynamic body on one side: kinematic and static bodies never touch each other
+// and raise no trigger reports between them, so a body that must report against static
+// triggers (a flying vehicle, say) is Dynamic, with gravity scale 0 if it should not fall.
 
 #include <vector>
 
@@ -57,6 +60,8 @@ public:
     void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
     void AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode = ForceMode2D::Force);
     void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
+    // Shorthand for AddForce(impulse, ForceMode2D::Impulse).
+    void AddImpulse(Vec2 impulse) { AddForce(impulse, ForceMode2D::Impulse); }
     // Kinematic bodies: arrive at `position` (or `angle` degrees) at the end of the next step.
     void MovePosition(Vec2 position);
     void MoveRotation(float angle);

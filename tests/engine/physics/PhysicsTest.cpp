@@ -289,7 +289,7 @@ TEST_F(PhysicsTest, PolygonsAndMassFollowTheirSettings) {
     EXPECT_NEAR(rb->mass(), 3, 1e-3f);  // area 3 at density 1
     rb->SetMass(12);
     EXPECT_NEAR(rb->mass(), 12, 1e-3f);
-    rb->AddForce({12, 0}, ForceMode2D::Impulse);
+    rb->AddImpulse({12, 0});
     EXPECT_NEAR(rb->velocity().x, 1, 1e-4f);
 }
 
