@@ -9,11 +9,13 @@
 #include <sstream>
 #include <thread>
 
+#include "app/InputCommands.h"
 #include "app/Script.h"
 #include "content/Content.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 
@@ -55,8 +57,11 @@ int Driver::Setup() {
     _runtime = std::make_unique<engine::Runtime>();
     _runtime->SetFixedFrameSeconds(_options.fixedDt);
     _runtime->SetScreenSize(_options.width, _options.height);
+    _input = std::make_unique<engine::InputSystem>(*_runtime);
+    _input->quitRequested.Connect([this] { RequestQuit(); });
     content::RegisterContent();
     RegisterCoreCommands();
+    RegisterInputCommands();
     std::string first = _options.scene.empty() ? FIRST_SCENE : _options.scene;
     auto op = _runtime->scenes().LoadSceneAsync(first, engine::LoadSceneMode::Additive);
     if (op->failed) return 2;
@@ -64,6 +69,8 @@ int Driver::Setup() {
 }
 
 void Driver::Teardown() {
+    if (_runtime) _runtime->scenes().UnloadAll();  // components may still reach the input as they go
+    _input.reset();
     _runtime.reset();
     _log.reset();
     if (_sdlStarted) SDL_Quit();
@@ -125,18 +132,15 @@ int Driver::RunWindowed() {
     }
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    // The input system pumps SDL's events at the start of each frame and tells us of F11.
+    int f11 = _input->fullscreenToggleRequested.Connect([window] {
+        bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    });
     while (!quitRequested()) {
         // Paced by the frame rate the game asks for, else by the fixed frame duration.
         int fps = engine::Platform::TargetFrameRate();
         const auto frame = std::chrono::microseconds(fps > 0 ? engine::Runtime::MICROS_PER_SECOND / fps : _runtime->fixedFrameMicros());
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) RequestQuit();
-            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
-                bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            }
-        }
         int w, h;
         SDL_GetWindowSize(window, &w, &h);
         _runtime->SetScreenSize(w, h);
@@ -146,6 +150,7 @@ int Driver::RunWindowed() {
         auto spent = Clock::now() - now;
         if (spent < frame) std::this_thread::sleep_for(frame - spent);
     }
+    _input->fullscreenToggleRequested.Disconnect(f11);
     SDL_DestroyWindow(window);
     return 0;
 }

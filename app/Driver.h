@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+class InputSystem;
 class Runtime;
 }
 
@@ -31,6 +32,7 @@ public:
     int FramesFor(double seconds) const;
 
     engine::Runtime& runtime() { return *_runtime; }
+    engine::InputSystem& input() { return *_input; }
     const Options& options() const { return _options; }
     const engine::LogCapture& log() const { return *_log; }
     // Set by the quit command or the platform; ends the run after the current frame.
@@ -47,6 +49,7 @@ private:
     Options _options;
     std::unique_ptr<engine::LogCapture> _log;
     std::unique_ptr<engine::Runtime> _runtime;
+    std::unique_ptr<engine::InputSystem> _input;
     bool _quit = false;
     bool _sdlStarted = false;
 };
