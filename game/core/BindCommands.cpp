@@ -8,6 +8,7 @@
 #include "game/core/SaveUserStateCommand.h"
 #include "game/core/StartCommand.h"
 #include "game/language/ChangeLanguage.h"
+#include "game/ui/BackButtonPressed.h"
 #include "game/language/InitLanguagesCommand.h"
 #include "mvc/Context.h"
 
@@ -23,11 +24,11 @@ void BindCommands::Execute() {
     commands.Bind(EventId::RESET_USER).To<ResetUserCommand>();
     commands.Bind(EventId::SAVE_USER_STATE).To<SaveUserStateCommand>();
     commands.Bind(EventId::CHANGE_LANGUAGE).To<ChangeLanguage>();
-    // Then, in this order:
+    // Then, in this order (before BACK_BUTTON_PRESSED):
     //   HO_SET_UP_AVAILABLE_ITEMS -> SetUpAvailableItems
     //   HO_INITIALIZE_NEW_ITEM_SET -> InitializeNewItemSet
     //   HO_SET_NEW_CURRENT_ITEM -> SetNewCurrentItem
     //   HO_COLLECT_CURRENT_ITEM -> CollectCurrentItem
     //   MISSION_SELECT_SCENE -> SelectMissionScene
-    //   BACK_BUTTON_PRESSED -> BackButtonPressed
+    commands.Bind(EventId::BACK_BUTTON_PRESSED).To<BackButtonPressed>();
 }

@@ -2,12 +2,16 @@
 
 #include "engine/core/Log.h"
 #include "game/core/ConfigService.h"
+#include "game/core/Singleton.h"
 #include "game/core/StorageService.h"
+#include "game/ui/BackButtonService.h"
 
 void BindServices::Execute() {
     engine::Log::Info("[BindServices::Execute] Binding services");
     injector.BindSingleton<StorageService>();
     injector.BindSingleton<ConfigService>();
-    // Next, in this order: the process-wide AudioService after its set-up (its object "Audio
-    // Service"), then the process-wide BackButtonService after its set-up ("Back Button Service").
+    // Next: the process-wide AudioService after its set-up (its object "Audio Service").
+    BackButtonService& backButtonService = Singleton::Get<BackButtonService>();
+    backButtonService.Setup();
+    injector.BindReference(backButtonService);
 }
