@@ -24,6 +24,7 @@ struct Audio::Channel {
     std::shared_ptr<AudioClip> clip;
     bool playing = false;
     bool loop = false;
+    uint32_t serial = 0;  // counts the plays started on the channel
     int64_t startMicros = 0;
     int64_t endMicros = 0;  // one-shots: when the clip's length has passed on the game clock
     float volume = 1;
@@ -89,13 +90,13 @@ Audio* Audio::Current() { return g_current; }
 int Audio::ChannelCount() const { return static_cast<int>(_channels.size()); }
 
 Audio::Channel* Audio::Find(AudioChannel channel) {
-    if (channel.id < 0 || channel.id >= static_cast<int>(_channels.size())) return nullptr;
-    return &_channels[channel.id];
+    return const_cast<Channel*>(static_cast<const Audio*>(this)->Find(channel));
 }
 
 const Audio::Channel* Audio::Find(AudioChannel channel) const {
     if (channel.id < 0 || channel.id >= static_cast<int>(_channels.size())) return nullptr;
-    return &_channels[channel.id];
+    const Channel& c = _channels[channel.id];
+    return channel.play == 0 || channel.play == c.serial ? &c : nullptr;
 }
 
 bool Audio::OneShotOver(const Channel& c) const { return !c.loop && _runtime.timeMicros() >= c.endMicros; }
@@ -137,7 +138,7 @@ AudioChannel Audio::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float vo
     c.volume = Clamp01(volume);
     ApplyVolume(chosen.id);
     Play(chosen, clip, AudioLoop::Once);
-    return chosen;
+    return {chosen.id, c.serial};
 }
 
 int Audio::PlayingOneShotCount() const {
@@ -198,6 +199,7 @@ void Audio::Play(AudioChannel channel, const std::shared_ptr<AudioClip>& clip, A
     if (c->kind == AudioChannelKind::Free) c->kind = AudioChannelKind::Effect;
     if (_open) Mix_HaltChannel(channel.id);
     c->clip = clip;
+    ++c->serial;
     c->loop = loop == AudioLoop::Loop;
     c->playing = clip != nullptr;
     c->startMicros = _runtime.timeMicros();

@@ -26,9 +26,11 @@ namespace engine {
 class AudioClip;
 class Runtime;
 
-// A mixer channel of the layer; null (-1) when none.
+// A mixer channel of the layer; null (-1) when none. A handle from PlayOneShot also carries the
+// play it started (`play` != 0): once the channel plays something else, that handle is inert.
 struct AudioChannel {
     int id = -1;
+    uint32_t play = 0;
     explicit operator bool() const { return id >= 0; }
     bool operator==(const AudioChannel&) const = default;
 };

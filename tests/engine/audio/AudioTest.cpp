@@ -6,6 +6,9 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Resources.h"
@@ -160,6 +163,55 @@ TEST_P(AudioTest, AFadeCallbackCanChainTheNextFadeLikeACrossFade) {
     EXPECT_FLOAT_EQ(audio.Volume(music), 0.8f);
     audio.Stop(music);
     EXPECT_FALSE(audio.IsPlaying(music));
+}
+
+TEST_P(AudioTest, AStaleOneShotHandleCannotTouchTheNextSoundOnItsChannel) {
+    AudioChannel first = audio.PlayOneShot(blip);
+    AudioChannel channel{first.id};
+    audio.Play(channel, hum, AudioLoop::Once);  // the channel moves on to another sound
+    EXPECT_FALSE(audio.IsPlaying(first));
+    audio.Stop(first);  // inert
+    audio.SetVolume(first, 0.1f);
+    EXPECT_TRUE(audio.IsPlaying(channel));
+    EXPECT_FLOAT_EQ(audio.Volume(channel), 1.0f);
+    EXPECT_EQ(audio.CurrentClip(channel), hum);
+    audio.Stop(channel);
+    EXPECT_FALSE(audio.IsPlaying(channel));
+}
+
+TEST_P(AudioTest, SourcesOnObjectsUseTheirKindOfChannel) {
+    engine::Scene* scene = runtime.scenes().CreateScene("Audio");
+    engine::Object* service = scene->CreateRoot("Audio Service");
+    auto* effects = service->AddComponent<engine::AudioSource>(engine::AudioSourceKind::Effects);
+    auto* music = service->AddComponent<engine::AudioSource>(engine::AudioSourceKind::Music);
+    engine::Object* loopObject = service->CreateChild("Audio Loop");
+    auto* loop = loopObject->AddComponent<engine::AudioSource>(engine::AudioSourceKind::Loop);
+
+    effects->PlayOneShot(blip, 0.5f);
+    effects->PlayOneShot(blip, 0.5f);
+    EXPECT_EQ(audio.PlayingOneShotCount(), 2);
+    effects->Stop();
+    EXPECT_EQ(audio.PlayingOneShotCount(), 0);
+    EXPECT_FALSE(effects->isPlaying());
+
+    music->clip = hum;
+    music->loop = true;
+    music->Play();
+    EXPECT_EQ(audio.CurrentClip(audio.musicChannel()), hum);
+    EXPECT_TRUE(music->isPlaying());
+
+    loop->clip = hum;
+    loop->loop = true;
+    loop->SetVolume(0.4f);
+    loop->Play();
+    ASSERT_TRUE(loop->channel());
+    EXPECT_EQ(audio.Kind(loop->channel()), engine::AudioChannelKind::Loop);
+    EXPECT_FLOAT_EQ(audio.Volume(loop->channel()), 0.4f);
+    EXPECT_TRUE(loop->isPlaying());
+    engine::Destroy(loopObject);
+    runtime.StepFrames(1);
+    EXPECT_EQ(audio.PooledLoopChannelCount(), 1);  // given back when destroyed
+    EXPECT_TRUE(music->isPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, AudioTest, ::testing::Values(Output::DummyDevice, Output::NoDevice),
