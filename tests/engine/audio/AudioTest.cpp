@@ -2,8 +2,7 @@
 // are cancelled and restarted, the music channel, and silence without a device.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
+#include "../SourceDir.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -22,10 +21,7 @@ namespace {
 
 enum class Output { DummyDevice, NoDevice };
 
-std::string TestData() {
-    const char* root = std::getenv("RH_SOURCE_DIR");
-    return std::string(root ? root : ".") + "/tests/data";
-}
+std::string TestData() { return SourceDir() + "/tests/data"; }
 
 // Points the data folder at tests/data for the length of a test.
 struct DataRootScope {

@@ -5,8 +5,9 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
+#include <array>
 
+#include "../SourceDir.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -21,10 +22,6 @@ using engine::MovieRect;
 
 namespace {
 
-std::string SourceDir() {
-    const char* root = std::getenv("RH_SOURCE_DIR");
-    return root ? root : ".";
-}
 std::string TestClip() { return SourceDir() + "/tests/data/movie/test_clip.mp4"; }
 
 // Plays a movie from a routine and notes when the wait is over.

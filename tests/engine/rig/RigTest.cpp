@@ -3,10 +3,10 @@
 // durations, interpolation, draw data and the loader's errors.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "../SourceDir.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -22,10 +22,7 @@ using engine::TrackEntry;
 
 namespace {
 
-std::string TestRigPath() {
-    const char* root = std::getenv("RH_SOURCE_DIR");
-    return std::string(root ? root : ".") + "/tests/data/rig/test_rig.json";
-}
+std::string TestRigPath() { return SourceDir() + "/tests/data/rig/test_rig.json"; }
 
 struct RigTest : ::testing::Test {
     engine::LogCapture log;
