@@ -51,8 +51,7 @@ Audio::Audio(Runtime& runtime, const AudioDef& def) : _runtime(runtime) {
     _hook = _runtime.AddHook(Phase::Tweens, [this](float) { Tick(); });
 
     std::string reason;
-    const char* previousHint = SDL_GetHint(SDL_HINT_AUDIODRIVER);
-    std::string savedHint = previousHint ? previousHint : "";
+    // A driver asked for by name wins over SDL_AUDIODRIVER for this open only.
     if (!def.driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, def.driver.c_str(), SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         reason = SDL_GetError();
@@ -62,7 +61,7 @@ Audio::Audio(Runtime& runtime, const AudioDef& def) : _runtime(runtime) {
         if (Mix_OpenAudio(def.frequency, MIX_DEFAULT_FORMAT, def.channels, def.chunkSize) != 0) reason = Mix_GetError();
         else _open = true;
     }
-    if (!def.driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, previousHint ? savedHint.c_str() : nullptr, SDL_HINT_OVERRIDE);
+    if (!def.driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!_open) {
         Log::Warning("[Audio] No audio device ({0}); the game plays silently", reason);
         if (_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);

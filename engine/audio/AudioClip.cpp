@@ -113,7 +113,18 @@ AudioClip::~AudioClip() {
 }
 
 Mix_Chunk* AudioClip::Chunk() {
-    if (_chunk || _chunkFailed || !MixerOpen()) return _chunk;
+    int spec[3] = {0, 0, 0};
+    Uint16 specFormat = 0;
+    if (!Mix_QuerySpec(&spec[0], &specFormat, &spec[2])) return nullptr;
+    spec[1] = specFormat;
+    // A mixer opened again with another output format needs the samples converted anew.
+    if (_chunk && !std::equal(spec, spec + 3, _chunkSpec)) {
+        Mix_FreeChunk(_chunk);
+        _chunk = nullptr;
+        _chunkFailed = false;
+    }
+    if (_chunk || _chunkFailed) return _chunk;
+    std::copy(spec, spec + 3, _chunkSpec);
     if (!_file.empty()) {
         _chunk = Mix_LoadWAV(_file.c_str());
         if (!_chunk) {

@@ -43,6 +43,7 @@ private:
     int64_t _lengthMicros = 0;
     Mix_Chunk* _chunk = nullptr;
     bool _chunkFailed = false;
+    int _chunkSpec[3] = {0, 0, 0};  // rate, format, channels of the mixer the chunk was made for
     // A clip made from samples keeps them, and the converted buffer its chunk points into.
     std::vector<int16_t> _pcm;
     int _pcmChannels = 0, _pcmRate = 0;

@@ -223,6 +223,14 @@ TEST(AudioDevice, WithoutADeviceTheLayerWarnsOnceAndStaysSilent) {
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0);
 }
 
+TEST(AudioDevice, AFailedOpenDoesNotStickToTheNextOpen) {
+    engine::LogCapture log;
+    engine::Runtime runtime;
+    { Audio silent(runtime, DefFor(Output::NoDevice)); }
+    Audio audio(runtime);
+    EXPECT_TRUE(audio.hasDevice());
+}
+
 TEST(AudioDevice, TheDummyDriverOpensADevice) {
     engine::LogCapture log;
     engine::Runtime runtime;
