@@ -2,7 +2,7 @@
 # Installs the Debian packages the game, its tests and its benchmarks need.
 # Idempotent: quiet and quick when everything is already present.
 # With --tools it also installs what the content generators in tools/ need (ffmpeg for
-# tools/make_logo_movie.py).
+# tools/make_logo_movie.py, oggenc for tools/sounds/make_sounds.py).
 set -euo pipefail
 
 PACKAGES=(
@@ -15,7 +15,7 @@ PACKAGES=(
   fonts-wqy-microhei fonts-tlwg-loma-ttf
 )
 if [ "${1:-}" = "--tools" ]; then
-  PACKAGES+=(ffmpeg)
+  PACKAGES+=(ffmpeg vorbis-tools)
 fi
 
 missing=()
