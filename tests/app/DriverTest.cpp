@@ -60,6 +60,7 @@ TEST_F(DriverTest, ScriptRunsOnFixedFramesAndDumps) {
         "wait 0.5\n"
         "frames 3\n"
         "expect-scene 01_Init\n"
+        "expect-log [StartCommand::Execute] Starting ...\n"
         "dump-tree " + (dir / "tree.txt").string() + "\n"
         "dump-prefs " + (dir / "prefs.json").string() + "\n"
         "quit\n"
@@ -72,6 +73,8 @@ TEST_F(DriverTest, ScriptRunsOnFixedFramesAndDumps) {
     EXPECT_NE(tree.find("engine::Camera"), std::string::npos) << tree;
     EXPECT_EQ(Read(dir / "prefs.json").substr(0, 1), "{");
     EXPECT_TRUE(fs::exists(dir / "prefs" / "preferences.json"));
+    std::string logged = Read(dir / "log.txt");
+    EXPECT_NE(logged.find("[BindServices::Execute] Binding services\n"), std::string::npos) << logged;
 }
 
 TEST_F(DriverTest, FailuresEndTheRunNamingTheLine) {
