@@ -251,6 +251,9 @@ struct ManagerRegistry {
     // Lives in the Runtime's tweens hook; the Runtime destroys it with its hooks.
     struct Guard {
         Runtime* runtime;
+        explicit Guard(Runtime* rt) : runtime(rt) {}
+        Guard(const Guard&) = delete;
+        Guard& operator=(const Guard&) = delete;
         ~Guard() {
             auto& items = Items();
             for (auto it = items.begin(); it != items.end(); ++it) {
@@ -265,7 +268,7 @@ struct ManagerRegistry {
     static TweenManager* Make(Runtime* rt) {
         auto* m = new TweenManager();
         Items().push_back({rt, m});
-        auto guard = std::make_shared<Guard>(Guard{rt});
+        auto guard = std::make_shared<Guard>(rt);
         rt->AddHook(Phase::Tweens, [guard, m, rt](float) {
             m->Update(std::llround(static_cast<double>(rt->deltaTime()) * 1e6),
                       std::llround(static_cast<double>(rt->unscaledDeltaTime()) * 1e6));
@@ -402,7 +405,7 @@ void TweenManager::Update(int64_t gameMicros, int64_t unscaledMicros) {
         if (e->generation != ref.generation) continue;
         const uint32_t f = e->flags;
         if ((f & (F_PLAYING | F_KILLED | F_COMPLETE | F_NESTED)) != F_PLAYING) continue;
-        if (e->life && !e->life->alive) {
+        if ((e->life && !e->life->alive) || ((f & F_SEQUENCE) && TargetLost(e))) {
             KillEntry(e, true);
             continue;
         }
