@@ -412,12 +412,21 @@ void TweenManager::Update(int64_t gameMicros, int64_t unscaledMicros) {
         e->elapsed += (f & F_UNSCALED) ? unscaledMicros : gameMicros;
         const int64_t pos = e->elapsed - e->delay;
         if (pos < 0) continue;
-        if ((f & F_FAST) && pos < e->cycleBase + e->cycleDuration) {
-            e->position = pos;
-            ApplyAt(e, CycleProgress(e, pos - e->cycleBase));
-            continue;
+        try {
+            if ((f & F_FAST) && pos < e->cycleBase + e->cycleDuration) {
+                e->position = pos;
+                ApplyAt(e, CycleProgress(e, pos - e->cycleBase));
+                continue;
+            }
+            Goto(e, pos, Mode::Update);
+        } catch (const std::exception& ex) {
+            // A getter or setter threw: the tween would throw every frame, so it goes.
+            Log::Error("[Tween] A tween failed to update and was killed: {0}", ex.what());
+            KillEntry(RootOf(e), true);
+        } catch (...) {
+            Log::Error("[Tween] A tween failed to update and was killed");
+            KillEntry(RootOf(e), true);
         }
-        Goto(e, pos, Mode::Update);
     }
     --_updating;
     if (!_updating) {
@@ -888,8 +897,8 @@ void TweenManager::SequenceAdd(Tween sequence, Tween tween, Place place, float s
         Log::Warning("[Sequence] Cannot add to a sequence that is not active");
         return;
     }
-    if (HasPlayed(s)) {
-        Log::Warning("[Sequence] Cannot add to a sequence that has started");
+    if (HasPlayed(s) || (s->flags & F_STARTED) || s->parent) {
+        Log::Warning("[Sequence] Cannot add to a sequence that has started or is nested");
         return;
     }
     if (!c || c == s || c->parent || HasPlayed(c)) {
@@ -934,8 +943,8 @@ void TweenManager::SequenceAdd(Tween sequence, Tween tween, Place place, float s
 
 void TweenManager::SequenceInterval(Tween sequence, float seconds, bool atStart) {
     Entry* s = Lookup(sequence);
-    if (!s || !(s->flags & F_SEQUENCE) || HasPlayed(s)) {
-        Log::Warning("[Sequence] Cannot add an interval to a sequence that is not active or has started");
+    if (!s || !(s->flags & F_SEQUENCE) || HasPlayed(s) || (s->flags & F_STARTED) || s->parent) {
+        Log::Warning("[Sequence] Cannot add an interval to a sequence that is not active, has started or is nested");
         return;
     }
     TweenExtra& x = ExtraOf(s);
@@ -952,8 +961,8 @@ void TweenManager::SequenceInterval(Tween sequence, float seconds, bool atStart)
 
 void TweenManager::SequenceCallback(Tween sequence, float seconds, bool atEnd, std::function<void()> fn) {
     Entry* s = Lookup(sequence);
-    if (!s || !(s->flags & F_SEQUENCE) || HasPlayed(s)) {
-        Log::Warning("[Sequence] Cannot add a callback to a sequence that is not active or has started");
+    if (!s || !(s->flags & F_SEQUENCE) || HasPlayed(s) || (s->flags & F_STARTED) || s->parent) {
+        Log::Warning("[Sequence] Cannot add a callback to a sequence that is not active, has started or is nested");
         return;
     }
     TweenExtra& x = ExtraOf(s);

@@ -61,7 +61,9 @@ TEST_F(TweenFixture, PlacementTable) {
         std::string shifted;  // frames counted from this case's start
         for (auto& e : events) {
             const auto at = e.find('@');
-            shifted += (shifted.empty() ? "" : " ") + e.substr(0, at + 1) + std::to_string(std::stoll(e.substr(at + 1)) - first);
+            if (!shifted.empty()) shifted += ' ';
+            shifted.append(e, 0, at + 1);
+            shifted += std::to_string(std::stoll(e.substr(at + 1)) - first);
         }
         EXPECT_EQ(shifted, c.starts);
         EXPECT_FALSE(seq.IsActive());
@@ -192,6 +194,12 @@ TEST_F(TweenFixture, BuildingRulesAreEnforced) {
     runtime.StepFrames(1);
     seq.AppendInterval(1.0f);
     EXPECT_TRUE(log.Contains("has started"));
+    Sequence outer = Tweens::CreateSequence();
+    Sequence inner = Tweens::CreateSequence();
+    outer.Append(inner);
+    inner.AppendInterval(1.0f);  // its place in `outer` is fixed
+    EXPECT_TRUE(log.Contains("is nested"));
+    EXPECT_FLOAT_EQ(outer.Duration(), 0.0f);
     EXPECT_FLOAT_EQ(seq.Duration(), 0.5f);
 }
 
