@@ -211,7 +211,10 @@ inline void ApplyAt(Entry* e, float u) {
             v[2] = e->from[2] + off.z;
         }
     } else {
-        const float k = Evaluate(e->ease, u);
+        // The default ease and Linear inline; the others through the table of curves.
+        const float k = e->ease == Ease::OutQuad ? (u >= 1 ? 1.0f : u * (2 - u))
+                        : e->ease == Ease::Linear ? (u >= 1 ? 1.0f : u)
+                                                  : Evaluate(e->ease, u);
         if (e->loopType == LoopType::Incremental && e->cycle > 0) {
             const float m = k + static_cast<float>(e->cycle);
             for (int c = 0; c < n; ++c) v[c] = e->from[c] + (e->to[c] - e->from[c]) * m;
@@ -226,7 +229,8 @@ inline void ApplyAt(Entry* e, float u) {
             v[1] += e->extra->jumpPower * 4 * f * (1 - f);
         }
     }
-    WriteValue(e, v);
+    if (e->property == TweenProperty::Float) *static_cast<float*>(e->pointer) = v[0];
+    else WriteValue(e, v);
 }
 
 inline float CycleProgress(const Entry* e, int64_t inCycle) {
