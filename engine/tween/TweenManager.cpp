@@ -528,8 +528,7 @@ bool TweenManager::Goto(Entry* e, int64_t pos, Mode mode) {
             prev = e->cycleBase;
         }
         if (!endless && pos == full && !(e->flags & F_COMPLETE)) {
-            e->flags |= F_COMPLETE;
-            e->cycle = loops;  // every cycle done
+            e->flags |= F_COMPLETE;  // `cycle` stays on the last one, so a re-drive at the end holds
             if (mode == Mode::Update && !Fire(e, Callback::StepComplete)) return false;
             if (mode != Mode::Rewind && !Fire(e, Callback::Complete)) return false;
             if (!e->parent && (e->flags & F_AUTO_KILL)) KillEntry(e, false);
@@ -594,7 +593,8 @@ bool TweenManager::DriveChildren(Entry* s, int64_t a, int64_t b, Mode mode) {
                 }
                 continue;
             }
-            if (item.start > b || item.start + item.duration < a) continue;
+            const int64_t end = item.start + item.duration;
+            if (item.start > b || end < a || (end == a && (item.tween->flags & F_COMPLETE))) continue;
             if (!Goto(item.tween, std::clamp<int64_t>(b - item.start, 0, item.duration), mode)) return false;
             if (s->flags & F_KILLED) return false;
         }
@@ -616,7 +616,16 @@ bool TweenManager::DriveChildren(Entry* s, int64_t a, int64_t b, Mode mode) {
                 continue;
             }
             if (item.start > a || item.start + item.duration < b) continue;
-            if (!Goto(item.tween, std::clamp<int64_t>(b - item.start, 0, item.duration), mode)) return false;
+            Entry* c = item.tween;
+            if (item.duration == 0) {
+                // Start and end are the same point in time: going back means the start value.
+                if ((c->flags & (F_STARTED | F_SEQUENCE)) == F_STARTED && (c->flags & F_COMPLETE)) {
+                    c->flags &= ~F_COMPLETE;
+                    ApplyAt(c, 0);
+                }
+                continue;
+            }
+            if (!Goto(c, std::clamp<int64_t>(b - item.start, 0, item.duration), mode)) return false;
             if (s->flags & F_KILLED) return false;
         }
     }
@@ -752,7 +761,8 @@ float TweenManager::Duration(Tween t, bool includeLoops) {
 
 int TweenManager::CompletedLoops(Tween t) {
     Entry* e = Lookup(t);
-    return e ? e->cycle : 0;
+    if (!e) return 0;
+    return (e->flags & F_COMPLETE) ? EffectiveLoops(e) : e->cycle;
 }
 
 void TweenManager::SetPlaying(Tween t, bool playing) {

@@ -111,6 +111,55 @@ TEST_F(TweenFixture, YoyoSequenceGoesOutAndBack) {
     EXPECT_EQ(Events(), "mark@1 mark@7");  // once each way
 }
 
+TEST_F(TweenFixture, FinishedLoopingChildrenHoldTheirEndWhileTheSequenceGoesOn) {
+    float yoyo = 0, incremental = 0, later = 0;
+    Sequence seq = Tweens::CreateSequence();
+    seq.Append(Linear(&yoyo, 1.0f, 0.2f).SetLoops(2, LoopType::Yoyo))
+        .Join(Linear(&incremental, 1.0f, 0.2f).SetLoops(2, LoopType::Incremental))
+        .Append(Linear(&later, 1.0f, 0.4f));
+    runtime.StepFrames(4);
+    EXPECT_EQ(yoyo, 0.0f);
+    EXPECT_EQ(incremental, 2.0f);
+    runtime.StepFrames(2);
+    EXPECT_EQ(yoyo, 0.0f);
+    EXPECT_EQ(incremental, 2.0f);
+    EXPECT_NEAR(later, 0.5f, 1e-5);
+}
+
+TEST_F(TweenFixture, InstantStepsInALoopingSequenceReplayEachLoop) {
+    obj->transform.SetLocalPosition({0, 0, 0});
+    Sequence seq = Tweens::CreateSequence();
+    seq.Append(Tweens::LocalMoveX(obj, 1.0f, 0.2f).SetEase(Ease::Linear))
+        .Append(Tweens::LocalMove(obj, {-1, 0, 0}, 0.0f))  // a jump
+        .AppendInterval(0.1f)
+        .Append(Tweens::LocalMoveX(obj, 0.0f, 0.2f).SetEase(Ease::Linear));
+    seq.SetLoops(2);
+    runtime.StepFrames(2);
+    EXPECT_EQ(obj->transform.localPosition().x, -1.0f);
+    runtime.StepFrames(2);
+    EXPECT_NEAR(obj->transform.localPosition().x, -0.5f, 1e-5);
+    runtime.StepFrames(2);  // 0.1 s into the second loop
+    EXPECT_NEAR(obj->transform.localPosition().x, 0.5f, 1e-5);
+    runtime.StepFrames(1);
+    EXPECT_EQ(obj->transform.localPosition().x, -1.0f);
+    runtime.StepFrames(3);
+    EXPECT_EQ(obj->transform.localPosition().x, 0.0f);
+    EXPECT_FALSE(seq.IsActive());
+}
+
+TEST_F(TweenFixture, YoyoSequencePlaysAnInstantStepBackwards) {
+    obj->transform.SetLocalPosition({0, 0, 0});
+    Sequence seq = Tweens::CreateSequence();
+    seq.AppendInterval(0.1f).Append(Tweens::LocalMoveX(obj, -1.0f, 0.0f)).AppendInterval(0.2f);
+    seq.SetLoops(2, LoopType::Yoyo);
+    runtime.StepFrames(1);
+    EXPECT_EQ(obj->transform.localPosition().x, -1.0f);
+    runtime.StepFrames(3);  // on the way back, before the step
+    EXPECT_EQ(obj->transform.localPosition().x, -1.0f);
+    runtime.StepFrames(2);  // back across it
+    EXPECT_EQ(obj->transform.localPosition().x, 0.0f);
+}
+
 TEST_F(TweenFixture, SequenceEaseShapesTheWholeTimeline) {
     float v = 0;
     Sequence seq = Tweens::CreateSequence();
