@@ -399,9 +399,17 @@ Sequence TweenManager::CreateSequence() {
 
 // --- the frame update
 
+TweenManager::Busy::Busy(TweenManager* m) : manager(m) { ++m->_updating; }
+
+TweenManager::Busy::~Busy() {
+    if (--manager->_updating > 0) return;
+    manager->FlushKills();
+    if (manager->_activeDirty) manager->Compact();
+}
+
 void TweenManager::Update(int64_t gameMicros, int64_t unscaledMicros) {
     if (_activeDirty && !_updating) Compact();
-    ++_updating;
+    Busy busy(this);
     const size_t n = _active.size();  // tweens made during this update start in the next one
     for (size_t i = 0; i < n; ++i) {
         const ActiveRef ref = _active[i];
@@ -432,11 +440,6 @@ void TweenManager::Update(int64_t gameMicros, int64_t unscaledMicros) {
             KillEntry(RootOf(e), true);
         }
     }
-    --_updating;
-    if (!_updating) {
-        FlushKills();
-        if (_activeDirty) Compact();
-    }
 }
 
 void TweenManager::Compact() {
@@ -447,11 +450,13 @@ void TweenManager::Compact() {
 }
 
 void TweenManager::FlushKills() {
+    ++_updating;  // kills from OnKill callbacks join the queue
     while (!_pendingKill.empty()) {
         std::vector<Entry*> batch;
         batch.swap(_pendingKill);
         for (Entry* e : batch) Finalize(e);
     }
+    --_updating;
 }
 
 size_t TweenManager::ActiveCount() const { return _roots; }
@@ -775,6 +780,7 @@ void TweenManager::SetPlaying(Tween t, bool playing) {
 void TweenManager::Kill(Tween t, bool complete) {
     Entry* e = LookupRoot(t, "Kill");
     if (!e) return;
+    Busy busy(this);
     if (complete) {
         CompleteEntry(e);
         if (e->generation != t.generation || (e->flags & F_KILLED)) return;
@@ -783,12 +789,16 @@ void TweenManager::Kill(Tween t, bool complete) {
 }
 
 void TweenManager::Complete(Tween t) {
-    if (Entry* e = LookupRoot(t, "Complete")) CompleteEntry(e);
+    if (Entry* e = LookupRoot(t, "Complete")) {
+        Busy busy(this);
+        CompleteEntry(e);
+    }
 }
 
 void TweenManager::Goto(Tween t, float seconds, bool andPlay) {
     Entry* e = LookupRoot(t, "Goto");
     if (!e) return;
+    Busy busy(this);
     const int64_t pos = ToMicros(seconds);
     e->elapsed = e->delay + pos;
     if (!Goto(e, pos, Mode::Jump)) return;

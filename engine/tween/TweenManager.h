@@ -117,6 +117,15 @@ private:
     friend struct ManagerRegistry;
 
     enum class Mode { Update, Jump, Rewind };
+    // Held while timeline code runs: kills wait until the outermost scope ends, so no entry is
+    // freed under a running callback.
+    struct Busy {
+        explicit Busy(TweenManager* m);
+        ~Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+        TweenManager* manager;
+    };
 
     Entry* Allocate();
     Entry* Lookup(Tween t);

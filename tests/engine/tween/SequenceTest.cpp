@@ -227,6 +227,20 @@ TEST_F(TweenFixture, KillFromASequenceCallbackStopsTheRestOfTheFrame) {
     EXPECT_EQ(Events(), "kill@1");
 }
 
+TEST_F(TweenFixture, KillsFromCallbacksOfAJumpWaitForTheJumpToEnd) {
+    float v = 0, w = 0;
+    Sequence seq = Tweens::CreateSequence();
+    Tween first = Linear(&v, 1.0f, 0.5f);
+    first.OnComplete([&] { seq.Kill(); });  // frees nothing while the sequence is still walked
+    seq.Append(first).Append(Linear(&w, 1.0f, 0.5f)).OnKill(Record("kill"));
+    seq.Kill(true);
+    EXPECT_EQ(Events(), "kill@0");
+    EXPECT_EQ(v, 1.0f);
+    EXPECT_FALSE(seq.IsActive());
+    runtime.StepFrames(2);
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
+}
+
 TEST_F(TweenFixture, BuildingRulesAreEnforced) {
     engine::LogCapture log;
     float v = 0;
