@@ -14,7 +14,8 @@
 //   - Kill(false) leaves the value where it is; Kill(true) completes first (OnComplete fires
 //     once) and then kills; a kill from a callback during the tween update takes effect at the
 //     end of that update (the handle is inert at once);
-//   - a tween whose target (object or component) is destroyed dies silently: no callback runs.
+//   - a tween whose target (object or component) is destroyed dies silently: no callback runs;
+//     a sequence dies so when the target of any tween in it is destroyed.
 //
 // Section index: handle, queries, control, settings, callbacks, sequences.
 
@@ -62,10 +63,11 @@ public:
     Tween& Pause();
     // Kills the tween; with `complete` it first jumps to the end (OnComplete fires once).
     void Kill(bool complete = false);
-    // Jumps to the end of all loops and fires OnComplete; no effect on endless loops.
+    // Jumps to the end of all loops: values land on their ends and OnComplete fires (callbacks
+    // inside a sequence and OnStepComplete are skipped). No effect on endless loops.
     void Complete();
-    // Jumps to `seconds` after the delay (loops included) without firing step callbacks; plays
-    // on from there when `andPlay`, else pauses.
+    // Jumps to `seconds` after the delay (loops included), firing only OnComplete if that is
+    // the end; plays on from there when `andPlay`, else pauses.
     Tween& Goto(float seconds, bool andPlay = false);
 
     // --- settings (timing settings only before the tween first plays or is nested)
@@ -97,7 +99,11 @@ public:
 
 // Sequence: a tween that drives other tweens, intervals and callbacks on one timeline. A nested
 // tween is driven by its sequence only; its own delay becomes an offset on the timeline and
-// endless loops become one loop. Build a sequence before it first plays.
+// endless loops become one loop. Build a sequence before it first plays. A nested tween takes
+// its start value when the timeline first reaches it. A Restart loop puts every nested tween
+// back to its start; a Yoyo loop plays the timeline backwards; Incremental plays as Restart.
+// Callbacks fire when the playhead passes them, in either direction of a yoyo. SetEase shapes
+// the whole timeline (Linear by default).
 class Sequence : public Tween {
 public:
     Sequence() = default;

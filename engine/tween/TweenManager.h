@@ -4,12 +4,8 @@
 // dies with the Runtime. Game code uses Tweens and Tween; this header is for modules that add
 // shortcuts of their own (Tweens::To / ToComponents serve most) and for benchmarks.
 //
-// Frame timing: a tween created before the tweens phase of frame N (in Update, in a routine,
-// between frames) first advances in frame N's tweens phase by that frame's full duration, so a
-// 0.5 s tween started in an Update completes in the 30th tween update at 1/60 s. A tween
-// created during the tweens phase (from a tween callback) or later in the frame first advances
-// in the next frame. Elapsed time is kept in whole microseconds of the game clock, so durations
-// compare exactly with the Runtime's clock and routine waits.
+// Frame timing is described in Tweens.h. Roots (tweens and sequences not nested) are walked in
+// the order they were made; the fast path handles a tween inside a cycle with no callback due.
 
 #include <cstdint>
 #include <functional>

@@ -9,6 +9,13 @@
 //   Sequence s = Tweens::CreateSequence();
 //   s.Append(Tweens::LocalMoveX(main, 20.0f, 0.3f)).AppendInterval(0.1f).AppendCallback(fn);
 //
+// Frame timing: tweens advance in the Runtime's Phase::Tweens (after Update and the routines) on
+// the game clock, kept in whole microseconds. A tween made before the tweens phase of frame N
+// (in Update, in a routine, between frames) first advances in frame N by that frame's full
+// duration, so a 0.5 s tween started in an Update completes in its 30th frame at 1/60 s. A
+// tween made during the tweens phase (from a tween callback) or later first advances in frame
+// N+1.
+//
 // Section index: generic values, transforms, camera, jump, punch and shake, sequences, control.
 
 #include <functional>
