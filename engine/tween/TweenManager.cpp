@@ -112,6 +112,16 @@ TweenExtra& ExtraOf(Entry* e) {
 
 int32_t EffectiveLoops(const Entry* e) { return e->cycleDuration == 0 ? 1 : e->loops; }
 
+constexpr int64_t ENDLESS = std::numeric_limits<int64_t>::max();
+
+// Microseconds of all loops; ENDLESS for endless loops (and beyond what the clock can reach).
+int64_t FullMicros(const Entry* e) {
+    const int32_t loops = EffectiveLoops(e);
+    if (loops < 0) return ENDLESS;
+    if (e->cycleDuration > 0 && loops > ENDLESS / e->cycleDuration) return ENDLESS;
+    return e->cycleDuration * loops;
+}
+
 Entry* RootOf(Entry* e) {
     while (e->parent) e = e->parent;
     return e;
@@ -513,7 +523,7 @@ bool TweenManager::Goto(Entry* e, int64_t pos, Mode mode) {
     }
     const int32_t loops = EffectiveLoops(e);
     const bool endless = loops < 0;
-    const int64_t full = endless ? std::numeric_limits<int64_t>::max() : e->cycleDuration * loops;
+    const int64_t full = FullMicros(e);
     pos = std::clamp<int64_t>(pos, 0, full);
     int64_t prev = e->position;
     if (pos >= prev) {
@@ -682,9 +692,8 @@ void TweenManager::Finalize(Entry* e) {
 }
 
 void TweenManager::CompleteEntry(Entry* e) {
-    const int32_t loops = EffectiveLoops(e);
-    if (loops < 0 || (e->flags & F_COMPLETE)) return;
-    const int64_t full = e->cycleDuration * loops;
+    const int64_t full = FullMicros(e);
+    if (full == ENDLESS || (e->flags & F_COMPLETE)) return;
     e->elapsed = e->delay + full;
     Goto(e, full, Mode::Jump);
 }
@@ -939,7 +948,7 @@ void TweenManager::SequenceAdd(Tween sequence, Tween tween, Place place, float s
         c->loops = 1;
     }
     TweenExtra& x = ExtraOf(s);
-    const int64_t duration = c->cycleDuration * EffectiveLoops(c);
+    const int64_t duration = std::min(FullMicros(c), ENDLESS / 4);
     int64_t at = 0;
     switch (place) {
         case Place::End: at = s->cycleDuration; break;
