@@ -67,6 +67,7 @@ struct TweenExtra {
     std::function<void(const float*)> setter;
     std::vector<SequenceItem> items;
     int64_t lastInsert = 0;
+    int64_t lead = 0;  // a sequence's delay: the gap at the start of each loop
     std::vector<Vec3> path;
     std::vector<float> pathEnds;
     float jumpPower = 0;
@@ -516,7 +517,8 @@ bool TweenManager::Goto(Entry* e, int64_t pos, Mode mode) {
         if (mode == Mode::Rewind) return true;  // never reached: nothing to put back
         Startup(e);
     }
-    if (mode == Mode::Update && !(e->flags & F_START_FIRED)) {
+    if (mode == Mode::Update && !(e->flags & F_START_FIRED) &&
+        (!(e->flags & F_SEQUENCE) || pos >= e->extra->lead)) {  // OnStart comes after the delay
         e->flags |= F_START_FIRED;
         RefreshFast(e);
         if (!Fire(e, Callback::Start)) return false;
@@ -844,6 +846,7 @@ void TweenManager::SetDelay(Tween t, float seconds) {
     }
     if (e->flags & F_SEQUENCE) {
         SequenceInterval(t, seconds, true);  // a sequence's delay is part of every loop
+        ExtraOf(e).lead += ToMicros(seconds);
         return;
     }
     e->delay = ToMicros(seconds);

@@ -111,7 +111,7 @@ TEST_F(TweenFixture, DelayOnATweenHappensOnceOnASequenceEveryLoop) {
     Tween tween = Tweens::To(&a, 1.0f, 0.5f).SetDelay(0.3f).SetLoops(2).OnStart(Record("tween.start"));
     engine::Sequence seq = Tweens::CreateSequence();
     seq.Append(Tweens::To(&b, 1.0f, 0.5f).SetEase(Ease::Linear)).SetDelay(0.3f);
-    seq.SetLoops(2).OnStepComplete(Record("seq.step"));
+    seq.SetLoops(2).OnStart(Record("seq.start")).OnStepComplete(Record("seq.step"));
     runtime.StepFrames(2);
     EXPECT_EQ(a, 0.0f);
     runtime.StepFrames(7);  // 0.9 s: the sequence is back in its delay
@@ -127,7 +127,7 @@ TEST_F(TweenFixture, DelayOnATweenHappensOnceOnASequenceEveryLoop) {
     runtime.StepFrames(1);  // 1.6 s = 2 x (0.3 + 0.5)
     EXPECT_FALSE(seq.IsActive());
     EXPECT_EQ(b, 1.0f);
-    EXPECT_EQ(Events(), "tween.start@3 seq.step@8 seq.step@16");
+    EXPECT_EQ(Events(), "tween.start@3 seq.start@3 seq.step@8 seq.step@16");
 }
 
 TEST_F(TweenFixture, KillTable) {
