@@ -12,6 +12,7 @@
 #include "app/InputCommands.h"
 #include "app/Script.h"
 #include "content/Content.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -57,6 +58,7 @@ int Driver::Setup() {
     _runtime = std::make_unique<engine::Runtime>();
     _runtime->SetFixedFrameSeconds(_options.fixedDt);
     _runtime->SetScreenSize(_options.width, _options.height);
+    _audio = std::make_unique<engine::Audio>(*_runtime);
     _input = std::make_unique<engine::InputSystem>(*_runtime);
     _input->quitRequested.Connect([this] { RequestQuit(); });
     content::RegisterContent();
@@ -69,7 +71,8 @@ int Driver::Setup() {
 }
 
 void Driver::Teardown() {
-    if (_runtime) _runtime->scenes().UnloadAll();  // components may still reach the input as they go
+    if (_runtime) _runtime->scenes().UnloadAll();  // components may still reach input and audio as they go
+    _audio.reset();
     _input.reset();
     _runtime.reset();
     _log.reset();

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+class Audio;
 class InputSystem;
 class Runtime;
 }
@@ -49,6 +50,7 @@ private:
     Options _options;
     std::unique_ptr<engine::LogCapture> _log;
     std::unique_ptr<engine::Runtime> _runtime;
+    std::unique_ptr<engine::Audio> _audio;
     std::unique_ptr<engine::InputSystem> _input;
     bool _quit = false;
     bool _sdlStarted = false;

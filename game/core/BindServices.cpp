@@ -1,6 +1,7 @@
 #include "game/core/BindServices.h"
 
 #include "engine/core/Log.h"
+#include "game/audio/AudioService.h"
 #include "game/core/ConfigService.h"
 #include "game/core/Singleton.h"
 #include "game/core/StorageService.h"
@@ -10,7 +11,9 @@ void BindServices::Execute() {
     engine::Log::Info("[BindServices::Execute] Binding services");
     injector.BindSingleton<StorageService>();
     injector.BindSingleton<ConfigService>();
-    // Next: the process-wide AudioService after its set-up (its object "Audio Service").
+    AudioService& audioService = Singleton::Get<AudioService>();
+    audioService.Setup();
+    injector.BindReference(audioService);
     BackButtonService& backButtonService = Singleton::Get<BackButtonService>();
     backButtonService.Setup();
     injector.BindReference(backButtonService);

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "game/audio/AudioService.h"
 #include "game/core/Localization.h"
 #include "game/core/StorageService.h"
 #include "game/core/UserState.h"
@@ -10,7 +11,8 @@
 InitUserCommand::InitUserCommand(mvc::Injector& injector)
     : userState(injector.Get<UserState>()),
       storageService(injector.Get<StorageService>()),
-      localization(injector.Get<Localization>()) {}
+      localization(injector.Get<Localization>()),
+      audioService(injector.Get<AudioService>()) {}
 
 void InitUserCommand::Execute() {
     engine::Log::Info("[InitUserCommand] Initializing user");
@@ -19,7 +21,8 @@ void InitUserCommand::Execute() {
     if (text && !text->empty()) {
         try {
             userState.Update(UserState::FromJson(*text));
-            // The audio service takes musicActive and sfxActive here once it is bound.
+            audioService.SetMusicActive(userState.musicActive);
+            audioService.SetEffectsActive(userState.sfxActive);
             localization.uniformId = userState.uniform;
         } catch (const std::exception& e) {
             engine::Log::Error("[InitUserCommand] Failed to parse userState ({0})", e.what());

@@ -6,6 +6,7 @@
 #include "mvc/Command.h"
 #include "mvc/Injector.h"
 
+class AudioService;
 class Localization;
 class StorageService;
 class UserState;
@@ -18,6 +19,7 @@ public:
     UserState& userState;
     StorageService& storageService;
     Localization& localization;
+    AudioService& audioService;
 
 private:
     void CreateNewUser();
