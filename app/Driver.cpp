@@ -9,17 +9,22 @@
 #include <sstream>
 #include <thread>
 
+#include "app/InputCommands.h"
 #include "app/RenderCommands.h"
 #include "app/Script.h"
 #include "content/Content.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Fonts.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycast.h"
 
 namespace app {
 
@@ -59,16 +64,30 @@ int Driver::Setup() {
     _runtime = std::make_unique<engine::Runtime>();
     _runtime->SetFixedFrameSeconds(_options.fixedDt);
     _runtime->SetScreenSize(_options.width, _options.height);
+    _audio = std::make_unique<engine::Audio>(*_runtime);
+    _input = std::make_unique<engine::InputSystem>(*_runtime);
+    _input->quitRequested.Connect([this] { RequestQuit(); });
     auto mode = headless ? engine::DisplayMode::Headless : engine::DisplayMode::Windowed;
-    _display = engine::Display::Create(mode, _options.width, _options.height, _options.fullscreen ? engine::WindowState::Fullscreen : engine::WindowState::Windowed);
+    auto state = _options.fullscreen ? engine::WindowState::Fullscreen : engine::WindowState::Windowed;
+    _display = engine::Display::Create(mode, _options.width, _options.height, state);
     if (!_display) {
         std::fprintf(stderr, "no display could be opened (%s)%s\n", SDL_GetError(), headless ? "" : "; use --headless");
         return 2;
     }
     _graphics = std::make_unique<engine::Graphics>(*_display, *_runtime);
+    // The interface takes pointers before the world; F11 and resizes reach the display.
+    _input->SetUiRaycaster(engine::UiRaycast);
+    _input->fullscreenToggleRequested.Connect([this] { _display->ToggleFullscreen(); });
+    _input->windowResized.Connect([this](int, int) { _display->RefreshSize(); });
+    SetInterfaceTapPointResolver([](const engine::Object& o) -> std::optional<engine::Vec2> {
+        auto* rt = o.GetComponent<engine::RectTransform>();
+        if (!rt || !rt->canvas()) return std::nullopt;
+        return rt->ScreenCenter();
+    });
     if (!_options.lang.empty()) engine::Fonts::SetCurrentLanguage(_options.lang);
     content::RegisterContent();
     RegisterCoreCommands();
+    RegisterInputCommands();
     RegisterRenderCommands();
     std::string first = _options.scene.empty() ? FIRST_SCENE : _options.scene;
     auto op = _runtime->scenes().LoadSceneAsync(first, engine::LoadSceneMode::Additive);
@@ -77,7 +96,10 @@ int Driver::Setup() {
 }
 
 void Driver::Teardown() {
+    if (_runtime) _runtime->scenes().UnloadAll();  // components may still reach input and audio as they go
     _graphics.reset();
+    _audio.reset();
+    _input.reset();
     _runtime.reset();
     engine::Fonts::CloseAll();
     _display.reset();
@@ -133,23 +155,21 @@ int Driver::RunHeadless() {
 }
 
 int Driver::RunWindowed() {
+    // The window is the display's; the input system pumps SDL's events at the start of each
+    // frame (F11 and resizes reach the display through it) and Graphics draws and presents in
+    // the render phase, keeping the runtime's screen size that of the window.
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    const auto frame = std::chrono::microseconds(_runtime->fixedFrameMicros());
     while (!quitRequested()) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) RequestQuit();
-            _display->HandleEvent(e);
-        }
+        // Paced by vsync when presenting waits for it, and by the frame rate the game asks for
+        // (else the fixed frame duration) on top.
+        int fps = engine::Platform::TargetFrameRate();
+        const auto frame = std::chrono::microseconds(fps > 0 ? engine::Runtime::MICROS_PER_SECOND / fps : _runtime->fixedFrameMicros());
         auto now = Clock::now();
         _runtime->Step(std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
         last = now;
-        // With vsync presenting paces the loop; without it, sleep out the rest of the frame.
-        if (!_display->vsync()) {
-            auto spent = Clock::now() - now;
-            if (spent < frame) std::this_thread::sleep_for(frame - spent);
-        }
+        auto spent = Clock::now() - now;
+        if (spent < frame) std::this_thread::sleep_for(frame - spent);
     }
     return 0;
 }

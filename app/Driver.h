@@ -9,8 +9,10 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+class Audio;
 class Display;
 class Graphics;
+class InputSystem;
 class Runtime;
 }
 
@@ -33,6 +35,7 @@ public:
     int FramesFor(double seconds) const;
 
     engine::Runtime& runtime() { return *_runtime; }
+    engine::InputSystem& input() { return *_input; }
     // The drawing service (null before Setup or when no display could be made).
     engine::Graphics* graphics() { return _graphics.get(); }
     const Options& options() const { return _options; }
@@ -51,6 +54,8 @@ private:
     Options _options;
     std::unique_ptr<engine::LogCapture> _log;
     std::unique_ptr<engine::Runtime> _runtime;
+    std::unique_ptr<engine::Audio> _audio;
+    std::unique_ptr<engine::InputSystem> _input;
     std::unique_ptr<engine::Display> _display;
     std::unique_ptr<engine::Graphics> _graphics;
     bool _quit = false;

@@ -1,11 +1,13 @@
 #include "content/Content.h"
 
+#include "content/prefabs/AudioLibraryPrefab.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/ShowcaseScene.h"
 
 namespace content {
 
 void RegisterContent() {
+    RegisterAudioLibrary();
     RegisterInitScene();
     RegisterShowcaseScene();
 }

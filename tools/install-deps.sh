@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tests and its benchmarks need.
 # Idempotent: quiet and quick when everything is already present.
+# With --tools it also installs what the content generators in tools/ need (ffmpeg for
+# tools/make_logo_movie.py, oggenc for tools/sounds/make_sounds.py).
 set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libbox2d-dev nlohmann-json3-dev libzip-dev zipcmp zipmerge ziptool
   libcurl4-openssl-dev libstb-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libtweeny-dev
   fonts-wqy-microhei fonts-tlwg-loma-ttf
 )
+if [ "${1:-}" = "--tools" ]; then
+  PACKAGES+=(ffmpeg vorbis-tools)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -53,7 +53,9 @@ Runtime& Runtime::Current() { return *g_current; }
 bool Runtime::HasCurrent() { return g_current != nullptr; }
 
 void Runtime::SetFixedFrameSeconds(double seconds) {
-    _fixedFrameMicros = std::max<int64_t>(1, std::llround(seconds * MICROS_PER_SECOND));
+    // Rounded up to whole microseconds, so that N frames never add up to less than N x seconds
+    // and waits end on the frame they should (30 frames of 1/60 s reach 0.5 s).
+    _fixedFrameMicros = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(seconds * MICROS_PER_SECOND - 1e-6)));
 }
 
 void Runtime::SetScreenSize(int width, int height) {

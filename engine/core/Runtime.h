@@ -65,7 +65,8 @@ public:
     int64_t frameCount() const { return _frameCount; }
     float timeScale() const { return _timeScale; }
     void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
-    // Frame duration used by StepFrames and the fixed-step driver (default 1/60 s).
+    // Frame duration used by StepFrames and the fixed-step driver (default 1/60 s, kept as
+    // 16667 microseconds: rounded up).
     int64_t fixedFrameMicros() const { return _fixedFrameMicros; }
     void SetFixedFrameSeconds(double seconds);
     // True while the fixed steps of this frame run.

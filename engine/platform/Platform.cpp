@@ -18,6 +18,7 @@ std::string g_languageOverride;
 bool g_recordLinks = false;
 std::vector<std::string> g_links;
 bool g_quit = false;
+int g_targetFrameRate = -1;
 }  // namespace
 
 void Platform::Init(const std::string& dataFolder) {
@@ -36,6 +37,9 @@ void Platform::Init(const std::string& dataFolder) {
 }
 
 const std::string& Platform::DataFolder() { return g_dataFolder; }
+
+void Platform::SetTargetFrameRate(int framesPerSecond) { g_targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1; }
+int Platform::TargetFrameRate() { return g_targetFrameRate; }
 
 void Platform::SetLanguageOverride(const std::string& code) { g_languageOverride = code; }
 

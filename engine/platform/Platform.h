@@ -34,6 +34,11 @@ public:
     static void SetRecordLinks(bool record);
     static const std::vector<std::string>& OpenedLinks();
 
+    // The frame rate the game asks for (frames per second); -1 (the default) leaves it to the
+    // runner. The windowed runner paces its frames by it.
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
+
     // Asks the app to quit; the driver ends the run at the end of the frame.
     static void Quit();
     static bool QuitRequested();

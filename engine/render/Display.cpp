@@ -18,7 +18,9 @@ std::unique_ptr<Display> Display::Create(DisplayMode mode, int width, int height
         if (!d->MakeHeadlessRenderer(width, height)) return nullptr;
         return d;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (state == WindowState::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // No high-DPI drawable: the input system maps mouse points with the screen size, so the
+    // output size must equal the window size.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (state == WindowState::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     d->_window = SDL_CreateWindow("Rescue Hospital", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!d->_window) {
         Log::Error("[Display::Create] No window could be opened: {0}", SDL_GetError());

@@ -6,6 +6,6 @@ void Button::Press() {
     if (IsInteractable() && isActiveAndEnabled()) onClick.Raise();
 }
 
-void Button::OnPointerClick(const PointerEvent&) { Press(); }
+void Button::OnPointerClick(const PointerEventData&) { Press(); }
 
 }  // namespace engine

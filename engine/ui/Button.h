@@ -13,7 +13,7 @@ public:
 
     // Clicks it as a pointer would (ignored when not interactable).
     void Press();
-    void OnPointerClick(const PointerEvent& e) override;
+    void OnPointerClick(const PointerEventData& e) override;
 };
 
 }  // namespace engine

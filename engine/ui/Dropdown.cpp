@@ -13,10 +13,10 @@ namespace engine {
 
 namespace {
 // Closes its drop-down when tapped (the full-screen catcher behind an open list).
-class DropdownBlocker : public Component, public IPointerHandler {
+class DropdownBlocker : public Component, public IPointerClickHandler {
 public:
     Ref<Dropdown> owner;
-    void OnPointerClick(const PointerEvent&) override {
+    void OnPointerClick(const PointerEventData&) override {
         if (Dropdown* d = owner.Get()) d->Hide();
     }
 };
@@ -54,7 +54,7 @@ void Dropdown::OnDisable() {
     Hide();
 }
 
-void Dropdown::OnPointerClick(const PointerEvent&) {
+void Dropdown::OnPointerClick(const PointerEventData&) {
     if (!IsInteractable()) return;
     if (IsExpanded()) Hide();
     else Show();
@@ -77,14 +77,16 @@ void Dropdown::Show() {
 
     const float pad = 8;
     float height = itemHeight * static_cast<float>(options.size()) + 2 * pad;
-    // Below the control when it fits, else above it.
-    bool below = at.y - height >= 0 || at.y + at.height + height > size.y;
+    // Below the control when it fits, else above it, else shifted to stay on the canvas.
+    float bottom = at.y - height;
+    if (bottom < 0) bottom = at.y + at.height;
+    if (bottom + height > size.y) bottom = std::max(0.0f, size.y - height);
     Object* list = root->CreateChild("Dropdown List");
     auto* lrt = list->AddComponent<RectTransform>();
     lrt->anchorMin = lrt->anchorMax = {0, 0};
-    lrt->pivot = {0, below ? 1.0f : 0.0f};
+    lrt->pivot = {0, 0};
     lrt->sizeDelta = {at.width, height};
-    lrt->SetAnchoredPosition({at.x, below ? at.y : at.y + at.height});
+    lrt->SetAnchoredPosition({at.x, bottom});
     list->AddComponent<Image>()->color = listColor;
     _list = list;
 

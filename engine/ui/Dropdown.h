@@ -54,7 +54,7 @@ public:
 
     void Start() override;
     void OnDisable() override;
-    void OnPointerClick(const PointerEvent& e) override;
+    void OnPointerClick(const PointerEventData& e) override;
 
 private:
     int _value = 0;

@@ -36,19 +36,13 @@ void Selectable::ApplyState() {
     if (auto* rt = GetComponent<RectTransform>()) rt->feedbackScale = on && pressed ? pressedScale : 1.0f;
 }
 
-void Selectable::OnPointerDown(const PointerEvent&) {
+void Selectable::OnPointerDown(const PointerEventData&) {
     if (!IsInteractable()) return;
     _pressed = true;
-    _inside = true;
     ApplyState();
 }
 
-void Selectable::OnPointerDrag(const PointerEvent&, bool inside) {
-    _inside = inside;
-    ApplyState();
-}
-
-void Selectable::OnPointerUp(const PointerEvent&) {
+void Selectable::OnPointerUp(const PointerEventData&) {
     _pressed = false;
     ApplyState();
 }

@@ -3,16 +3,16 @@
 // graphic by state and shrinks a little while pressed; it is interactable when its own flag and
 // every canvas group above it allow.
 
-#include "engine/core/Ref.h"
-#include "engine/render/Color.h"
 #include "engine/core/Component.h"
-#include "engine/ui/PointerEvents.h"
+#include "engine/core/Ref.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/render/Color.h"
 
 namespace engine {
 
 class Graphic;
 
-class Selectable : public Component, public IPointerHandler {
+class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
 public:
     bool interactable = true;
     // The graphic tinted by state (the Graphic on the same object when not set).
@@ -25,23 +25,21 @@ public:
 
     // Own flag and the canvas groups above.
     bool IsInteractable() const;
-    // True while a pointer that went down on it is held over it.
-    bool isPressed() const { return _pressed && _inside; }
+    // True while a pointer that went down on it is held.
+    bool isPressed() const { return _pressed; }
 
     void Awake() override;
     void OnDisable() override;
     void LateUpdate(float dt) override;
-    void OnPointerDown(const PointerEvent& e) override;
-    void OnPointerUp(const PointerEvent& e) override;
-    void OnPointerDrag(const PointerEvent& e, bool inside) override;
+    void OnPointerDown(const PointerEventData& e) override;
+    void OnPointerUp(const PointerEventData& e) override;
 
 protected:
     // Applies tint and press scale now (also done every frame).
     void ApplyState();
 
 private:
-    bool _pressed = false;  // a pointer went down on it and is held
-    bool _inside = false;   // ... and is over it
+    bool _pressed = false;
 };
 
 }  // namespace engine

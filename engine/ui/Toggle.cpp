@@ -22,7 +22,7 @@ void Toggle::ShowGraphic() {
 
 void Toggle::Start() { ShowGraphic(); }
 
-void Toggle::OnPointerClick(const PointerEvent&) {
+void Toggle::OnPointerClick(const PointerEventData&) {
     if (IsInteractable()) SetIsOn(!_isOn);
 }
 

@@ -21,7 +21,7 @@ public:
     void SetIsOnWithoutNotify(bool on);
 
     void Start() override;
-    void OnPointerClick(const PointerEvent& e) override;
+    void OnPointerClick(const PointerEventData& e) override;
 
 private:
     void ShowGraphic();

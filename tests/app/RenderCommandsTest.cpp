@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "app/Driver.h"
 #include "engine/platform/Resources.h"
@@ -59,6 +60,18 @@ TEST_F(RenderCommandsTest, ScreenshotWritesWhatIsOnScreenAtTheRunsSize) {
     engine::Color32 panel = pixels->GetPixel(305, 166);
     EXPECT_GT(panel.r, 230);
     EXPECT_GT(panel.g, 220);
+}
+
+TEST_F(RenderCommandsTest, TapsReachTheInterfaceBeforeTheWorld) {
+    // The drop-down's list entries are named after the option keys, so a script can pick one.
+    fs::path tree = dir / "tree.txt";
+    std::string script = "frames 5\ntap LanguageDropdown\nframes 1\ntap Dropdown List/sv\nframes 2\ndump-tree " + tree.string() + "\n";
+    ASSERT_EQ(Run(script, "Showcase"), 0);
+    std::ifstream in(tree);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("Canvas/Controls/LanguageDropdown/Caption active=True self=True components=[engine::RectTransform, engine::Label] text=\"Svenska\""), std::string::npos);
+    EXPECT_EQ(text.str().find("Dropdown List"), std::string::npos) << "the list closed";
 }
 
 TEST_F(RenderCommandsTest, ScreenshotIntoAMissingFolderFailsTheScript) {

@@ -9,7 +9,9 @@
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/PointerEvents.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/UiRaycast.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 
@@ -24,7 +26,6 @@ protected:
         canvasObject = scene->CreateRoot("Canvas");
         canvas = canvasObject->AddComponent<Canvas>();
     }
-    void TearDown() override { UiCancelPointers(); }
 
     Object* Element(Object* parent, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 at, Vec2 size, Color colour) {
         Object* o = parent->CreateChild(name);
@@ -206,72 +207,96 @@ TEST_F(UiTest, LabelAlignsInsideItsRectangle) {
     EXPECT_GT(litColumns(760, 930), 100);
 }
 
-// The world under the interface, standing in for a collider at the same point.
-struct WorldTap {
-    int taps = 0;
-    void Deliver(Vec2 point) {
-        if (!UiPointerDown(1, point)) ++taps;
-        UiPointerUp(1, point);
-    }
+// Counts clicks on a world object (a collider behind the interface).
+class ClickCounter : public Component, public IPointerClickHandler {
+public:
+    int clicks = 0;
+    void OnPointerClick(const PointerEventData&) override { ++clicks; }
 };
 
-TEST_F(UiTest, ButtonOverTheWorldTakesTheTapAndClicksOnReleaseInside) {
+class UiPointerTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        input.SetUiRaycaster(UiRaycast);
+        // A 2 x 2 collider in the middle of the world, under the interface's middle.
+        world = scene->CreateRoot("WorldThing");
+        world->AddComponent<BoxCollider2D>()->SetSize({2, 2});
+        worldClicks = world->AddComponent<ClickCounter>();
+    }
+    void Down(Vec2 p) {
+        input.InjectTouchDown(1, p);
+        runtime.StepFrames(1);
+    }
+    void Up(Vec2 p) {
+        input.InjectTouchUp(1, p);
+        runtime.StepFrames(1);
+    }
+    void Tap(Vec2 p) {
+        Down(p);
+        Up(p);
+    }
+    void Tap(Object* o) { Tap(o->GetComponent<RectTransform>()->ScreenCenter()); }
+
+    InputSystem input{runtime, EventSource::InjectedOnly};
+    Object* world = nullptr;
+    ClickCounter* worldClicks = nullptr;
+};
+
+TEST_F(UiPointerTest, ButtonOverAColliderTakesTheTapAndClicksOnReleaseInside) {
+    Vec2 centre{96, 54};
+    Tap(centre);
+    EXPECT_EQ(worldClicks->clicks, 1) << "without interface the collider gets the tap";
+
     Object* b = Element(canvasObject, "Button", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}, Color::White());
     auto* button = b->AddComponent<Button>();
     int clicks = 0;
     button->onClick.Connect([&] { ++clicks; });
-    WorldTap world;
-    Vec2 centre{96, 54};
     EXPECT_EQ(UiRaycast(centre), b);
-    world.Deliver(centre);
+    Tap(centre);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(world.taps, 0) << "the world behind the button does not get the tap";
+    EXPECT_EQ(worldClicks->clicks, 1) << "the collider behind the button does not get it";
 
-    // Released outside: no click; the press still belonged to the interface.
-    ASSERT_TRUE(UiPointerDown(1, centre));
+    // Released outside: no click.
+    Down(centre);
     EXPECT_TRUE(button->isPressed());
-    EXPECT_TRUE(UiPointerUp(1, {5, 5}));
+    Up({5, 5});
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(button->isPressed());
-
-    world.Deliver({5, 5});
-    EXPECT_EQ(world.taps, 1) << "beside the button the world gets it";
-    EXPECT_FALSE(UiPointerUp(7, centre)) << "an unknown pointer going up is not the interface's";
 }
 
-TEST_F(UiTest, PressFeedbackShrinksAndTintsWhilePressed) {
+TEST_F(UiPointerTest, PressFeedbackShrinksAndTintsWhilePressed) {
     Object* b = Element(canvasObject, "Button", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}, Color::White());
     auto* button = b->AddComponent<Button>();
     auto* rt = b->GetComponent<RectTransform>();
-    UiPointerDown(1, {96, 54});
+    Down({96, 54});
     EXPECT_FLOAT_EQ(rt->feedbackScale, button->pressedScale);
     EXPECT_EQ(b->GetComponent<Image>()->stateTint, button->pressedColor);
-    UiPointerMove(1, {5, 5});
-    EXPECT_FALSE(button->isPressed()) << "dragged off: the pressed look goes";
-    EXPECT_FLOAT_EQ(rt->feedbackScale, 1);
-    UiPointerMove(1, {90, 50});
-    EXPECT_TRUE(button->isPressed()) << "and comes back over it";
-    UiPointerUp(1, {96, 54});
+    Up({96, 54});
     EXPECT_FLOAT_EQ(rt->feedbackScale, 1);
     EXPECT_EQ(b->GetComponent<Image>()->stateTint, button->normalColor);
+    button->interactable = false;
+    runtime.StepFrames(1);
+    EXPECT_EQ(b->GetComponent<Image>()->stateTint, button->disabledColor);
 }
 
 struct GroupCase {
     const char* what;
     bool buttonInteractable, groupInteractable, groupBlocks;
-    bool uiTakesTap;
+    int worldClicks;
     int clicks;
 };
 
-TEST_F(UiTest, CanvasGroupsDecideWhoGetsTheTap) {
+TEST_F(UiPointerTest, CanvasGroupsDecideWhoGetsTheTap) {
     const GroupCase cases[] = {
-        {"plain button", true, true, true, true, 1},
-        {"group does not block raycasts: the tap goes through", true, true, false, false, 0},
-        {"non-interactable group: blocks but no click", true, false, true, true, 0},
-        {"non-interactable button: blocks but no click", false, true, true, true, 0},
+        {"plain button", true, true, true, 0, 1},
+        {"group does not block raycasts: the tap goes through to the collider", true, true, false, 1, 0},
+        {"non-interactable group: blocks but no click", true, false, true, 0, 0},
+        {"non-interactable button: blocks but no click", false, true, true, 0, 0},
     };
     for (const GroupCase& c : cases) {
         SCOPED_TRACE(c.what);
+        worldClicks->clicks = 0;
         Object* group = Element(canvasObject, "Group", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 800}, Color::Clear());
         group->GetComponent<Image>()->raycastTarget = false;
         auto* cg = group->AddComponent<CanvasGroup>();
@@ -282,9 +307,8 @@ TEST_F(UiTest, CanvasGroupsDecideWhoGetsTheTap) {
         button->interactable = c.buttonInteractable;
         int clicks = 0;
         button->onClick.Connect([&] { ++clicks; });
-        WorldTap world;
-        world.Deliver({96, 54});
-        EXPECT_EQ(world.taps, c.uiTakesTap ? 0 : 1);
+        Tap({96, 54});
+        EXPECT_EQ(worldClicks->clicks, c.worldClicks);
         EXPECT_EQ(clicks, c.clicks);
         EXPECT_EQ(button->IsInteractable(), c.buttonInteractable && c.groupInteractable);
         Destroy(group);
@@ -307,7 +331,7 @@ TEST_F(UiTest, TopmostElementWinsAcrossSiblingsAndCanvases) {
     EXPECT_EQ(UiRaycast({96, 54}), below);
 }
 
-TEST_F(UiTest, ToggleFlipsOnClickAndShowsItsGraphic) {
+TEST_F(UiPointerTest, ToggleFlipsOnClickAndShowsItsGraphic) {
     Object* t = Element(canvasObject, "Toggle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200}, Color::White());
     Object* check = Element(t, "Check", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, Color::FromHex(0x00FF00));
     auto* toggle = t->AddComponent<Toggle>();
@@ -316,8 +340,7 @@ TEST_F(UiTest, ToggleFlipsOnClickAndShowsItsGraphic) {
     toggle->onValueChanged.Connect([&](bool on) { seen.push_back(on); });
     runtime.StepFrames(1);
     EXPECT_FALSE(check->activeSelf());
-    UiPointerDown(1, {96, 54});
-    UiPointerUp(1, {96, 54});
+    Tap({96, 54});
     EXPECT_TRUE(toggle->isOn());
     EXPECT_TRUE(check->activeSelf());
     toggle->SetIsOnWithoutNotify(false);
@@ -325,7 +348,7 @@ TEST_F(UiTest, ToggleFlipsOnClickAndShowsItsGraphic) {
     EXPECT_EQ(seen, std::vector<bool>{true});
 }
 
-TEST_F(UiTest, DropdownOpensAListOfEntriesNamedByKey) {
+TEST_F(UiPointerTest, DropdownOpensAListOfEntriesNamedByKey) {
     Object* d = Element(canvasObject, "Language", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {400, 80}, Color::White());
     Object* caption = Element(d, "Caption", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 80}, Color::Clear());
     caption->GetComponent<Image>()->SetEnabled(false);
@@ -338,11 +361,7 @@ TEST_F(UiTest, DropdownOpensAListOfEntriesNamedByKey) {
     runtime.StepFrames(1);
     EXPECT_EQ(captionLabel->text, "English");
 
-    auto tap = [&](Object* o) {
-        Vec2 p = o->GetComponent<RectTransform>()->ScreenCenter();
-        UiPointerDown(1, p);
-        UiPointerUp(1, p);
-    };
+    auto tap = [&](Object* o) { Tap(o); };
     tap(d);
     ASSERT_TRUE(dropdown->IsExpanded());
     Object* list = Object::Find("Dropdown List");
@@ -415,6 +434,37 @@ TEST_F(UiTest, LocalParticlesFollowTheirElement) {
     PixelBuffer shot = graphics->Capture();
     EXPECT_TRUE(Near(shot.GetPixel(96, 54), GREEN)) << "the particle moved with its element";
     EXPECT_TRUE(Near(shot.GetPixel(46, 54), BLACK));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiPointerTest, DropdownListStaysOnTheCanvas) {
+    struct Case {
+        const char* what;
+        float y;  // control centre, canvas units from the bottom
+    };
+    const Case cases[] = {{"near the top opens below", 1000}, {"near the bottom opens above", 80}, {"middle: shifted to fit", 540}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Object* d = Element(canvasObject, "Language", {0.5f, 0}, {0.5f, 0.5f}, {0, c.y}, {400, 80}, Color::White());
+        auto* dropdown = d->AddComponent<Dropdown>();
+        for (const char* key : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}) dropdown->options.push_back({key, key, ""});
+        dropdown->Show();
+        Rect list = dropdown->listObject()->GetComponent<RectTransform>()->CanvasRect();
+        EXPECT_GE(list.y, -0.01f);
+        EXPECT_LE(list.y + list.height, 1080.01f);
+        Rect control = d->GetComponent<RectTransform>()->CanvasRect();
+        if (c.y > 900) {
+            EXPECT_NEAR(list.y + list.height, control.y, 0.01f);
+        } else if (c.y < 100) {
+            EXPECT_NEAR(list.y, control.y + control.height, 0.01f);
+        }
+        dropdown->Hide();
+        Destroy(d);
+        runtime.StepFrames(1);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// Driver commands that act as the player's fingers and back key:
+//   tap NAME            down on the centre of the active object NAME (name or path), up next frame
+//   tap-at X Y          the same at a screen pixel read off a screenshot (origin top-left, y down)
+//   drag X1 Y1 X2 Y2 S  down at (X1, Y1), one move a frame for S seconds to (X2, Y2), then up
+//   swipe DX DY         a quick drag from the screen centre by (DX, DY) pixels, y down
+//   back                the back key for one frame
+//   press NAME          a finger down on NAME and held there
+//   release NAME        lifts the finger held on NAME
+//   fingers N           N fingers down for the next frame, lifted in the one after
+// An object's centre is its interface rectangle's centre when the interface resolver knows it,
+// else the centre of its 2D collider's bounds (its own, else one of its children's) through the
+// main camera.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Object;
+}
+
+namespace app {
+
+// Seconds a `swipe` takes from down to the last move.
+constexpr double SWIPE_SECONDS = 0.1;
+
+// Registers the commands above with the script runner.
+void RegisterInputCommands();
+
+// Answers the screen point (origin bottom-left) of an interface element, or none when the
+// object is not one; the interface toolkit installs it.
+using InterfaceTapPointResolver = std::function<std::optional<engine::Vec2>(const engine::Object& object)>;
+void SetInterfaceTapPointResolver(InterfaceTapPointResolver resolver);
+
+// The screen point (origin bottom-left) that `tap` uses for an object, or none with `why` set.
+std::optional<engine::Vec2> TapPointOf(const engine::Object& object, std::string& why);
+
+}  // namespace app

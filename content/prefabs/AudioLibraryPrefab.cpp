@@ -1,0 +1,48 @@
+#include "content/prefabs/AudioLibraryPrefab.h"
+
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Prefab.h"
+#include "game/audio/AudioLibrary.h"
+
+namespace content {
+
+namespace {
+
+struct Entry {
+    AudioId id;
+    const char* clip;  // under data/audio/
+    float volume;
+};
+
+// The recordings of the game by sound id. Music plays a little under the effects.
+const Entry ENTRIES[] = {
+    {AudioId::MusicHouse01, "music_house_01", 0.55f},
+    {AudioId::MusicHouse02, "music_house_02", 0.55f},
+    {AudioId::MusicHouse03, "music_house_03", 0.55f},
+    {AudioId::MusicMission01, "music_mission_01", 0.55f},
+    {AudioId::MusicMinigames, "music_minigames", 0.5f},
+    {AudioId::UIButtonClickedStandard, "ui_button_clicked_standard", 0.8f},
+    {AudioId::UICollectionSuccess, "ui_collection_success", 0.9f},
+    {AudioId::UICollectionComplete, "ui_collection_complete", 1.0f},
+    {AudioId::UITransitionIn, "ui_transition_in", 0.7f},
+    {AudioId::UITransitionOut, "ui_transition_out", 0.7f},
+};
+
+}  // namespace
+
+void RegisterAudioLibrary() {
+    engine::Prefab::Register("Prefabs/Audio/AudioLibrary", [](engine::Object& root) {
+        auto* library = root.AddComponent<AudioLibrary>();
+        for (const Entry& e : ENTRIES) {
+            auto item = std::make_shared<AudioLibrary::Item>();
+            item->id = e.id;
+            item->clip = engine::AudioClip::Load(e.clip);
+            item->volume = e.volume;
+            library->items.push_back(std::move(item));
+        }
+    });
+}
+
+}  // namespace content

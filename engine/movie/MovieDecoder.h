@@ -1,0 +1,47 @@
+#pragma once
+// MovieDecoder: reads an MP4 (or any container libavformat knows) and decodes its video into RGBA
+// frames in presentation order, and its sound track into 16-bit samples. Used by MoviePlayer;
+// the libav types stay inside the implementation.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class MovieDecoder {
+public:
+    MovieDecoder();
+    ~MovieDecoder();
+    MovieDecoder(const MovieDecoder&) = delete;
+    MovieDecoder& operator=(const MovieDecoder&) = delete;
+
+    // Opens the file; false with `error` set when it cannot be read or has no video.
+    bool Open(const std::string& file, std::string& error);
+    void Close();
+    bool isOpen() const;
+
+    // Length of the movie in microseconds (the container's, else the video stream's).
+    int64_t durationMicros() const;
+    int width() const;
+    int height() const;
+
+    // Decodes forward until the frame shown at `micros` (from the start) is current; true when
+    // the current frame changed. Frames are never decoded backwards.
+    bool AdvanceTo(int64_t micros);
+    // The current frame: width * height * 4 bytes, RGBA, rows top to bottom; empty before the first.
+    const std::vector<uint8_t>& pixels() const;
+    // Frames converted so far.
+    int64_t framesShown() const;
+
+    // Decodes the whole sound track as interleaved 16-bit samples at `rate` Hz with `channels`
+    // channels; false when the movie has none.
+    bool DecodeAudio(int rate, int channels, std::vector<int16_t>& samples);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine

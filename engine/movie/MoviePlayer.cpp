@@ -1,0 +1,179 @@
+#include "engine/movie/MoviePlayer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/movie/MovieDecoder.h"
+#include "engine/platform/Resources.h"
+
+namespace engine {
+
+namespace {
+MoviePlayer* g_current = nullptr;
+const std::vector<uint8_t> NO_PIXELS;
+}  // namespace
+
+const char* EnumName(MovieEnd end) {
+    switch (end) {
+        case MovieEnd::None: return "None";
+        case MovieEnd::Finished: return "Finished";
+        case MovieEnd::Cancelled: return "Cancelled";
+        case MovieEnd::Failed: return "Failed";
+    }
+    return "?";
+}
+
+WaitForMovie::WaitForMovie() : WaitUntil([] {
+    MoviePlayer* player = MoviePlayer::Current();
+    return !player || !player->IsPlaying();
+}) {}
+
+MoviePlayer::MoviePlayer(Runtime& runtime) : _runtime(runtime), _decoder(std::make_unique<MovieDecoder>()) {
+    _previous = g_current;
+    g_current = this;
+    _hook = _runtime.AddHook(Phase::Tweens, [this](float) { Tick(); });
+}
+
+MoviePlayer::~MoviePlayer() {
+    _runtime.RemoveHook(_hook);
+    if (_texture) SDL_DestroyTexture(_texture);
+    if (g_current == this) g_current = _previous;
+}
+
+MoviePlayer* MoviePlayer::Current() { return g_current; }
+
+bool MoviePlayer::Play(std::string_view path) {
+    if (_playing) Stop(MovieEnd::Cancelled);
+    std::string file(path);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        auto located = Resources::Locate("movie/" + file);
+        if (!located) {
+            Log::Error("[MoviePlayer] Cannot play '{0}': no file {1}/movie/{0}", path, Resources::DataRoot());
+            _lastEnd = MovieEnd::Failed;
+            return false;
+        }
+        file = *located;
+    }
+    std::string error;
+    if (!_decoder->Open(file, error)) {
+        Log::Error("[MoviePlayer] Cannot play '{0}': {1}", path, error);
+        _lastEnd = MovieEnd::Failed;
+        return false;
+    }
+    _lengthMicros = _decoder->durationMicros();
+    _startMicros = _runtime.timeMicros();
+    _playing = true;
+    _lastEnd = MovieEnd::None;
+    _decoder->AdvanceTo(0);  // the first frame is there at once
+
+    if (Audio* audio = Audio::Current()) {
+        std::vector<int16_t> samples;
+        if (_decoder->DecodeAudio(44100, 2, samples)) {
+            auto clip = AudioClip::FromSamples(std::string(path), samples.data(), samples.size() / 2, 2, 44100);
+            _soundChannel = audio->PlayOneShot(clip, 1.0f);
+        }
+    }
+    Log::Info("[MoviePlayer] Playing '{0}' ({1} s)", path, length());
+    return true;
+}
+
+void MoviePlayer::Cancel() {
+    if (_playing) Stop(MovieEnd::Cancelled);
+}
+
+void MoviePlayer::Stop(MovieEnd why) {
+    _playing = false;
+    _lastEnd = why;
+    if (Audio* audio = Audio::Current(); audio && _soundChannel && why != MovieEnd::Finished) audio->Stop(_soundChannel);
+    _soundChannel = {};
+    onEnded.Raise(why);
+}
+
+void MoviePlayer::Tick() {
+    if (!_playing) return;
+    const int64_t elapsed = _runtime.timeMicros() - _startMicros;
+    if (elapsed >= _lengthMicros) {
+        _decoder->AdvanceTo(_lengthMicros);
+        Stop(MovieEnd::Finished);
+        return;
+    }
+    _decoder->AdvanceTo(elapsed);
+}
+
+double MoviePlayer::time() const {
+    if (!_playing) return _lastEnd == MovieEnd::Finished ? length() : 0.0;
+    return std::min(_runtime.timeMicros() - _startMicros, _lengthMicros) / 1e6;
+}
+
+const std::vector<uint8_t>& MoviePlayer::framePixels() const { return _decoder->isOpen() ? _decoder->pixels() : NO_PIXELS; }
+int MoviePlayer::frameWidth() const { return _decoder->width(); }
+int MoviePlayer::frameHeight() const { return _decoder->height(); }
+int64_t MoviePlayer::frameSerial() const { return _decoder->framesShown(); }
+
+MovieRect MoviePlayer::FitRect(int screenWidth, int screenHeight) const {
+    const int w = frameWidth(), h = frameHeight();
+    if (w <= 0 || h <= 0 || screenWidth <= 0 || screenHeight <= 0) return {0, 0, screenWidth, screenHeight};
+    // Scale to the smaller of the two ratios, in integers to avoid rounding past the screen.
+    MovieRect r;
+    if (static_cast<int64_t>(screenWidth) * h <= static_cast<int64_t>(screenHeight) * w) {
+        r.w = screenWidth;
+        r.h = static_cast<int>(static_cast<int64_t>(screenWidth) * h / w);
+    } else {
+        r.h = screenHeight;
+        r.w = static_cast<int>(static_cast<int64_t>(screenHeight) * w / h);
+    }
+    r.x = (screenWidth - r.w) / 2;
+    r.y = (screenHeight - r.h) / 2;
+    return r;
+}
+
+SDL_Texture* MoviePlayer::UpdateTexture(SDL_Renderer* renderer) {
+    const int w = frameWidth(), h = frameHeight();
+    if (!renderer || w <= 0 || h <= 0 || framePixels().empty()) return nullptr;
+    if (_texture && _textureRenderer == renderer) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(_texture, nullptr, nullptr, &tw, &th);
+        if (tw != w || th != h) {
+            SDL_DestroyTexture(_texture);
+            _texture = nullptr;
+        }
+    } else if (_texture) {
+        SDL_DestroyTexture(_texture);
+        _texture = nullptr;
+    }
+    if (!_texture) {
+        _texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        _textureRenderer = renderer;
+        _uploadedSerial = -1;
+        if (!_texture) {
+            Log::Error("[MoviePlayer] Cannot make a texture: {0}", SDL_GetError());
+            return nullptr;
+        }
+    }
+    if (_uploadedSerial != frameSerial()) {
+        SDL_UpdateTexture(_texture, nullptr, framePixels().data(), w * 4);
+        _uploadedSerial = frameSerial();
+    }
+    return _texture;
+}
+
+void MoviePlayer::Draw(SDL_Renderer* renderer) {
+    if (!renderer) return;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_Texture* texture = UpdateTexture(renderer);
+    if (!texture) return;
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    const MovieRect r = FitRect(ow, oh);
+    const SDL_Rect dst{r.x, r.y, r.w, r.h};
+    SDL_RenderCopy(renderer, texture, nullptr, &dst);
+}
+
+}  // namespace engine

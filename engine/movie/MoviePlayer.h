@@ -1,0 +1,108 @@
+#pragma once
+// MoviePlayer: plays one movie at a time full screen on black, fitted to the screen, on the game
+// clock. A touch handler calls Cancel(); a routine waits for the end with WaitForMovie.
+//
+//   engine::MoviePlayer movies(runtime);                 // made once, next to the runtime
+//   engine::Routine Intro() {
+//       engine::MoviePlayer::Current()->Play("logo.mp4");  // data/movie/logo.mp4
+//       co_await engine::WaitForMovie();                 // ends, or is cancelled
+//       ...
+//   }
+//
+// The current frame is given as RGBA pixels for the renderer to upload; with an SDL_Renderer the
+// player can upload and draw it itself. Headless (no renderer) it still runs for the movie's
+// length in game time. A movie's sound track plays through engine::Audio when there is one.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class MovieDecoder;
+class Runtime;
+
+// A rectangle in screen pixels.
+struct MovieRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const MovieRect&) const = default;
+};
+
+// Why the last movie stopped.
+enum class MovieEnd { None, Finished, Cancelled, Failed };
+
+class MoviePlayer {
+public:
+    // Hooks the playback into `runtime`'s frame (before rendering). The runtime must outlive it.
+    explicit MoviePlayer(Runtime& runtime);
+    ~MoviePlayer();
+    MoviePlayer(const MoviePlayer&) = delete;
+    MoviePlayer& operator=(const MoviePlayer&) = delete;
+
+    // The player made last and not yet destroyed, or null.
+    static MoviePlayer* Current();
+
+    // Starts "logo.mp4" (under data/movie/) or a movie at a full file path, replacing the one
+    // playing. False, with an error line, when it cannot be opened (nothing plays).
+    bool Play(std::string_view path);
+    // Stops the movie now (a touch); the waiters resume on their next check.
+    void Cancel();
+    bool IsPlaying() const { return _playing; }
+    MovieEnd lastEnd() const { return _lastEnd; }
+
+    // Length and position of the movie playing (or played last), in seconds.
+    double length() const { return _lengthMicros / 1e6; }
+    int64_t lengthMicros() const { return _lengthMicros; }
+    double time() const;
+
+    // The current frame: frameWidth() * frameHeight() * 4 bytes of RGBA, rows top to bottom.
+    const std::vector<uint8_t>& framePixels() const;
+    int frameWidth() const;
+    int frameHeight() const;
+    // Counts the frames shown; changes whenever the pixels change.
+    int64_t frameSerial() const;
+
+    // Where the frame goes on a screen of this size: as large as fits, centred, aspect kept.
+    MovieRect FitRect(int screenWidth, int screenHeight) const;
+    // Uploads the current frame into a texture of the renderer (made on first use).
+    SDL_Texture* UpdateTexture(SDL_Renderer* renderer);
+    // Clears the screen to black and draws the current frame fitted to the output size.
+    void Draw(SDL_Renderer* renderer);
+
+    // Raised once when a movie stops, whatever the reason.
+    Signal<MovieEnd> onEnded;
+
+private:
+    void Tick();
+    void Stop(MovieEnd why);
+    Runtime& _runtime;
+    int _hook = 0;
+    std::unique_ptr<MovieDecoder> _decoder;
+    bool _playing = false;
+    MovieEnd _lastEnd = MovieEnd::None;
+    int64_t _startMicros = 0;
+    int64_t _lengthMicros = 0;
+    AudioChannel _soundChannel;
+    SDL_Renderer* _textureRenderer = nullptr;
+    SDL_Texture* _texture = nullptr;
+    int64_t _uploadedSerial = -1;
+    MoviePlayer* _previous = nullptr;
+};
+
+// Waits until the current movie has ended or was cancelled (at once when none plays).
+struct WaitForMovie : WaitUntil {
+    WaitForMovie();
+};
+
+const char* EnumName(MovieEnd end);
+
+}  // namespace engine

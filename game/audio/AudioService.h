@@ -1,0 +1,53 @@
+#pragma once
+// AudioService: the one facade for all sound. Plays effects by id, keeps loops running per id,
+// plays one music track with a cross-fade on change, and honours the effects and music switches.
+// Everything is forwarded to the AudioServiceComponent on the object "Audio Service"; without
+// it the calls do nothing.
+
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "game/audio/AudioId.h"
+#include "game/audio/AudioLocalizationId.h"
+
+namespace engine {
+class AudioClip;
+}
+class AudioServiceComponent;
+
+class AudioService {
+public:
+    static constexpr const char* OBJECT_NAME = "Audio Service";
+
+    // The instance set up last (the one the context binds), or null.
+    static AudioService* instance() { return _instance; }
+
+    // Makes the "Audio Service" object with its component once (both switches on), and makes
+    // this the instance.
+    void Setup();
+
+    bool effectsActive() const { return _effectsActive; }
+    // Stores the switch, then stops all loops (also when switching on).
+    void SetEffectsActive(bool active);
+    bool musicActive() const { return _musicActive; }
+    // Stores the switch, then stops the music (also when switching on).
+    void SetMusicActive(bool active);
+
+    void PlayEffect(AudioId id);
+    void PlayLocalizedEffect(AudioId id, AudioLocalizationId localization);
+    void PlayLoop(AudioId id);
+    void StopLoop(AudioId id);
+    void StopAllLoops();
+    void PlayMusic(AudioId id);
+    void StopMusic();
+    void PlayClip(const std::shared_ptr<engine::AudioClip>& clip, float volume);
+
+    AudioServiceComponent* component() const { return _audioServiceComponent.Get(); }
+    ~AudioService();
+
+private:
+    static AudioService* _instance;
+    bool _effectsActive = true;
+    bool _musicActive = true;
+    engine::Ref<AudioServiceComponent> _audioServiceComponent;
+};

@@ -1,0 +1,39 @@
+#include "game/core/BindMediators.h"
+
+#include "engine/core/Log.h"
+#include "mvc/Context.h"
+
+BindMediators::BindMediators(mvc::Injector& injector) : context(injector.Get<mvc::Context>()) {}
+
+void BindMediators::Execute() {
+    engine::Log::Info("[BindMediators::Execute] Binding mediators");
+    [[maybe_unused]] mvc::MediationBinder& mediators = context.mediationBinder();
+    // In this order, each as mediators.Bind<View, Mediator>():
+    //   InitView -> InitMediator
+    //   VosselIntroView -> VosselIntroMediator
+    //   HomeView -> HomeMediator
+    //   UITransitionView -> UITransitionMediator
+    //   HouseView -> HouseMediator
+    //   HiddenObjectView -> HiddenObjectMediator
+    //   CameraControllerHouseView -> CameraControllerHouseMediator
+    //   HouseButtonsUIView -> HouseButtonsUIMediator
+    //   AlertView -> AlertMediator
+    //   ItemUIView -> ItemUIMediator
+    //   DynamicFloorsView -> DynamicFloorsMediator
+    //   RoomView -> RoomMediator
+    //   CharacterSetupView -> CharacterSetupMediator
+    //   SkyBackgroundView -> SkyBackgroundMediator
+    //   CollectionsPopupView -> CollectionsPopupMediator
+    //   MissionView -> MissionMediator
+    //   FinishedMissionView -> FinishedMissionMediator
+    //   TutorialHouseView -> TutorialHouseMediator
+    //   TutorialHiddenObjectView -> TutorialHiddenObjectMediator
+    //   TutorialZoomOutButtonView -> TutorialZoomOutMediator
+    //   TutorialHideHouseButtonView -> TutorialHideHouseButtonMediator
+    //   MinigameLoaderView -> MinigameLoaderMediator
+    //   MiniGameView -> MiniGameMediator
+    //   ParentAreaView -> ParentAreaMediator
+    //   SettingsView -> SettingsMediator
+    //   BannerView -> BannerMediator
+    // DebugView and RateUsView stay unbound: they get no mediator.
+}

@@ -1,0 +1,14 @@
+#pragma once
+// BindModels: the second start-up command; binds the shared models for injection and attaches
+// the popup hook of UIState.
+
+#include "mvc/Command.h"
+#include "mvc/Injector.h"
+
+class BindModels : public mvc::Command {
+public:
+    explicit BindModels(mvc::Injector& injector) : injector(injector) {}
+    void Execute() override;
+
+    mvc::Injector& injector;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// BindServices: the first start-up command; binds the services for injection.
+
+#include "mvc/Command.h"
+#include "mvc/Injector.h"
+
+class BindServices : public mvc::Command {
+public:
+    explicit BindServices(mvc::Injector& injector) : injector(injector) {}
+    void Execute() override;
+
+    mvc::Injector& injector;
+};

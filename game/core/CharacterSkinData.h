@@ -1,0 +1,19 @@
+#pragma once
+// CharacterSkinData: what decides a staff character's look.
+
+#include <string>
+
+#include "game/core/CharacterHelmetId.h"
+#include "game/core/CharacterUniformId.h"
+#include "game/core/LocalizationRegionId.h"
+#include "game/house/CharacterId.h"
+#include "game/house/CharacterJobId.h"
+
+struct CharacterSkinData {
+    std::string character;
+    CharacterId id = CharacterId::None;
+    CharacterJobId job = CharacterJobId::None;
+    CharacterUniformId uniform = CharacterUniformId::None;
+    CharacterHelmetId helmet = CharacterHelmetId::None;
+    LocalizationRegionId region = LocalizationRegionId::World;
+};

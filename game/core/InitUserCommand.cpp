@@ -1,0 +1,43 @@
+#include "game/core/InitUserCommand.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "game/audio/AudioService.h"
+#include "game/core/Localization.h"
+#include "game/core/StorageService.h"
+#include "game/core/UserState.h"
+
+InitUserCommand::InitUserCommand(mvc::Injector& injector)
+    : userState(injector.Get<UserState>()),
+      storageService(injector.Get<StorageService>()),
+      localization(injector.Get<Localization>()),
+      audioService(injector.Get<AudioService>()) {}
+
+void InitUserCommand::Execute() {
+    engine::Log::Info("[InitUserCommand] Initializing user");
+    std::optional<std::string> text = storageService.Load(UserState::STORAGE_ID);
+    engine::Log::Info("[InitUserCommand] userDataString={0}", text.value_or(""));
+    if (text && !text->empty()) {
+        try {
+            userState.Update(UserState::FromJson(*text));
+            audioService.SetMusicActive(userState.musicActive);
+            audioService.SetEffectsActive(userState.sfxActive);
+            localization.uniformId = userState.uniform;
+        } catch (const std::exception& e) {
+            engine::Log::Error("[InitUserCommand] Failed to parse userState ({0})", e.what());
+            storageService.Save(UserState::STORAGE_ID, "");
+            CreateNewUser();
+        }
+    } else if (!text) {
+        CreateNewUser();
+    }
+    // Stored empty text: the record keeps its defaults until the next save.
+}
+
+void InitUserCommand::CreateNewUser() {
+    engine::Log::Info("[InitUserCommand] Creating new user");
+    userState.sessions = 0;
+    userState.gameStarts = 0;
+    storageService.Save(UserState::STORAGE_ID, userState.ToJson());
+}

@@ -1,0 +1,26 @@
+#pragma once
+// InitUserCommand (INIT_USER): loads the stored player state into the shared record, or creates
+// a new player when nothing is stored. Unreadable stored text is logged, blanked and replaced
+// by a new player.
+
+#include "mvc/Command.h"
+#include "mvc/Injector.h"
+
+class AudioService;
+class Localization;
+class StorageService;
+class UserState;
+
+class InitUserCommand : public mvc::Command {
+public:
+    explicit InitUserCommand(mvc::Injector& injector);
+    void Execute() override;
+
+    UserState& userState;
+    StorageService& storageService;
+    Localization& localization;
+    AudioService& audioService;
+
+private:
+    void CreateNewUser();
+};

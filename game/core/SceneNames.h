@@ -1,0 +1,19 @@
+#pragma once
+// The names of the game's scenes.
+
+struct SceneNames {
+    static constexpr const char* Init = "01_Init";
+    static constexpr const char* PERSISTENT_UI = "02_PersistentUI";
+    static constexpr const char* VosselIntro = "03_VosselIntro";
+    static constexpr const char* Home = "04_Home";
+    static constexpr const char* HOUSE = "05_House";
+    static constexpr const char* MISSION_AMBULANCE_COUNTRYSIDE = "Mission_Ambulance_Countryside";
+    static constexpr const char* MISSION_AMBULANCE_CITY = "Mission_Ambulance_City";
+    static constexpr const char* MISSION_AMBULANCE_DESERT = "Mission_Ambulance_Desert";
+    static constexpr const char* MISSION_HELI_CITY = "Mission_Heli_City";
+    static constexpr const char* TUTORIAL_HOUSE = "Tutorial_House";
+    static constexpr const char* GAME_DRAWING = "Drawing";
+    static constexpr const char* GAME_PUZZLE = "Puzzle";
+    static constexpr const char* GAME_MEMORY = "Memory";
+    static constexpr const char* GAME_WHACK_A_MOLE = "WhackAMole";
+};

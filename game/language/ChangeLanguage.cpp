@@ -1,0 +1,32 @@
+#include "game/language/ChangeLanguage.h"
+
+#include "engine/core/Log.h"
+#include "game/core/EventId.h"
+#include "game/core/Localization.h"
+#include "game/core/UserState.h"
+#include "game/language/Language.h"
+#include "game/language/LanguageHelper.h"
+#include "game/language/SpineSkinLocalizationUtils.h"
+
+ChangeLanguage::ChangeLanguage(mvc::Injector& injector)
+    : userState(injector.Get<UserState>()), localization(injector.Get<Localization>()) {}
+
+void ChangeLanguage::Execute() {
+    const std::string* payload = event().PayloadAs<std::string>();
+    if (!payload) {
+        engine::Log::Error("[ChangeLanguage] Expected a language code as payload");
+        return;
+    }
+    const std::string language = *payload;
+    engine::Log::Info("[ChangeLanguage] Changing language to {0}", language);
+    userState.language = language;
+    if (userState.uniform == CharacterUniformId::None) {
+        userState.uniform = SpineSkinLocalizationUtils::LanguageToUniform(language);
+        localization.uniformId = userState.uniform;
+    }
+    dispatcher().Dispatch(EventId::SAVE_USER_STATE);
+    Language::Instance().SetCurrent(language);
+    localization.regionId = SpineSkinLocalizationUtils::LanguageToRegion(*userState.language);
+    QuillmossUtils::LanguageHelper::InitLanguageFiles();
+    dispatcher().Dispatch(EventId::LANGUAGE_CHANGED);
+}

@@ -1,0 +1,68 @@
+#include "game/language/LanguageHelper.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Resources.h"
+#include "game/language/Language.h"
+
+namespace QuillmossUtils {
+
+namespace {
+const char* const CODES[] = {"af", "ar", "eu", "by", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi",
+                             "fr", "de", "el", "iw", "hu", "is", "in", "it", "ja", "ko", "lv", "lt", "no", "pl",
+                             "pt", "ro", "ru", "sh", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "zh"};
+}  // namespace
+
+std::string LanguageHelper::CodeForSystemLanguage(int number) {
+    if (number < 0 || number > 40) return "en";
+    return CODES[number];
+}
+
+std::string LanguageHelper::Get2LetterISOCodeFromSystemLanguage() {
+    return CodeForSystemLanguage(static_cast<int>(engine::Platform::DeviceLanguage()));
+}
+
+void LanguageHelper::InitLanguageFiles() {
+    auto text = engine::Resources::LoadText(std::string("locale/") + LOCALIZATION_FILE_NAME);
+    if (!text) {
+        engine::Log::Warning("[InitLanguageFiles] Failed to open localization file");
+        return;
+    }
+    Language& language = Language::Instance();
+    const std::string lang = language.GetCurrent();
+    Language::TextMap table;
+    try {
+        auto json = nlohmann::json::parse(*text);
+        if (!json.is_array()) throw std::runtime_error("the text table is not a JSON array");
+        for (const auto& element : json) {
+            if (!element.is_object() || !element.contains("id") || !element["id"].is_string()) {
+                engine::Log::Warning("[InitLanguageFiles] Skipping an entry without a text id");
+                continue;
+            }
+            std::string id = element["id"].get<std::string>();
+            std::string value;
+            if (element.contains(lang) && element[lang].is_string()) value = element[lang].get<std::string>();
+            else if (element.contains("en") && element["en"].is_string()) value = element["en"].get<std::string>();
+            if (table.count(id)) engine::Log::Warning("[InitLanguageFiles] Replacing content for key={0}", id);
+            table[id] = value;
+        }
+    } catch (const std::exception& e) {
+        // A broken table leaves the tables loaded before, like a missing one.
+        engine::Log::Error("[InitLanguageFiles] Failed to parse localization file: {0}", e.what());
+        return;
+    }
+    language.InjectLanguage(lang, std::move(table));
+    Language::OnLanguageChanged.Raise();
+}
+
+void LanguageHelper::SetUpLocalization(const std::optional<std::string>& isoLanguageCode) {
+    std::string code = isoLanguageCode ? *isoLanguageCode : Get2LetterISOCodeFromSystemLanguage();
+    if (!Language::IsSupported(code)) code = Language::DEFAULT_LANGUAGE;
+    engine::Log::Info("[SetUpLocalization] Setting up localization for id={0}", code);
+    Language::Instance().SetCurrent(code);
+    InitLanguageFiles();
+}
+
+}  // namespace QuillmossUtils

@@ -1,0 +1,24 @@
+#pragma once
+// Device language codes and the loading of the text table "locale/localization".
+
+#include <optional>
+#include <string>
+
+namespace QuillmossUtils {
+
+class LanguageHelper {
+public:
+    static constexpr const char* LOCALIZATION_FILE_NAME = "localization";
+
+    // The two-letter code of the device language ("sv"); "en" for traditional Chinese and
+    // languages the platform does not recognise.
+    static std::string Get2LetterISOCodeFromSystemLanguage();
+    // The code for a platform language number (0 to 42).
+    static std::string CodeForSystemLanguage(int number);
+    // Loads the texts of the current language and raises Language::OnLanguageChanged.
+    static void InitLanguageFiles();
+    // Sets up the language `isoLanguageCode` (none: the device language), falling back to "en".
+    static void SetUpLocalization(const std::optional<std::string>& isoLanguageCode);
+};
+
+}  // namespace QuillmossUtils

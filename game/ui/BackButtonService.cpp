@@ -1,0 +1,18 @@
+#include "game/ui/BackButtonService.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "game/ui/BackButtonServiceComponent.h"
+
+void BackButtonService::Setup() {
+    if (serviceComponent) return;
+    engine::Scene* scene = engine::Runtime::HasCurrent() ? engine::Runtime::Current().scenes().activeScene() : nullptr;
+    if (!scene) {
+        engine::Log::Warning("[BackButtonService::Setup] No scene to put the back button service in");
+        return;
+    }
+    auto* component = scene->CreateRoot(OBJECT_NAME)->AddComponent<BackButtonServiceComponent>();
+    component->onBackButtonPressed.Connect([this] { OnBackButtonPressed(); });
+    serviceComponent = component;
+}

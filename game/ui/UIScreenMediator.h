@@ -1,0 +1,57 @@
+#pragma once
+// UIScreenMediator: the base of every screen mediator. It runs the screen's show/hide state
+// machine and answers the global requests "UI_SCREENS_SHOW" and "UI_SCREENS_HIDE", whose payload
+// is the list of screens to show or hide.
+
+#include <cstdint>
+#include <string>
+
+#include "game/core/EnumExtensions.h"
+#include "game/ui/UIScreenId.h"
+#include "mvc/Dispatcher.h"
+#include "mvc/Mediator.h"
+
+namespace mvc {
+class Injector;
+}
+
+namespace QuillmossUtils {
+
+class UIScreenView;
+
+class UIScreenMediator : public mvc::Mediator {
+public:
+    enum class State : int32_t { None = 0, Showing = 1, Shown = 2, Hiding = 3, Hidden = 4 };
+
+    UIScreenMediator(mvc::Injector& injector, UIScreenView& view);
+
+    virtual UIScreenView& uiScreenView() { return _uiScreenView; }
+    virtual UIScreenView& view() { return uiScreenView(); }
+    // The screen this mediator answers for; the base answers for none.
+    virtual UIScreenId screenId() const { return UIScreenId::None; }
+    // True while the screen reacts to its buttons (Shown).
+    virtual bool acceptingInput() const;
+    State state() const { return _state; }
+
+    void OnRegister() override;
+    void OnRemove() override;
+    virtual void Show();
+    virtual void Hide();
+    virtual void OnShown();
+    virtual void OnHidden();
+
+protected:
+    mvc::Dispatcher& dispatcher;
+
+private:
+    template <class F> void WithIdsDo(const mvc::Event& e, F&& action);
+    UIScreenView& _uiScreenView;
+    State _state = State::None;
+    int _shownToken = 0, _hiddenToken = 0;
+    mvc::Dispatcher::Token _showListener{}, _hideListener{};
+};
+
+const EnumInfo& EnumInfoOf(UIScreenMediator::State);
+std::string EnumName(UIScreenMediator::State value);
+
+}  // namespace QuillmossUtils

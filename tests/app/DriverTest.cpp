@@ -1,0 +1,128 @@
+// The desktop runner: command line, scripts run on fixed frames, failures naming the line.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "app/CommandLine.h"
+#include "app/Script.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int status;
+    std::string output;  // stdout and stderr together
+};
+
+RunResult RunGame(const std::string& args) {
+    std::string cmd = std::string(RH_GAME_EXECUTABLE) + " " + args + " 2>&1";
+    RunResult r{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+    int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+struct DriverTest : ::testing::Test {
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("rh-driver-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Script(const std::string& text) {
+        fs::path p = dir / "script.txt";
+        std::ofstream(p) << text;
+        return p.string();
+    }
+    std::string Read(const fs::path& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST_F(DriverTest, ScriptRunsOnFixedFramesAndDumps) {
+    std::string script = Script(
+        "# comment lines and blank lines are skipped\n"
+        "\n"
+        "wait 0.5\n"
+        "frames 3\n"
+        "expect-scene 01_Init\n"
+        "expect-log [StartCommand::Execute] Starting ...\n"
+        "dump-tree " + (dir / "tree.txt").string() + "\n"
+        "dump-prefs " + (dir / "prefs.json").string() + "\n"
+        "quit\n"
+        "expect-scene NeverChecked\n");
+    auto r = RunGame("--headless --seed 3 --prefs-dir " + (dir / "prefs").string() + " --log " + (dir / "log.txt").string() + " --script " + script);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::string tree = Read(dir / "tree.txt");
+    EXPECT_NE(tree.find("scene 01_Init"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("GameRoot active=True"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("engine::Camera"), std::string::npos) << tree;
+    EXPECT_EQ(Read(dir / "prefs.json").substr(0, 1), "{");
+    EXPECT_TRUE(fs::exists(dir / "prefs" / "preferences.json"));
+    std::string logged = Read(dir / "log.txt");
+    EXPECT_NE(logged.find("[BindServices::Execute] Binding services\n"), std::string::npos) << logged;
+}
+
+TEST_F(DriverTest, FailuresEndTheRunNamingTheLine) {
+    struct Case { const char* name; std::string script; std::string message; };
+    const Case cases[] = {
+        {"unknown command", "wait 0.1\nfly away\n", "script.txt:2: unknown command 'fly'"},
+        {"failed scene expectation", "frames 2\n\nexpect-scene 05_House\n", "script.txt:3: expected scene '05_House' to be loaded"},
+        {"failed log expectation", "expect-log nothing like this\n", "script.txt:1: expected a log line containing 'nothing like this'"},
+        {"bad argument", "wait soon\n", "script.txt:1: wait needs seconds"},
+        {"wrong arity", "frames\n", "script.txt:1: wrong number of arguments for 'frames'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = RunGame("--headless --prefs-dir " + (dir / "prefs").string() + " --script " + Script(c.script));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    }
+}
+
+TEST_F(DriverTest, HelpAndBadOptions) {
+    auto help = RunGame("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--prefs-dir"), std::string::npos);
+    auto bad = RunGame("--size huge");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("--size needs WxH"), std::string::npos);
+}
+
+TEST(CommandLineTest, OptionTable) {
+    std::string error;
+    auto o = app::ParseCommandLine({"--headless", "--size", "1024x768", "--seed", "99", "--lang", "sv", "--fixed-dt", "0.02",
+                                    "--prefs-dir", "p", "--log", "l.txt", "--script", "s.txt", "--fullscreen", "--scene", "Showcase"},
+                                   error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_TRUE(o->fullscreen);
+    EXPECT_EQ(o->width, 1024);
+    EXPECT_EQ(o->height, 768);
+    EXPECT_EQ(*o->seed, 99u);
+    EXPECT_EQ(o->lang, "sv");
+    EXPECT_DOUBLE_EQ(o->fixedDt, 0.02);
+    EXPECT_EQ(o->scene, "Showcase");
+    const std::vector<std::vector<std::string>> bad = {{"--seed", "x"}, {"--fixed-dt", "0"}, {"--size", "10x10"}, {"--script"}, {"--what"}};
+    for (auto& args : bad) {
+        error.clear();
+        EXPECT_FALSE(app::ParseCommandLine(args, error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace

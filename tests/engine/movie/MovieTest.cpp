@@ -1,0 +1,155 @@
+// Full-screen movies on the game clock: a short clip ends on time, Cancel ends it early, a
+// routine waits for either, frames are RGBA and fitted to the screen, and the shipped logo
+// movie brings its chime.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <array>
+
+#include "../SourceDir.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/movie/MoviePlayer.h"
+
+using engine::MovieEnd;
+using engine::MoviePlayer;
+using engine::MovieRect;
+
+namespace {
+
+std::string TestClip() { return SourceDir() + "/tests/data/movie/test_clip.mp4"; }
+
+// Plays a movie from a routine and notes when the wait is over.
+class IntroProbe : public engine::Component {
+public:
+    bool resumed = false;
+    int64_t resumedFrame = 0;
+    engine::Routine PlayAndWait(std::string path) {
+        MoviePlayer::Current()->Play(path);
+        co_await engine::WaitForMovie();
+        resumed = true;
+        resumedFrame = engine::Time::frameCount();
+    }
+};
+
+struct MovieTest : ::testing::Test {
+    engine::LogCapture log;
+    engine::Runtime runtime;
+    MoviePlayer player{runtime};
+    std::vector<MovieEnd> ends;
+    void SetUp() override { player.onEnded.Connect([this](MovieEnd e) { ends.push_back(e); }); }
+};
+
+TEST_F(MovieTest, AShortClipEndsOnTimeInGameTime) {
+    ASSERT_TRUE(player.Play(TestClip()));
+    EXPECT_NEAR(player.length(), 1.0, 0.05);
+    const int frames = static_cast<int>((player.lengthMicros() + runtime.fixedFrameMicros() - 1) / runtime.fixedFrameMicros());
+    ASSERT_EQ(player.frameWidth(), 64);
+    ASSERT_EQ(player.frameHeight(), 36);
+    EXPECT_EQ(player.framePixels().size(), 64u * 36u * 4u);  // the first frame is there at once
+    runtime.StepFrames(frames / 2);
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_NEAR(player.time(), 0.5, 0.02);
+    // Half way the clip shows its mint background in the corner, opaque.
+    const uint8_t* corner = player.framePixels().data();
+    EXPECT_NEAR(corner[0], 178, 12);
+    EXPECT_NEAR(corner[1], 236, 12);
+    EXPECT_NEAR(corner[2], 214, 12);
+    EXPECT_EQ(corner[3], 255);
+    runtime.StepFrames(frames - frames / 2 - 1);
+    EXPECT_TRUE(player.IsPlaying());
+    runtime.StepFrames(1);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_EQ(player.lastEnd(), MovieEnd::Finished);
+    EXPECT_EQ(ends, std::vector<MovieEnd>{MovieEnd::Finished});
+    EXPECT_GE(player.frameSerial(), 25);  // 30 frames at 30 per second, some shown together at 60 Hz steps
+}
+
+TEST_F(MovieTest, CancelEndsTheMovieAndTheWaitingRoutineGoesOn) {
+    auto* probe = runtime.scenes().CreateScene("Intro")->CreateRoot("Intro")->AddComponent<IntroProbe>();
+    probe->StartRoutine(probe->PlayAndWait(TestClip()));
+    ASSERT_TRUE(player.IsPlaying());
+    runtime.StepFrames(10);
+    EXPECT_FALSE(probe->resumed);
+    player.Cancel();  // a touch
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_EQ(player.lastEnd(), MovieEnd::Cancelled);
+    runtime.StepFrames(1);
+    EXPECT_TRUE(probe->resumed);
+    EXPECT_EQ(probe->resumedFrame, 11);
+    player.Cancel();  // nothing playing: no second end
+    EXPECT_EQ(ends, std::vector<MovieEnd>{MovieEnd::Cancelled});
+}
+
+TEST_F(MovieTest, TheWaitEndsWithTheMovieWhenNotCancelled) {
+    auto* probe = runtime.scenes().CreateScene("Intro")->CreateRoot("Intro")->AddComponent<IntroProbe>();
+    probe->StartRoutine(probe->PlayAndWait(TestClip()));
+    runtime.StepFrames(61);
+    EXPECT_TRUE(probe->resumed);
+    EXPECT_EQ(player.lastEnd(), MovieEnd::Finished);
+}
+
+TEST_F(MovieTest, AMissingMovieIsAnErrorAndTheWaitDoesNotHang) {
+    auto* probe = runtime.scenes().CreateScene("Intro")->CreateRoot("Intro")->AddComponent<IntroProbe>();
+    probe->StartRoutine(probe->PlayAndWait("no_such_movie.mp4"));
+    EXPECT_TRUE(log.Contains("[MoviePlayer] Cannot play 'no_such_movie.mp4'"));
+    EXPECT_TRUE(probe->resumed);
+    EXPECT_EQ(player.lastEnd(), MovieEnd::Failed);
+}
+
+TEST_F(MovieTest, FramesAreFittedToTheScreenKeepingTheirShape) {
+    ASSERT_TRUE(player.Play(TestClip()));  // 64 x 36, 16:9
+    struct Case { int w, h; MovieRect fit; };
+    const Case cases[] = {
+        {1920, 1080, {0, 0, 1920, 1080}},
+        {1000, 1000, {0, 219, 1000, 562}},    // letterbox
+        {2400, 1080, {240, 0, 1920, 1080}},   // pillarbox on a long phone
+        {64, 36, {0, 0, 64, 36}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        EXPECT_EQ(player.FitRect(c.w, c.h), c.fit);
+    }
+}
+
+TEST_F(MovieTest, DrawsTheFrameOnBlackWithASoftwareRenderer) {
+    ASSERT_TRUE(player.Play(TestClip()));
+    runtime.StepFrames(30);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    player.Draw(renderer);
+    SDL_RenderPresent(renderer);
+    auto pixel = [&](int x, int y) {
+        const uint8_t* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(pixel(5, 5), (std::array<int, 3>{0, 0, 0}));  // above the fitted frame
+    const auto inside = pixel(5, 100);                         // mint at the frame's left edge
+    EXPECT_NEAR(inside[1], 236, 16);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+TEST(LogoMovie, TheShippedLogoLastsAFewSecondsAndPlaysItsChime) {
+    engine::LogCapture log;
+    engine::Runtime runtime;
+    engine::Audio audio(runtime);
+    MoviePlayer player(runtime);
+    ASSERT_TRUE(player.Play(SourceDir() + "/data/movie/logo.mp4"));
+    EXPECT_GE(player.length(), 2.0);
+    EXPECT_LE(player.length(), 5.0);
+    EXPECT_EQ(player.frameWidth() * 9, player.frameHeight() * 16);
+    EXPECT_EQ(audio.PlayingOneShotCount(), 1);
+    runtime.StepFrames(20);
+    player.Cancel();
+    EXPECT_EQ(audio.PlayingOneShotCount(), 0);  // the chime stops with the movie
+}
+
+}  // namespace

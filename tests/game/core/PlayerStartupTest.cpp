@@ -1,0 +1,177 @@
+// The game context's start-up with the player state in the preferences: first run, stored
+// records good and bad, and the commands on the player state afterwards.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "TempFolder.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+#include "game/core/EventId.h"
+#include "game/core/GameContext.h"
+#include "game/core/Singleton.h"
+#include "game/core/Localization.h"
+#include "game/core/StorageService.h"
+#include "game/core/UserState.h"
+#include "game/ui/UIState.h"
+
+namespace {
+
+const char* FRESH =
+    R"({"formatVersion":1,"language":null,"uniform":0,"sessions":0,"gameStarts":0,"musicActive":true,"sfxActive":true,"collections":[],"progressMarker":[]})";
+const char* KEY = "BRX_user_state";
+
+struct PlayerStartupTest : ::testing::Test {
+    // The player state is process-wide: each case starts from a fresh one.
+    PlayerStartupTest() {
+        Singleton::ResetAll();
+        engine::Platform::SetLanguageOverride("en");  // the same device language on every machine
+        engine::Preferences::Shared().Open(folder.path.string());
+    }
+    ~PlayerStartupTest() override {
+        context.reset();
+        Singleton::ResetAll();
+        engine::Platform::SetLanguageOverride("");
+        engine::Preferences::Shared().Open((folder.path / "after").string());
+    }
+
+    // The stored value as the file on disk holds it (what survives a crash).
+    std::optional<std::string> OnDisk() const {
+        auto json = nlohmann::json::parse(folder.Read(engine::Preferences::FILE_NAME));
+        if (!json.contains(KEY)) return std::nullopt;
+        return json[KEY].get<std::string>();
+    }
+    void Start() { context = std::make_unique<GameContext>(nullptr); }
+    // Whether a line containing `text` was logged by the player-state step, i.e. before the
+    // language step starts (which saves the record with the language it settles).
+    bool UserStepLogged(const std::string& text) const {
+        for (auto& l : log.Lines()) {
+            if (l.text.find("[InitLanguagesCommand]") != std::string::npos) break;
+            if (l.text.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+    UserState& user() { return context->injector().Get<UserState>(); }
+
+    TempFolder folder;
+    engine::LogCapture log;
+    std::unique_ptr<GameContext> context;
+};
+
+TEST_F(PlayerStartupTest, FirstRunStoresAndFlushesTheFreshRecord) {
+    Start();
+    EXPECT_TRUE(log.Contains("[InitUserCommand] Creating new user"));
+    EXPECT_FALSE(log.Contains("[StorageService::Load]"));  // nothing stored: no load line
+    // The new player is stored as the fresh record; the language step then stores it again with
+    // the language and uniform it settles (English: the device language of this fixture).
+    EXPECT_EQ(UserState().ToJson(), FRESH);
+    const std::string settled = R"({"formatVersion":1,"language":"en","uniform":1,"sessions":0,"gameStarts":0,"musicActive":true,"sfxActive":true,"collections":[],"progressMarker":[]})";
+    EXPECT_EQ(engine::Preferences::Shared().GetString(KEY), settled);
+    EXPECT_EQ(OnDisk(), std::optional<std::string>(settled));
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0);
+}
+
+TEST_F(PlayerStartupTest, StoredEmptyTextKeepsTheDefaultsWithoutANewUser) {
+    engine::Preferences::Shared().SetString(KEY, "");
+    Start();
+    EXPECT_TRUE(log.Contains("[StorageService::Load] Loading data for key = BRX_user_state"));
+    EXPECT_FALSE(log.Contains("[InitUserCommand] Creating new user"));
+    EXPECT_FALSE(UserStepLogged("[StorageService::Save]"));
+    // The language step then settles the language and saves the record.
+    EXPECT_EQ(engine::Preferences::Shared().GetString(KEY, "-"), user().ToJson());
+    EXPECT_EQ(user().language, std::optional<std::string>("en"));
+}
+
+TEST_F(PlayerStartupTest, StoredTextThatIsNotJsonIsBlankedThenReplacedByANewPlayer) {
+    engine::Preferences::Shared().SetString(KEY, "{broken");
+    Start();
+    ASSERT_EQ(log.CountLevel(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("[InitUserCommand] Failed to parse userState ("));
+    std::vector<std::string> tail;
+    bool after = false;
+    for (auto& l : log.Lines()) {
+        if (l.text.find("[InitLanguagesCommand]") != std::string::npos) break;
+        if (l.text.find("Failed to parse userState") != std::string::npos) after = true;
+        else if (after) tail.push_back(l.text);
+    }
+    EXPECT_EQ(tail, (std::vector<std::string>{"[StorageService::Save] Saving data with key = BRX_user_state", "[InitUserCommand] Creating new user",
+                                              "[StorageService::Save] Saving data with key = BRX_user_state"}));
+    EXPECT_EQ(OnDisk(), std::optional<std::string>(user().ToJson()));
+}
+
+TEST_F(PlayerStartupTest, StoredRecordIsLoadedIntoTheSharedInstance) {
+    engine::Preferences::Shared().SetString(
+        KEY, R"({"formatVersion":1,"language":"sv","uniform":2,"sessions":4,"gameStarts":7,"musicActive":false,"sfxActive":true,)"
+             R"("collections":[{"id":"op","upgradeLevel":1,"collectedItems":["mask"]}]})");
+    Start();
+    EXPECT_TRUE(log.Contains(R"([InitUserCommand] userDataString={"formatVersion":1,"language":"sv")"));
+    EXPECT_FALSE(UserStepLogged("[StorageService::Save]"));
+    EXPECT_EQ(user().language, std::optional<std::string>("sv"));
+    EXPECT_EQ(user().sessions, 4);  // a loaded player keeps its counters
+    EXPECT_FALSE(user().musicActive);
+    EXPECT_EQ(user().GetCollectionUpgradeLevel("op"), 1);
+    EXPECT_TRUE(user().progressMarker.empty());  // absent key: construction default
+    EXPECT_EQ(context->injector().Get<Localization>().uniformId, CharacterUniformId::Uniform2);
+}
+
+TEST_F(PlayerStartupTest, InitUserRunsAgainOnASecondDispatch) {
+    Start();
+    log.Clear();
+    context->dispatcher().Dispatch(EventId::INIT_USER);
+    EXPECT_EQ(log.Count("[InitUserCommand] Initializing user"), 1);
+    EXPECT_TRUE(log.Contains("[StorageService::Load] Loading data for key = BRX_user_state"));
+}
+
+TEST_F(PlayerStartupTest, SaveWritesTheWholeRecordAndFlushesAtOnce) {
+    Start();
+    user().AddItemToCollection("mask", "op");
+    user().language = "de";
+    context->dispatcher().Dispatch(EventId::SAVE_USER_STATE);
+    EXPECT_EQ(OnDisk(), std::optional<std::string>(user().ToJson()));
+    EXPECT_NE(OnDisk()->find(R"("collectedItems":["mask"])"), std::string::npos);
+}
+
+TEST_F(PlayerStartupTest, ResetForgetsProgressKeepsLanguageAndAudioAndSaves) {
+    Start();
+    UserState& u = user();
+    u.language = "fr";
+    u.uniform = CharacterUniformId::Uniform3;
+    u.musicActive = false;
+    u.sfxActive = false;
+    u.AddItemToCollection("mask", "op");
+    u.AddProgressMarker("tuth0f");
+    context->dispatcher().Dispatch(EventId::RESET_USER);
+    EXPECT_TRUE(u.collections.empty());
+    EXPECT_TRUE(u.progressMarker.empty());
+    EXPECT_EQ(u.language, std::optional<std::string>("fr"));
+    EXPECT_FALSE(u.musicActive);
+    EXPECT_FALSE(u.sfxActive);
+    EXPECT_EQ(OnDisk(), std::optional<std::string>(
+                            R"({"formatVersion":1,"language":"fr","uniform":3,"sessions":0,"gameStarts":0,"musicActive":false,"sfxActive":false,"collections":[],"progressMarker":[]})"));
+}
+
+TEST_F(PlayerStartupTest, PopupHookDispatchesEveryChangeAlsoAtZero) {
+    Start();
+    int seen = 0;
+    context->dispatcher().AddListener(EventId::UI_POPUP_STATUS_CHANGED, [&] { ++seen; });
+    UIState& ui = context->injector().Get<UIState>();
+    ui.RemoveActivePopup();
+    EXPECT_EQ(seen, 1);
+    EXPECT_TRUE(log.Contains("[UIState::RemoveActivePopup] Removed active popup amountActivePopups=0"));
+    ui.AddActivePopup();
+    EXPECT_TRUE(ui.popupActive());
+    EXPECT_TRUE(log.Contains("[UIState::AddActivePopup] Added active popup amountActivePopups=1"));
+    EXPECT_EQ(seen, 2);
+}
+
+TEST_F(PlayerStartupTest, StorageKeysFollowTheirPattern) {
+    StorageService storage;
+    EXPECT_EQ(storage.IdToKey("user_state"), "BRX_user_state");
+    EXPECT_EQ(storage.Load("nothing"), std::nullopt);
+    storage.Save("x", "1");
+    EXPECT_EQ(storage.Load("x"), std::optional<std::string>("1"));
+    EXPECT_EQ(engine::Preferences::Shared().GetString("BRX_x"), "1");
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// The real first scene, headless: the order of the start-up log lines and what it leaves behind.
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+#include "game/core/Configuration.h"
+#include "game/core/GameContext.h"
+#include "game/core/GameRoot.h"
+#include "game/core/Singleton.h"
+#include "mvc/Context.h"
+
+namespace {
+
+TEST(StartupSceneTest, InitSceneStartsTheGameInOrder) {
+    Singleton::ResetAll();  // a first run: no player state in the process yet
+    TempFolder prefs;
+    engine::Preferences::Shared().Open(prefs.path.string());
+    engine::LogCapture log;
+    {
+        engine::Runtime runtime;
+        content::RegisterContent();
+        runtime.scenes().LoadSceneAsync("01_Init");
+        runtime.StepFrames(engine::SceneManager::LOAD_FRAMES + 2);
+        ASSERT_TRUE(runtime.scenes().IsLoaded("01_Init"));
+
+        std::vector<std::string> lines;
+        for (auto& l : log.Lines()) lines.push_back(l.text);
+        const std::vector<std::string> expected = {
+            "[BindServices::Execute] Binding services",
+            "[BindModels::Execute] Binding models",
+            "[BindMediators::Execute] Binding mediators",
+            "[BindCommands::Execute] Binding commands",
+            "[StartCommand::Execute] Starting ...",
+            "[InitConfigCommand] Init Config",
+            "[ConfigService::LoadConfigFiles] Loading configuration file with id=rooms",
+            "[ConfigService::LoadConfigFiles] Loading configuration file with id=items",
+            "[ConfigService::LoadConfigFiles] Loading configuration file with id=mission_scenes",
+            "[InitUserCommand] Initializing user",
+            "[InitUserCommand] userDataString=",
+            "[InitUserCommand] Creating new user",
+            "[StorageService::Save] Saving data with key = BRX_user_state",
+        };
+        ASSERT_GE(lines.size(), expected.size());
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(expected.size())), expected);
+        EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0);
+
+        engine::Object* root = runtime.scenes().GetScene("01_Init")->Find("GameRoot");
+        ASSERT_NE(root, nullptr);
+        GameRoot* gameRoot = root->GetComponent<GameRoot>();
+        ASSERT_NE(gameRoot, nullptr);
+        ASSERT_NE(gameRoot->context(), nullptr);
+        EXPECT_EQ(mvc::Context::Current(), gameRoot->context());
+        EXPECT_EQ(gameRoot->context()->root(), root);
+        EXPECT_EQ(engine::Platform::TargetFrameRate(), 60);
+        EXPECT_EQ(gameRoot->context()->injector().Get<Configuration>().hiddenObject.rooms.size(), 12u);
+        // The chain ran once: more frames add no start-up lines.
+        runtime.StepFrames(10);
+        EXPECT_EQ(log.Count("[StartCommand::Execute] Starting ..."), 1);
+    }
+    EXPECT_EQ(mvc::Context::Current(), nullptr);  // the context went with its scene
+    engine::Preferences::Shared().Open((prefs.path / "after").string());
+}
+
+}  // namespace
