@@ -86,6 +86,7 @@ const std::vector<Greeting>& Greetings() {
         {"pt", "Bem-vindo ao hospital!"},
         {"nl", "Welkom in het ziekenhuis!"},
         {"sv", "Välkommen till sjukhuset!"},
+        {"tr", "Hastaneye hoş geldiniz!"},
         {"ru", "Добро пожаловать в больницу!"},
         {"zh", "欢迎来到医院！"},
         {"ja", "病院へようこそ！"},
@@ -98,7 +99,7 @@ const std::vector<Greeting>& Greetings() {
 const std::vector<engine::Dropdown::Option>& LanguageOptions() {
     static const std::vector<engine::Dropdown::Option> list{
         {"en", "English", "en"}, {"de", "Deutsch", "de"},  {"fr", "Français", "fr"},   {"es", "Español", "es"}, {"it", "Italiano", "it"},
-        {"pt", "Português", "pt"}, {"nl", "Nederlands", "nl"}, {"sv", "Svenska", "sv"}, {"ru", "Русский", "ru"}, {"zh", "中文", "zh"},
+        {"pt", "Português", "pt"}, {"nl", "Nederlands", "nl"}, {"sv", "Svenska", "sv"}, {"tr", "Türkçe", "tr"}, {"ru", "Русский", "ru"}, {"zh", "中文", "zh"},
         {"ja", "日本語", "ja"},    {"ko", "한국어", "ko"},     {"th", "ไทย", "th"},
     };
     return list;
@@ -284,7 +285,7 @@ void BuildInterface(Object* canvasObject) {
     titleLabel->outlineColor = Color::White();
     const auto& greetings = Greetings();
     for (size_t i = 0; i < greetings.size(); ++i) {
-        Object* row = Ui(panel, std::string("Greeting_") + greetings[i].code, {0, 1}, {0, 1}, {28, -104 - 56.0f * i}, {590, 54});
+        Object* row = Ui(panel, std::string("Greeting_") + greetings[i].code, {0, 1}, {0, 1}, {28, -98 - 51.0f * i}, {590, 50});
         Object* tag = Ui(row, "Code", {0, 0.5f}, {0, 0.5f}, {0, 0}, {58, 42});
         tag->AddComponent<engine::Image>()->color = i % 2 ? MINT_DARK : CORAL;
         Text(tag, "Label", greetings[i].code, 26, Color::White())->bold = true;
