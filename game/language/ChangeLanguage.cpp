@@ -1,6 +1,7 @@
 #include "game/language/ChangeLanguage.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/Fonts.h"
 #include "game/core/EventId.h"
 #include "game/core/Localization.h"
 #include "game/core/UserState.h"
@@ -26,6 +27,7 @@ void ChangeLanguage::Execute() {
     }
     dispatcher().Dispatch(EventId::SAVE_USER_STATE);
     Language::Instance().SetCurrent(language);
+    engine::Fonts::SetCurrentLanguage(Language::Instance().GetCurrent());  // labels pick the font that covers it
     localization.regionId = SpineSkinLocalizationUtils::LanguageToRegion(*userState.language);
     QuillmossUtils::LanguageHelper::InitLanguageFiles();
     dispatcher().Dispatch(EventId::LANGUAGE_CHANGED);
