@@ -1,6 +1,8 @@
 #include "game/core/BindMediators.h"
 
 #include "engine/core/Log.h"
+#include "game/ui/UITransitionMediator.h"
+#include "game/ui/UITransitionView.h"
 #include "mvc/Context.h"
 
 BindMediators::BindMediators(mvc::Injector& injector) : context(injector.Get<mvc::Context>()) {}
@@ -36,4 +38,5 @@ void BindMediators::Execute() {
     //   SettingsView -> SettingsMediator
     //   BannerView -> BannerMediator
     // DebugView and RateUsView stay unbound: they get no mediator.
+    mediators.Bind<UITransitionView, UITransitionMediator>();
 }
