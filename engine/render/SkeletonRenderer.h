@@ -31,7 +31,6 @@ public:
     SkeletonAnimation* skeletonAnimation() const;
 
     void Draw(DrawContext& context) override;
-    const char* TypeName() const override { return "SkeletonRenderer"; }
 };
 
 // Draws the posed `skeleton` slot by slot in draw order; `toDrawSpace` maps the rig's space to
