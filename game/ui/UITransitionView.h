@@ -47,8 +47,6 @@ public:
     // Curtain opacity 1, content active, badge scale 1 and opacity 1 (at once).
     void SetShown();
 
-    // True while a show or hide routine runs.
-    bool transitionRunning() const { return static_cast<bool>(_transition); }
     const char* TypeName() const override { return "UITransitionView"; }
 
 private:
