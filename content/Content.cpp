@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
 #include "content/prefabs/AudioLibraryPrefab.h"
+#include "content/prefabs/GateCanvasPrefab.h"
+#include "content/scenes/HomeScene.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/ShowcaseScene.h"
 
@@ -9,6 +11,8 @@ namespace content {
 void RegisterContent() {
     RegisterAudioLibrary();
     RegisterInitScene();
+    RegisterGateCanvas();
+    RegisterHomeScene();
     RegisterShowcaseScene();
 }
 

@@ -1,6 +1,10 @@
 #include "game/core/BindMediators.h"
 
 #include "engine/core/Log.h"
+#include "game/frontend/HomeMediator.h"
+#include "game/frontend/HomeView.h"
+#include "game/frontend/SettingsMediator.h"
+#include "game/frontend/SettingsView.h"
 #include "mvc/Context.h"
 
 BindMediators::BindMediators(mvc::Injector& injector) : context(injector.Get<mvc::Context>()) {}
@@ -36,4 +40,6 @@ void BindMediators::Execute() {
     //   SettingsView -> SettingsMediator
     //   BannerView -> BannerMediator
     // DebugView and RateUsView stay unbound: they get no mediator.
+    mediators.Bind<HomeView, HomeMediator>();
+    mediators.Bind<SettingsView, SettingsMediator>();
 }
