@@ -135,7 +135,7 @@ void BuildSettings(Object* canvas) {
     view->content = panel;
 
     Object* title = UiRect(panel, "SettingsTitle", {0.5f, 1}, {0.5f, 1}, {0, -36}, {900, 110});
-    Bold(UiLocalizedText(title, "Label", "settings_title", 74, palette::CORAL), engine::Color::White(), 4);
+    Bold(UiLocalizedText(title, "Label", "settings_title", 70, engine::Color::White()), palette::MINT_DARK, 4);
 
     Object* close = UiRect(panel, "SettingsCloseButton", {1, 1}, {0.5f, 0.5f}, {-44, -44}, {130, 130});
     UiPicture(close, "ui/button_close");
@@ -151,8 +151,8 @@ void BuildSettings(Object* canvas) {
         dropdown->options.push_back({"Language_" + code, Language::Instance().GetText("language_name_" + code), code});
     dropdown->itemHeight = 76;
     dropdown->itemFontSize = 40;
-    auto* caption = UiText(dropdownObject, "Caption", "", 48, engine::Color::White());
-    Bold(caption, palette::MINT_DARK, 3);
+    auto* caption = UiText(dropdownObject, "Caption", "", 48, palette::OUTLINE);
+    caption->bold = true;
     dropdown->captionText = caption;
     dropdown->onItemChosen.Connect([self](int) {
         if (self) self->OnLanguageClick();

@@ -19,11 +19,11 @@ GatePanelParts BuildGatePanel(engine::Object* parent, std::function<void(const s
     engine::Object* panel = UiRect(container, "GatePanel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1140, 760});
     UiPicture(panel, "ui/panel", false);
 
-    engine::Object* headline = UiRect(panel, "GateHeadline", {0.5f, 1}, {0.5f, 1}, {0, -40}, {900, 90});
-    parts.headline = UiLocalizedText(headline, "Label", "gate_headline", 64, palette::CORAL);
+    engine::Object* headline = UiRect(panel, "GateHeadline", {0.5f, 1}, {0.5f, 1}, {0, -28}, {900, 90});
+    parts.headline = UiLocalizedText(headline, "Label", "gate_headline", 60, engine::Color::White());
     parts.headline->bold = true;
-    parts.headline->outlineWidth = 3;
-    parts.headline->outlineColor = engine::Color::White();
+    parts.headline->outlineWidth = 4;
+    parts.headline->outlineColor = palette::MINT_DARK;
 
     engine::Object* instruction = UiRect(panel, "GateInstruction", {0.5f, 1}, {0.5f, 1}, {0, -132}, {960, 60});
     UiLocalizedText(instruction, "Label", "gate_instruction", 40, palette::OUTLINE);

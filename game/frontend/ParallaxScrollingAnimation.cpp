@@ -24,9 +24,9 @@ void ParallaxScrollingAnimation::Reset() {
 bool ParallaxScrollingAnimation::IsRunning() const { return _group.IsActive(); }
 
 void ParallaxScrollingAnimation::Start(float duration, float delay, std::function<void()> onFinished, bool reverse) {
+    // One timeline: every move starts at `delay`.
     engine::Sequence group = engine::Tweens::CreateSequence();
     group.SetTarget(this);
-    group.SetDelay(delay);
     for (Plane& plane : planes) {
         engine::Object* o = plane.gameObject.Get();
         if (!o) continue;
@@ -37,7 +37,7 @@ void ParallaxScrollingAnimation::Start(float duration, float delay, std::functio
             o->transform.SetLocalPosition({p.x, plane.startingOffset, p.z});
             end = plane.lastStartingPosition;
         }
-        group.Insert(0, engine::Tweens::LocalMoveY(o, end, duration).SetEase(engine::Ease::InOutCubic));
+        group.Insert(delay, engine::Tweens::LocalMoveY(o, end, duration).SetEase(engine::Ease::InOutCubic));
     }
     _group = group;
     StartRoutine(WaitAndFinish(group, std::move(onFinished)));
