@@ -154,6 +154,9 @@ void BuildSettings(Object* canvas) {
     auto* caption = UiText(dropdownObject, "Caption", "", 48, palette::OUTLINE);
     caption->bold = true;
     dropdown->captionText = caption;
+    // The caret that says "tap for a list".
+    Object* caret = UiRect(dropdownObject, "Caret", {1, 0.5f}, {1, 0.5f}, {-34, 4}, {60, 60});
+    UiText(caret, "Label", "\u25BC", 46, palette::MINT_DARK)->bold = true;
     dropdown->onItemChosen.Connect([self](int) {
         if (self) self->OnLanguageClick();
     });

@@ -16,6 +16,10 @@ void SettingsView::OnViewAwake() {
     if (SimpleToggle* toggle = audioToggle.Get()) _toggleToken = toggle->onClicked.Connect([this] { OnToggleAudio(); });
 }
 
+void SettingsView::OnViewDestroy() {
+    if (SimpleToggle* toggle = audioToggle.Get()) toggle->onClicked.Disconnect(_toggleToken);
+}
+
 std::string SettingsView::selectedLanguage() const {
     engine::Dropdown* d = dropdown.Get();
     if (!d || d->value() < 0 || static_cast<size_t>(d->value()) >= languages.size()) return Language::DEFAULT_LANGUAGE;

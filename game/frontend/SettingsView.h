@@ -51,6 +51,7 @@ public:
 
 protected:
     void OnViewAwake() override;
+    void OnViewDestroy() override;
 
 private:
     float ScreenWidth() const;

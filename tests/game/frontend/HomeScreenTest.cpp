@@ -107,4 +107,18 @@ TEST_F(HomeFixture, BackKeyClosesTheSettingsFirstThenQuits) {
     EXPECT_TRUE(engine::Platform::QuitRequested());
 }
 
+TEST_F(HomeFixture, BackKeyDuringTheSlideInIsConsumedWithoutClosing) {
+    LoadHomeVisited();
+    AnswerGate(true);
+    runtime->StepFrames(10);
+    ASSERT_EQ(settings().state(), State::Showing);
+    input->InjectBackKey();
+    runtime->StepFrames(1);
+    EXPECT_EQ(settings().state(), State::Showing);
+    EXPECT_EQ(uiState().BackButtonActionIds(), std::vector<std::string>{"home"});
+    Seconds(SettingsView::UI_TRANSITION_DURATION);
+    EXPECT_EQ(settings().state(), State::Shown);
+    EXPECT_FALSE(engine::Platform::QuitRequested());
+}
+
 }  // namespace
