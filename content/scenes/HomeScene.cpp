@@ -1,5 +1,6 @@
 #include "content/scenes/HomeScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/ui/GatePanel.h"
@@ -40,6 +41,17 @@ public:
         engine::Tweens::Scale(object(), scale, period).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
     }
     const char* TypeName() const override { return "Breathe"; }
+};
+
+// Keeps the 16:9 background covering the screen: wider screens zoom in, narrower ones crop
+// the sides.
+class CoverScreen : public engine::Component {
+public:
+    void LateUpdate(float) override {
+        auto* cam = GetComponent<engine::Camera>();
+        cam->orthographicSize = 5.4f * std::min(1.0f, (16.0f / 9.0f) / cam->aspect());
+    }
+    const char* TypeName() const override { return "CoverScreen"; }
 };
 
 struct PlaneSpec {
@@ -88,8 +100,8 @@ void BuildHomeContent(Object* canvas, HomeView* view) {
     content->AddComponent<engine::CanvasGroup>();
     view->content = content->AddComponent<FadeableCanvasGroup>();
 
-    Object* title = UiRect(content, "Title", {0.5f, 1}, {0.5f, 1}, {0, -48}, {1500, 150});
-    Bold(UiLocalizedText(title, "Label", "welcome", 92, engine::Color::White()), palette::OUTLINE, 6);
+    Object* title = UiRect(content, "Title", {0.5f, 1}, {0.5f, 1}, {0, -36}, {1040, 190});
+    Bold(UiLocalizedText(title, "Label", "welcome", 80, engine::Color::White()), palette::OUTLINE, 6);
 
     Object* play = UiRect(content, "PlayButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -250}, {300, 300});
     UiPicture(play, "ui/button_play");
@@ -173,9 +185,9 @@ void BuildSettings(Object* canvas) {
     });
     view->audioToggle = toggle;
 
-    Object* reset = UiRect(panel, "ResetButton", {0.5f, 0}, {0.5f, 0}, {0, 130}, {520, 144});
+    Object* reset = UiRect(panel, "ResetButton", {0.5f, 0}, {0.5f, 0}, {0, 130}, {600, 144});
     UiPicture(reset, "ui/button_wide_coral", false);
-    Bold(UiLocalizedText(reset, "Label", "settings_reset", 52, engine::Color::White()), palette::OUTLINE, 3);
+    Bold(UiLocalizedText(reset, "Label", "settings_reset", 46, engine::Color::White()), palette::OUTLINE, 3);
     UiButton(reset, [self] {
         if (self) self->OnReset();
     });
@@ -216,6 +228,7 @@ void RegisterHomeScene() {
         auto* cam = camera->AddComponent<engine::Camera>();
         cam->orthographicSize = 5.4f;
         cam->backgroundColor = 0xBFE6FA;
+        camera->AddComponent<CoverScreen>();
 
         auto* view = root->AddComponent<HomeView>();
         view->scrollingAnimation = BuildBackground(root);
