@@ -108,6 +108,12 @@ void RegisterCoreCommands() {
         for (auto* s : d.runtime().scenes().LoadedScenes()) loaded += (loaded.empty() ? "" : ", ") + s->name();
         return "expected scene '" + l.args[0] + "' to be loaded; loaded: " + (loaded.empty() ? "none" : loaded);
     });
+    Script::RegisterCommand("load-scene", 1, 1, [](Driver& d, const ScriptLine& l) -> std::string {
+        if (!engine::SceneRegistry::Has(l.args[0])) return "no scene named '" + l.args[0] + "'";
+        d.runtime().scenes().LoadSceneAsync(l.args[0]);
+        d.StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
+        return {};
+    });
     Script::RegisterCommand("expect-log", 1, -1, [](Driver& d, const ScriptLine& l) -> std::string {
         if (d.log().Contains(l.rest)) return {};
         return "expected a log line containing '" + l.rest + "'";

@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
 #include "content/prefabs/AudioLibraryPrefab.h"
+#include "content/prefabs/GateCanvasPrefab.h"
+#include "content/scenes/HomeScene.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/PersistentUIScene.h"
 #include "content/scenes/ShowcaseScene.h"
@@ -11,6 +13,8 @@ void RegisterContent() {
     RegisterAudioLibrary();
     RegisterInitScene();
     RegisterPersistentUIScene();
+    RegisterGateCanvas();
+    RegisterHomeScene();
     RegisterShowcaseScene();
 }
 

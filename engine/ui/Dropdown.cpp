@@ -107,6 +107,7 @@ void Dropdown::Show() {
             if (Dropdown* d = self.Get()) {
                 d->SetValue(index);
                 d->Hide();
+                d->onItemChosen.Raise(index);
             }
         });
         Object* text = item->CreateChild("Label");

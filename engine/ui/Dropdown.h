@@ -30,6 +30,8 @@ public:
     Ref<Label> captionText;
     // Raised with the new index when the selection changes (not by SetValueWithoutNotify).
     Signal<int> onValueChanged;
+    // Raised with the index whenever an entry of the list is tapped, also the selected one.
+    Signal<int> onItemChosen;
     // Look of the list (canvas units and colours).
     float itemHeight = 72;
     float itemFontSize = 36;

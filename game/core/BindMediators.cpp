@@ -1,6 +1,10 @@
 #include "game/core/BindMediators.h"
 
 #include "engine/core/Log.h"
+#include "game/frontend/HomeMediator.h"
+#include "game/frontend/HomeView.h"
+#include "game/frontend/SettingsMediator.h"
+#include "game/frontend/SettingsView.h"
 #include "game/ui/UITransitionMediator.h"
 #include "game/ui/UITransitionView.h"
 #include "mvc/Context.h"
@@ -38,5 +42,7 @@ void BindMediators::Execute() {
     //   SettingsView -> SettingsMediator
     //   BannerView -> BannerMediator
     // DebugView and RateUsView stay unbound: they get no mediator.
+    mediators.Bind<HomeView, HomeMediator>();
     mediators.Bind<UITransitionView, UITransitionMediator>();
+    mediators.Bind<SettingsView, SettingsMediator>();
 }

@@ -41,6 +41,8 @@ public:
     virtual void OnHidden();
 
 protected:
+    // Puts the screen into `state` without any animation (a screen that starts shown).
+    void SetState(State state) { _state = state; }
     mvc::Dispatcher& dispatcher;
 
 private:

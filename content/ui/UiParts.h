@@ -1,0 +1,42 @@
+#pragma once
+// Small builders for interface elements in content code: rectangles, pictures, labels and
+// buttons in canvas units.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Color.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+class Object;
+}  // namespace engine
+
+namespace content {
+
+// The friendly palette of the front end.
+namespace palette {
+constexpr engine::Color OUTLINE = engine::Color::FromHex(0x4A3A33);
+constexpr engine::Color CORAL = engine::Color::FromHex(0xF2685B);
+constexpr engine::Color MINT_DARK = engine::Color::FromHex(0x3FA88C);
+constexpr engine::Color SUN = engine::Color::FromHex(0xFFD166);
+constexpr engine::Color CREAM = engine::Color::FromHex(0xFFF8EC);
+}  // namespace palette
+
+// A child with a rectangle anchored at `anchor` of its parent, placed by its `pivot`.
+engine::Object* UiRect(engine::Object* parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 pivot, engine::Vec2 at, engine::Vec2 size);
+// A child stretched over its parent, inset by `margin`.
+engine::Object* UiStretch(engine::Object* parent, const std::string& name, float margin = 0);
+// A picture from data/art/ filling the object's rectangle.
+engine::Image* UiPicture(engine::Object* object, const std::string& art, bool preserveAspect = true);
+// A label child stretched over `parent`.
+engine::Label* UiText(engine::Object* parent, const std::string& name, const std::string& text, float size, engine::Color colour);
+// A label child that shows the localized text `textID`.
+engine::Label* UiLocalizedText(engine::Object* parent, const std::string& name, const std::string& textID, float size, engine::Color colour);
+// Makes `object` a button that runs `onClick`.
+engine::Button* UiButton(engine::Object* object, std::function<void()> onClick);
+
+}  // namespace content

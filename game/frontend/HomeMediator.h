@@ -1,0 +1,48 @@
+#pragma once
+// HomeMediator: the home screen's go-between. On registration it opens the curtain, settles the
+// home screen's first-run markers, starts the house music and makes the back key quit; its
+// buttons lead to the house, the collections, the settings (behind the parental gate) and the
+// parent area.
+
+#include "game/ui/UIScreenMediator.h"
+
+class AudioService;
+class HomeView;
+class UIState;
+class UserState;
+
+class HomeMediator : public QuillmossUtils::UIScreenMediator {
+public:
+    static constexpr const char* BACK_BUTTON_ACTION_ID = "home";
+    // The back-button action that closes the parental gate while it is shown.
+    static constexpr const char* GATE_BACK_BUTTON_ACTION_ID = "home_gate";
+    // The mission scene queued on the first visit so that the desert mission comes early.
+    static constexpr const char* DESERT_MISSION_SCENE_ID = "ambulance_desert";
+
+    HomeMediator(mvc::Injector& injector, HomeView& view);
+
+    HomeView& homeView;
+    UserState& userState;
+    AudioService& audioService;
+    UIState& uiState;
+
+    UIScreenId screenId() const override { return UIScreenId::Home; }
+    // Shown and the screen's own input flag set.
+    bool acceptingInput() const override;
+    void OnRegister() override;
+    void OnRemove() override;
+    void OnShown() override;
+
+    // Button handlers.
+    void OnStart();
+    void OnOpenRewards();
+    void HandleOpenSettings();
+    void OnParentArea();
+    // The settings button: asks the parental gate, which opens the settings when answered right.
+    void OnOpenSettingsGate();
+
+private:
+    void CloseGateBackAction();
+    bool _acceptingInput = false;
+    int _rewardsToken = 0, _startToken = 0, _parentAreaToken = 0, _settingsToken = 0;
+};

@@ -1,0 +1,76 @@
+#include "game/frontend/HomeView.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "game/core/SceneNames.h"
+#include "game/frontend/ParallaxScrollingAnimation.h"
+#include "game/ui/FadeableCanvasGroup.h"
+
+void HomeView::Show() {
+    FadeableCanvasGroup* group = content.Get();
+    if (!group) {
+        onShown.Raise();
+        return;
+    }
+    group->SetAlpha(0);
+    group->object()->SetActive(true);
+    group->FadeIn([this] { onShown.Raise(); });
+}
+
+void HomeView::Hide() {
+    FadeableCanvasGroup* group = content.Get();
+    if (!group) {
+        onHidden.Raise();
+        return;
+    }
+    group->SetAlpha(1);
+    group->FadeOut([this] {
+        if (FadeableCanvasGroup* g = content.Get()) g->object()->SetActive(false);
+        onHidden.Raise();
+    });
+}
+
+void HomeView::CancelCurrentTransition() {
+    if (FadeableCanvasGroup* group = content.Get()) group->SetAlpha(group->alpha());
+}
+
+void HomeView::SetTutorialLockedItems(bool locked) {
+    for (auto& item : tutorialLockedItems)
+        if (engine::Object* o = item.Get()) o->SetActive(!locked);
+}
+
+void HomeView::SwitchToScene(const std::string& sceneName) {
+    engine::SceneManager& scenes = engine::Runtime::Current().scenes();
+    scenes.UnloadUnusedAssets();
+    scenes.LoadSceneAsync(sceneName);
+    if (auto unload = scenes.UnloadSceneAsync(SceneNames::Home))
+        unload->completed.Connect([](engine::AsyncOperation&) { engine::Runtime::Current().scenes().UnloadUnusedAssets(); });
+}
+
+void HomeView::LeaveApplication() { engine::Platform::Quit(); }
+
+void HomeView::ScrollUp(std::function<void()> onFinished) {
+    if (ParallaxScrollingAnimation* animation = scrollingAnimation.Get())
+        animation->RunReverse(SCROLLING_ANIMATION_DURATION, 0, std::move(onFinished));
+}
+
+void HomeView::ScrollDown(std::function<void()> onFinished) {
+    if (ParallaxScrollingAnimation* animation = scrollingAnimation.Get()) {
+        animation->Reset();
+        animation->Run(SCROLLING_ANIMATION_DURATION, 0, std::move(onFinished));
+    }
+}
+
+void HomeView::ReplaceWith(const std::string& sceneName) {
+    engine::SceneManager& scenes = engine::Runtime::Current().scenes();
+    scenes.LoadSceneAsync(sceneName);
+    scenes.UnloadSceneAsync(SceneNames::Home);
+}
+
+void HomeView::TestOnMission() { ReplaceWith(SceneNames::MISSION_AMBULANCE_DESERT); }
+void HomeView::TestOnMissionHeli() { ReplaceWith(SceneNames::MISSION_HELI_CITY); }
+void HomeView::TestOnTutorial() { ReplaceWith(SceneNames::TUTORIAL_HOUSE); }
+void HomeView::TestScrollingUp() { ScrollUp({}); }
+void HomeView::TestScrollingDown() { ScrollDown({}); }

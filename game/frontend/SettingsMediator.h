@@ -1,0 +1,36 @@
+#pragma once
+// SettingsMediator: the settings screen's go-between: language change, the one sound switch for
+// effects and music, the reset of progress; closing always brings the home screen back.
+
+#include "game/ui/UIScreenMediator.h"
+
+class AudioService;
+class SettingsView;
+class UIState;
+class UserState;
+
+class SettingsMediator : public QuillmossUtils::UIScreenMediator {
+public:
+    static constexpr const char* BACK_BUTTON_ACTION_ID = "settings";
+
+    SettingsMediator(mvc::Injector& injector, SettingsView& view);
+
+    SettingsView& settingsView;
+    AudioService& audioService;
+    UIState& uiState;
+    UserState& userState;
+
+    UIScreenId screenId() const override { return UIScreenId::Settings; }
+    void OnRegister() override;
+    void OnRemove() override;
+    void Show() override;
+    void Hide() override;
+    void OnHidden() override;
+    void OnLanguageChanged();
+    void OnClose();
+    void OnToggleAudio();
+    void OnReset();
+
+private:
+    int _closeToken = 0, _languageToken = 0, _audioToken = 0, _resetToken = 0;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// SettingsView: the settings screen: the language drop-down, the sound switch and the reset
+// button on a panel that slides in from the left and out to the left.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
+#include "engine/tween/Tween.h"
+#include "game/ui/UIScreenView.h"
+
+namespace engine {
+class Dropdown;
+class Object;
+}  // namespace engine
+
+class SimpleToggle;
+
+class SettingsView : public QuillmossUtils::UIScreenView {
+public:
+    // Seconds of the slide in and of the slide out.
+    static constexpr float UI_TRANSITION_DURATION = 0.75f;
+
+    engine::Signal<> onLanguageChanged;
+    engine::Signal<> onClose;
+    engine::Signal<> onToggleAudio;
+    engine::Signal<> onReset;
+
+    // The panel that slides in and out.
+    engine::Ref<engine::Object> content;
+    // The language choice; its entries follow `languages`.
+    engine::Ref<engine::Dropdown> dropdown;
+    // The supported languages, copied when the view is created.
+    std::vector<std::string> languages;
+    engine::Ref<SimpleToggle> audioToggle;
+
+    // The language of the drop-down's selected entry.
+    std::string selectedLanguage() const;
+    void Show() override;
+    void Hide() override;
+    void CancelCurrentTransition() override;
+    // Bound to the controls.
+    void OnLanguageClick() { onLanguageChanged.Raise(); }
+    void Close() { onClose.Raise(); }
+    void OnToggleAudio() { onToggleAudio.Raise(); }
+    void OnReset() { onReset.Raise(); }
+    void SetAudioToggle(bool active);
+    const char* TypeName() const override { return "SettingsView"; }
+
+protected:
+    void OnViewAwake() override;
+    void OnViewDestroy() override;
+
+private:
+    float ScreenWidth() const;
+    engine::Tween _slide;
+    engine::Vec3 _place{};
+    int _toggleToken = 0;
+};

@@ -1,0 +1,87 @@
+// The scene components that show localized texts and language variants.
+#include <gtest/gtest.h>
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Label.h"
+#include "game/language/Language.h"
+#include "game/language/LocalizedContent.h"
+#include "game/language/LocalizedContentContainer.h"
+#include "game/language/LocalizedTextHelper.h"
+#include "game/language/TextIDHelper.h"
+
+namespace {
+
+struct LocalizedDisplayTest : ::testing::Test {
+    engine::Runtime runtime;
+    engine::Scene* scene = runtime.scenes().CreateScene("Texts");
+    LocalizedDisplayTest() {
+        Language::Instance().Reset();
+        Language::Instance().InjectLanguage("en", {{"hello", "Hello"}});
+        Language::Instance().InjectLanguage("sv", {{"hello", "Hej"}});
+    }
+    ~LocalizedDisplayTest() override { Language::Instance().Reset(); }
+    void Switch(const char* code) {
+        Language::Instance().SetCurrent(code);
+        Language::OnLanguageChanged.Raise();
+    }
+};
+
+template <class Helper>
+void ChildLabelFirstAndRefreshWhileEnabled(engine::Scene* scene, LocalizedDisplayTest& t) {
+    engine::Object* o = scene->CreateRoot("Text");
+    auto* own = o->AddComponent<engine::Label>();
+    auto* child = o->CreateChild("Child")->AddComponent<engine::Label>();
+    auto* helper = o->AddComponent<Helper>();
+    helper->textID = "hello";
+    helper->SetEnabled(false);
+    helper->SetEnabled(true);
+    EXPECT_EQ(child->text, "Hello");
+    EXPECT_EQ(own->text, "");
+    t.Switch("sv");
+    EXPECT_EQ(child->text, "Hej");
+    helper->SetEnabled(false);
+    t.Switch("en");
+    EXPECT_EQ(child->text, "Hej");  // disabled: no refresh
+    helper->SetEnabled(true);
+    EXPECT_EQ(child->text, "Hello");
+    // Without a child label the object's own label is used; an empty id changes nothing.
+    engine::Object* single = scene->CreateRoot("Single");
+    auto* label = single->AddComponent<engine::Label>();
+    label->text = "kept";
+    single->AddComponent<Helper>();
+    t.Switch("sv");
+    EXPECT_EQ(label->text, "kept");
+    single->GetComponent<Helper>()->textID = "hello";
+    t.Switch("sv");
+    EXPECT_EQ(label->text, "Hej");
+}
+
+TEST_F(LocalizedDisplayTest, LocalizedTextHelperFillsTheChildLabelFirst) {
+    ChildLabelFirstAndRefreshWhileEnabled<QuillmossUtils::LocalizedTextHelper>(scene, *this);
+}
+
+TEST_F(LocalizedDisplayTest, TextIDHelperBehavesTheSame) { ChildLabelFirstAndRefreshWhileEnabled<TextIDHelper>(scene, *this); }
+
+TEST_F(LocalizedDisplayTest, ContainerShowsTheMatchingVariantOrTheDefault) {
+    engine::Object* root = scene->CreateRoot("Sign");
+    auto* container = root->AddComponent<LocalizedContentContainer>();
+    container->defaultLanguage = "en";
+    for (const char* code : {"de", "en"}) {
+        auto* variant = root->CreateChild(code)->AddComponent<LocalizedContent>();
+        variant->language = code;
+        container->content.push_back(variant);
+    }
+    struct Case { const char* language; const char* shown; };
+    for (const Case& c : {Case{"de", "de"}, Case{"fr", "en"}, Case{"en", "en"}}) {
+        SCOPED_TRACE(c.language);
+        container->SetLanguage(c.language);
+        ASSERT_EQ(container->activeContent.size(), 1u);
+        EXPECT_EQ(container->activeContent[0]->language, c.shown);
+        EXPECT_EQ(root->FindChild("de")->activeSelf(), std::string(c.shown) == "de");
+        EXPECT_EQ(root->FindChild("en")->activeSelf(), std::string(c.shown) == "en");
+    }
+}
+
+}  // namespace
