@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
 #include "engine/movie/MovieDecoder.h"
 #include "engine/platform/Resources.h"
 
@@ -68,6 +69,8 @@ bool MoviePlayer::Play(std::string_view path) {
     }
     _lengthMicros = _decoder->durationMicros();
     _startMicros = _runtime.timeMicros();
+    _startFrame = _runtime.frameCount();
+    _path = std::string(path);
     _playing = true;
     _lastEnd = MovieEnd::None;
     _decoder->AdvanceTo(0);  // the first frame is there at once
@@ -95,8 +98,24 @@ void MoviePlayer::Stop(MovieEnd why) {
     onEnded.Raise(why);
 }
 
+namespace {
+bool AnyFingerCameDown() {
+    InputSystem* input = InputSystem::Current();
+    if (!input) return false;
+    for (const Touch& t : input->touches())
+        if (t.phase == TouchPhase::Began) return true;
+    return false;
+}
+}  // namespace
+
 void MoviePlayer::Tick() {
     if (!_playing) return;
+    // Touches of the frame the movie started in came before it was on screen.
+    if (cancelOnTouch && _runtime.frameCount() > _startFrame && AnyFingerCameDown()) {
+        Log::Info("[MoviePlayer] '{0}' cancelled by a touch", _path);
+        Stop(MovieEnd::Cancelled);
+        return;
+    }
     const int64_t elapsed = _runtime.timeMicros() - _startMicros;
     if (elapsed >= _lengthMicros) {
         _decoder->AdvanceTo(_lengthMicros);

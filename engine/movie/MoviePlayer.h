@@ -9,6 +9,9 @@
 //       ...
 //   }
 //
+// While a movie plays, Graphics draws it over everything else, and a finger coming down (through
+// the current engine::InputSystem) cancels it unless `cancelOnTouch` is off.
+//
 // The current frame is given as RGBA pixels for the renderer to upload; with an SDL_Renderer the
 // player can upload and draw it itself. Headless (no renderer) it still runs for the movie's
 // length in game time. A movie's sound track plays through engine::Audio when there is one.
@@ -80,6 +83,8 @@ public:
 
     // Raised once when a movie stops, whatever the reason.
     Signal<MovieEnd> onEnded;
+    // A finger that comes down while the movie is on screen cancels it.
+    bool cancelOnTouch = true;
 
 private:
     void Tick();
@@ -90,6 +95,8 @@ private:
     bool _playing = false;
     MovieEnd _lastEnd = MovieEnd::None;
     int64_t _startMicros = 0;
+    int64_t _startFrame = 0;
+    std::string _path;
     int64_t _lengthMicros = 0;
     AudioChannel _soundChannel;
     SDL_Renderer* _textureRenderer = nullptr;
