@@ -1,16 +1,20 @@
 #include "game/core/BindMediators.h"
 
 #include "engine/core/Log.h"
+#include "game/core/InitMediator.h"
+#include "game/core/InitView.h"
+#include "game/core/VosselIntroMediator.h"
+#include "game/core/VosselIntroView.h"
 #include "mvc/Context.h"
 
 BindMediators::BindMediators(mvc::Injector& injector) : context(injector.Get<mvc::Context>()) {}
 
 void BindMediators::Execute() {
     engine::Log::Info("[BindMediators::Execute] Binding mediators");
-    [[maybe_unused]] mvc::MediationBinder& mediators = context.mediationBinder();
-    // In this order, each as mediators.Bind<View, Mediator>():
-    //   InitView -> InitMediator
-    //   VosselIntroView -> VosselIntroMediator
+    mvc::MediationBinder& mediators = context.mediationBinder();
+    mediators.Bind<InitView, InitMediator>();
+    mediators.Bind<VosselIntroView, VosselIntroMediator>();
+    // Then, in this order, each as mediators.Bind<View, Mediator>():
     //   HomeView -> HomeMediator
     //   UITransitionView -> UITransitionMediator
     //   HouseView -> HouseMediator
