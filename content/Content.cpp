@@ -2,6 +2,7 @@
 
 #include "content/prefabs/AudioLibraryPrefab.h"
 #include "content/scenes/InitScene.h"
+#include "content/scenes/IntroScene.h"
 #include "content/scenes/ShowcaseScene.h"
 
 namespace content {
@@ -9,6 +10,7 @@ namespace content {
 void RegisterContent() {
     RegisterAudioLibrary();
     RegisterInitScene();
+    RegisterIntroScene();
     RegisterShowcaseScene();
 }
 
