@@ -6,7 +6,13 @@
 
 void InitView::Start() {
     engine::SceneManager& scenes = engine::Runtime::Current().scenes();
-    scenes.LoadSceneAsync(SceneNames::VosselIntro, engine::LoadSceneMode::Additive);
+    auto intro = scenes.LoadSceneAsync(SceneNames::VosselIntro, engine::LoadSceneMode::Additive);
     scenes.LoadSceneAsync(SceneNames::PERSISTENT_UI, engine::LoadSceneMode::Additive);
-    if (cameraObject) engine::Destroy(cameraObject.Get());
+    // The placeholder goes once the intro is there to be seen, so no black frames come between.
+    engine::Ref<engine::Object> placeholder = cameraObject;
+    auto dropPlaceholder = [placeholder](engine::AsyncOperation&) {
+        if (placeholder) engine::Destroy(placeholder.Get());
+    };
+    if (intro->isDone) dropPlaceholder(*intro);
+    else intro->completed.Connect(dropPlaceholder);
 }

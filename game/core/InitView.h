@@ -1,7 +1,7 @@
 #pragma once
 // InitView: the view of "01_Init". On its first frame (after registering with the context) it
 // requests the logo intro and then the persistent interface scene, both additive and
-// asynchronous, and destroys the placeholder camera that shows until they arrive.
+// asynchronous, and destroys the placeholder camera that shows until the intro arrives.
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
