@@ -49,7 +49,13 @@ void RegisterIntroScene() {
         engine::Object* canvas = scene.CreateRoot("Canvas");
         canvas->AddComponent<engine::Canvas>();
 
-        engine::Object* sign = Element(canvas, "LoadingSign", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {150, 150});
+        // The logo the movie ends on, and the loading sign turning under it while home loads.
+        engine::Object* logo = Element(canvas, "Logo", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {330, 286});
+        logo->AddComponent<engine::Image>()->sprite = engine::Sprite::FromPath("ui/badge_heart");
+        engine::Object* logoCross = Element(logo, "Cross", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 12}, {120, 120});
+        logoCross->AddComponent<engine::Image>()->sprite = engine::Sprite::FromPath("ui/badge_cross");
+
+        engine::Object* sign = Element(canvas, "LoadingSign", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -230}, {170, 170});
         sign->AddComponent<engine::Image>()->sprite = engine::Sprite::FromPath("ui/loading_sign");
         sign->AddComponent<LoadingSign>();
 
@@ -60,7 +66,7 @@ void RegisterIntroScene() {
             if (target) target->OnSkipClick();
         });
 
-        engine::Object* text = Element(canvas, "dummyText", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 140}, {900, 110});
+        engine::Object* text = Element(canvas, "dummyText", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 330}, {900, 110});
         auto* label = text->AddComponent<engine::Label>();
         label->text = "Rescue Hospital";
         label->fontSize = 72;
