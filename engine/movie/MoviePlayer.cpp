@@ -11,6 +11,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/movie/MovieDecoder.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Graphics.h"
 
 namespace engine {
 
@@ -42,7 +43,7 @@ MoviePlayer::MoviePlayer(Runtime& runtime) : _runtime(runtime), _decoder(std::ma
 
 MoviePlayer::~MoviePlayer() {
     _runtime.RemoveHook(_hook);
-    if (_texture) SDL_DestroyTexture(_texture);
+    ReleaseTexture();
     if (g_current == this) g_current = _previous;
 }
 
@@ -152,23 +153,34 @@ MovieRect MoviePlayer::FitRect(int screenWidth, int screenHeight) const {
     return r;
 }
 
+bool MoviePlayer::TextureAlive() const {
+    // A renderer the graphics bookkeeping does not know is trusted to be alive.
+    return _texture && (_textureRendererId == 0 || Graphics::RendererId(_textureRenderer) == _textureRendererId);
+}
+
+void MoviePlayer::ReleaseTexture() {
+    if (TextureAlive()) SDL_DestroyTexture(_texture);
+    _texture = nullptr;
+    _textureRenderer = nullptr;
+    _textureRendererId = 0;
+}
+
 SDL_Texture* MoviePlayer::UpdateTexture(SDL_Renderer* renderer) {
     const int w = frameWidth(), h = frameHeight();
     if (!renderer || w <= 0 || h <= 0 || framePixels().empty()) return nullptr;
-    if (_texture && _textureRenderer == renderer) {
+    if (!TextureAlive()) {
+        _texture = nullptr;  // went with its renderer
+    } else if (_textureRenderer == renderer) {
         int tw = 0, th = 0;
         SDL_QueryTexture(_texture, nullptr, nullptr, &tw, &th);
-        if (tw != w || th != h) {
-            SDL_DestroyTexture(_texture);
-            _texture = nullptr;
-        }
-    } else if (_texture) {
-        SDL_DestroyTexture(_texture);
-        _texture = nullptr;
+        if (tw != w || th != h) ReleaseTexture();
+    } else {
+        ReleaseTexture();
     }
     if (!_texture) {
         _texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
         _textureRenderer = renderer;
+        _textureRendererId = Graphics::RendererId(renderer);
         _uploadedSerial = -1;
         if (!_texture) {
             Log::Error("[MoviePlayer] Cannot make a texture: {0}", SDL_GetError());

@@ -80,6 +80,10 @@ public:
     SDL_Texture* UpdateTexture(SDL_Renderer* renderer);
     // Clears the screen to black and draws the current frame fitted to the output size.
     void Draw(SDL_Renderer* renderer);
+    // Frees the texture made by UpdateTexture. Renderers noted with Graphics::NoteRenderer are
+    // followed (a texture of one that is gone is only forgotten); call this before destroying a
+    // renderer of your own.
+    void ReleaseTexture();
 
     // Raised once when a movie stops, whatever the reason.
     Signal<MovieEnd> onEnded;
@@ -99,7 +103,9 @@ private:
     std::string _path;
     int64_t _lengthMicros = 0;
     AudioChannel _soundChannel;
+    bool TextureAlive() const;
     SDL_Renderer* _textureRenderer = nullptr;
+    uint64_t _textureRendererId = 0;
     SDL_Texture* _texture = nullptr;
     int64_t _uploadedSerial = -1;
     MoviePlayer* _previous = nullptr;

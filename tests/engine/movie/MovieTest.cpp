@@ -138,6 +138,7 @@ TEST_F(MovieTest, DrawsTheFrameOnBlackWithASoftwareRenderer) {
     EXPECT_EQ(pixel(5, 5), (std::array<int, 3>{0, 0, 0}));  // above the fitted frame
     const auto inside = pixel(5, 100);                         // mint at the frame's left edge
     EXPECT_NEAR(inside[1], 236, 16);
+    player.ReleaseTexture();  // before the renderer it belongs to goes
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
@@ -186,18 +187,24 @@ TEST_F(MovieTest, AFingerComingDownWhileTheMovieIsOnScreenCancelsIt) {
 TEST_F(MovieTest, GraphicsDrawsThePlayingMovieInsteadOfTheScene) {
     auto display = engine::Display::Create(engine::DisplayMode::Headless, 200, 200);
     ASSERT_TRUE(display);
-    engine::Graphics graphics(*display, runtime);
+    auto graphics = std::make_unique<engine::Graphics>(*display, runtime);
     engine::Object* cam = runtime.scenes().CreateScene("World")->CreateRoot("Main Camera");
     cam->AddComponent<engine::Camera>()->backgroundColor = 0xFF0000;
-    EXPECT_EQ(graphics.Capture().GetPixel(5, 5).r, 255);  // the red camera
+    EXPECT_EQ(graphics->Capture().GetPixel(5, 5).r, 255);  // the red camera
     ASSERT_TRUE(player.Play(TestClip()));
     runtime.StepFrames(30);
-    engine::PixelBuffer shot = graphics.Capture();
+    engine::PixelBuffer shot = graphics->Capture();
     EXPECT_EQ(shot.GetPixel(5, 5).r, 0) << "black below the fitted frame";
     EXPECT_NEAR(shot.GetPixel(5, 100).g, 236, 16) << "the clip's mint";
-    EXPECT_EQ(graphics.lastDrawCalls(), 1);
+    EXPECT_EQ(graphics->lastDrawCalls(), 1);
+
+    // A new display (the old renderer and the movie's texture gone with it) shows the movie too.
+    graphics.reset();
+    display = engine::Display::Create(engine::DisplayMode::Headless, 200, 200);
+    graphics = std::make_unique<engine::Graphics>(*display, runtime);
+    EXPECT_NEAR(graphics->Capture().GetPixel(5, 100).g, 236, 16);
     player.Cancel();
-    EXPECT_EQ(graphics.Capture().GetPixel(5, 5).r, 255);
+    EXPECT_EQ(graphics->Capture().GetPixel(5, 5).r, 255);
 }
 
 TEST(LogoMovie, TheShippedLogoLastsAFewSecondsAndPlaysItsChime) {
