@@ -1,7 +1,8 @@
 // Drawing cost: the same 500 blended 128 x 128 sprites at 1280 x 720 in the software renderer,
 // drawn once through Graphics (sprite renderers sorted and placed by the runtime) and once by raw
 // SDL calls on the same texture and rectangles. Prints both and the ratio ours / raw. Also times
-// one frame of the Showcase scene (the figure behind headless runs drawing on demand).
+// one frame of the Showcase scene (the figure behind headless runs drawing on demand) and one
+// frame of the shown transition curtain (a full-screen picture and the beating badge rig).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -15,6 +16,7 @@
 #include "content/Content.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Resources.h"
@@ -22,6 +24,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/rig/SkeletonGraphic.h"
+#include "game/ui/UITransitionView.h"
 
 namespace {
 
@@ -100,6 +104,26 @@ void BM_ShowcaseFrame(benchmark::State& state) {
     state.counters["draws"] = graphics.lastDrawCalls();
 }
 
+void BM_CurtainFrame(benchmark::State& state) {
+    engine::Runtime runtime;
+    auto display = engine::Display::Create(engine::DisplayMode::Headless, WIDTH, HEIGHT);
+    engine::Graphics graphics(*display, runtime);
+    content::RegisterContent();
+    runtime.scenes().LoadSceneAsync("02_PersistentUI");
+    runtime.StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
+    auto* view = engine::Object::Find("PersistentUICanvas/UITransition")->GetComponent<UITransitionView>();
+    view->SetShown();
+    view->spineAnimation->state().SetAnimation(0, "hold", true);
+    runtime.StepFrames(1);
+    graphics.RenderFrame();
+    for (auto _ : state) {
+        runtime.StepFrames(1);  // the heartbeat moves on: rasters are reused, not remade
+        graphics.RenderFrame();
+    }
+    state.counters["draws"] = graphics.lastDrawCalls();
+    state.counters["rasters"] = static_cast<double>(graphics.textures().LoadCount());
+}
+
 // Keeps the real times per run so main can print the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -115,6 +139,7 @@ public:
 BENCHMARK(BM_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSdl)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurtainFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);

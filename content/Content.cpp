@@ -3,6 +3,7 @@
 #include "content/prefabs/AudioLibraryPrefab.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/IntroScene.h"
+#include "content/scenes/PersistentUIScene.h"
 #include "content/scenes/ShowcaseScene.h"
 
 namespace content {
@@ -10,6 +11,7 @@ namespace content {
 void RegisterContent() {
     RegisterAudioLibrary();
     RegisterInitScene();
+    RegisterPersistentUIScene();
     RegisterIntroScene();
     RegisterShowcaseScene();
 }

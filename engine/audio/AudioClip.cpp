@@ -51,12 +51,12 @@ bool OggMicros(const std::string& file, int64_t& micros) {
 
 // Length of a WAV file from its decoded samples (no device needed).
 bool WavMicros(const std::string& file, int64_t& micros) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) return false;
-    const int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    micros = frameBytes > 0 ? MicrosOf(double(length) / frameBytes, spec.freq) : 0;
+    if (!SDL_LoadWAV(file.c_str(), &wavFormat, &buffer, &length)) return false;
+    const int frameBytes = (SDL_AUDIO_BITSIZE(wavFormat.format) / 8) * wavFormat.channels;
+    micros = frameBytes > 0 ? MicrosOf(double(length) / frameBytes, wavFormat.freq) : 0;
     SDL_FreeWAV(buffer);
     return true;
 }
@@ -113,18 +113,18 @@ AudioClip::~AudioClip() {
 }
 
 Mix_Chunk* AudioClip::Chunk() {
-    int spec[3] = {0, 0, 0};
+    int mixFormat[3] = {0, 0, 0};
     Uint16 specFormat = 0;
-    if (!Mix_QuerySpec(&spec[0], &specFormat, &spec[2])) return nullptr;
-    spec[1] = specFormat;
+    if (!Mix_QuerySpec(&mixFormat[0], &specFormat, &mixFormat[2])) return nullptr;
+    mixFormat[1] = specFormat;
     // A mixer opened again with another output format needs the samples converted anew.
-    if (_chunk && !std::equal(spec, spec + 3, _chunkSpec)) {
+    if (_chunk && !std::equal(mixFormat, mixFormat + 3, _chunkSpec)) {
         Mix_FreeChunk(_chunk);
         _chunk = nullptr;
         _chunkFailed = false;
     }
     if (_chunk || _chunkFailed) return _chunk;
-    std::copy(spec, spec + 3, _chunkSpec);
+    std::copy(mixFormat, mixFormat + 3, _chunkSpec);
     if (!_file.empty()) {
         _chunk = Mix_LoadWAV(_file.c_str());
         if (!_chunk) {

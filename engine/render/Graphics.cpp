@@ -1,5 +1,8 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -52,6 +55,14 @@ Graphics::Graphics(Display& display, Runtime& runtime)
     g_current = this;
     SyncDisplay();
     _hook = _runtime.AddHook(Phase::Render, [this](float) { OnRenderPhase(); });
+    // Taps hit what is drawn on top: a collider sorts by the renderer on its object (or the
+    // nearest one above it).
+    Physics2D::SetDrawOrderProvider([](const Collider2D& collider, DrawOrderKey& key) {
+        if (const Renderer* r = collider.object()->GetComponentInParent<Renderer>()) {
+            key.sortingLayer = SortingLayer::IndexOf(r->sortingLayerName);
+            key.orderInLayer = r->sortingOrder;
+        }
+    });
     static bool releaserAdded = false;
     if (!releaserAdded) {
         releaserAdded = true;
@@ -63,6 +74,7 @@ Graphics::Graphics(Display& display, Runtime& runtime)
 
 Graphics::~Graphics() {
     _runtime.RemoveHook(_hook);
+    Physics2D::SetDrawOrderProvider(nullptr);
     if (g_current == this) g_current = _previous;
 }
 

@@ -27,15 +27,7 @@ bool Renderer::IsInCanvas() const {
 }
 
 Affine2 Renderer::DrawMatrix(const DrawContext& context) const {
-    if (!context.canvasSpace) return transform().LocalToWorld();
-    // Plain transforms below the nearest rectangle (or the canvas) compose onto its matrix.
-    Affine2 below;
-    for (const Object* o = object(); o; o = o->parent()) {
-        if (auto* rt = o->GetComponent<RectTransform>()) return rt->LocalToCanvas() * below;
-        if (o->GetComponent<Canvas>()) return below;
-        below = o->transform.LocalMatrix() * below;
-    }
-    return below;
+    return context.canvasSpace ? ObjectToCanvas(object()) : transform().LocalToWorld();
 }
 
 void Renderer::OnEnable() {

@@ -2,6 +2,8 @@
 // SkeletonGraphic: a rig drawn inside an interface screen. It plays like a SkeletonAnimation;
 // its draw data is in screen pixels of the object's canvas space: the object's transform gives
 // the position in pixels, one rig unit is `pixelsPerUnit` pixels and y grows downwards.
+// A Canvas above it draws it among the interface elements (engine/ui/CanvasSkeleton.h), in
+// canvas units (y up) placed by its RectTransform.
 
 #include "engine/rig/SkeletonAnimation.h"
 

@@ -5,7 +5,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
+#include "engine/rig/SkeletonGraphic.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasSkeleton.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
 
@@ -29,8 +31,9 @@ void Walk(Object* o, GroupState state, std::vector<WalkItem>& out, bool root) {
     for (size_t i = 0; i < o->ComponentCount(); ++i) {
         Component* c = o->GetComponentAt(i);
         if (!c->isActiveAndEnabled()) continue;
-        if (auto* gr = dynamic_cast<Graphic*>(c)) out.push_back({gr, nullptr, state});
-        else if (auto* r = dynamic_cast<Renderer*>(c)) out.push_back({nullptr, r, state});
+        if (auto* gr = dynamic_cast<Graphic*>(c)) out.push_back({gr, nullptr, state, nullptr});
+        else if (auto* r = dynamic_cast<Renderer*>(c)) out.push_back({nullptr, r, state, nullptr});
+        else if (auto* sk = dynamic_cast<SkeletonGraphic*>(c)) out.push_back({nullptr, nullptr, state, sk});
     }
     for (size_t i = 0; i < o->ChildCount(); ++i) Walk(o->GetChild(i), state, out, false);
 }
@@ -69,6 +72,8 @@ void Canvas::DrawAll(DrawContext& screen) {
             if (it.state.alpha <= 0) continue;
             if (it.graphic) {
                 it.graphic->DrawGraphic(ctx, it.state.alpha);
+            } else if (it.skeleton) {
+                DrawSkeletonGraphic(ctx, *it.skeleton, it.state.alpha);
             } else {
                 ctx.groupAlpha = it.state.alpha;
                 it.renderer->Draw(ctx);

@@ -8,6 +8,7 @@ namespace engine {
 class Canvas;
 class Graphic;
 class Renderer;
+class SkeletonGraphic;
 
 struct GroupState {
     float alpha = 1;
@@ -17,12 +18,13 @@ struct GroupState {
 
 struct WalkItem {
     Graphic* graphic;    // an interface element, or
-    Renderer* renderer;  // a world renderer placed in the canvas
+    Renderer* renderer;  // a world renderer placed in the canvas, or
     GroupState state;
+    SkeletonGraphic* skeleton = nullptr;  // an interface rig
 };
 
-// The active graphics and renderers of a canvas back to front (parents before children,
-// siblings in order).
+// The active graphics, renderers and interface rigs of a canvas back to front (parents before
+// children, siblings in order).
 void CollectGraphics(Canvas* canvas, std::vector<WalkItem>& out);
 
 }  // namespace engine

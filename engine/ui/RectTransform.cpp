@@ -90,4 +90,14 @@ Vec2 RectTransform::ScreenCenter() const {
     return c->CanvasToScreen(LocalToCanvas().Apply(rect().center()));
 }
 
+Affine2 ObjectToCanvas(const Object* object) {
+    Affine2 below;
+    for (const Object* o = object; o; o = o->parent()) {
+        if (auto* rt = o->GetComponent<RectTransform>()) return rt->LocalToCanvas() * below;
+        if (o->GetComponent<Canvas>()) return below;
+        below = o->transform.LocalMatrix() * below;
+    }
+    return below;
+}
+
 }  // namespace engine

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Canvas;
+class Object;
 
 // An axis-aligned rectangle.
 struct Rect {
@@ -59,5 +60,9 @@ public:
     // The rectangle this one is laid out in (null: the canvas itself).
     RectTransform* parentRect() const;
 };
+
+// The matrix from an object's own space to canvas units: its nearest RectTransform (at or above
+// it) places it, and the plain transforms between that rectangle and the object compose onto it.
+Affine2 ObjectToCanvas(const Object* object);
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include "game/core/InitView.h"
 #include "game/core/VosselIntroMediator.h"
 #include "game/core/VosselIntroView.h"
+#include "game/ui/UITransitionMediator.h"
+#include "game/ui/UITransitionView.h"
 #include "mvc/Context.h"
 
 BindMediators::BindMediators(mvc::Injector& injector) : context(injector.Get<mvc::Context>()) {}
@@ -40,4 +42,5 @@ void BindMediators::Execute() {
     //   SettingsView -> SettingsMediator
     //   BannerView -> BannerMediator
     // DebugView and RateUsView stay unbound: they get no mediator.
+    mediators.Bind<UITransitionView, UITransitionMediator>();
 }

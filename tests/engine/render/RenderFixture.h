@@ -64,7 +64,10 @@ inline bool Near(engine::Color32 a, engine::Color32 b, int tolerance = 3) {
 }
 
 inline std::string Str(engine::Color32 c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a) + ")";
+    // Appended piece by piece: g++ 12 warns (-Wrestrict) falsely on the chain of "(" + ... here.
+    std::string text = "(";
+    for (int v : {c.r, c.g, c.b}) text.append(std::to_string(v)).append(",");
+    return text.append(std::to_string(c.a)).append(")");
 }
 
 constexpr engine::Color32 RED{255, 0, 0, 255};
