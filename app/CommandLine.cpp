@@ -17,6 +17,7 @@ const char* UsageText() {
            "  --fixed-dt S        frame duration in seconds for fixed frames (default 1/60)\n"
            "  --log FILE          also write the log to FILE\n"
            "  --scene NAME        start in this registered scene (development)\n"
+           "  --debug             show the development controls (a button clearing the preferences)\n"
            "Mouse = finger, Esc = back key.\n";
 }
 
@@ -36,6 +37,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--debug") o.debug = true;
         else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
         else if (a == "--prefs-dir") { if (!value(o.prefsDir)) return std::nullopt; }
         else if (a == "--lang") { if (!value(o.lang)) return std::nullopt; }

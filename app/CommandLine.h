@@ -21,6 +21,8 @@ struct Options {
     bool fixedDtGiven = false;
     std::string logFile;
     std::string scene;
+    // Development controls (the preferences reset button) on screen.
+    bool debug = false;
 };
 
 // Parses argv; on a bad option returns none and sets `error`.

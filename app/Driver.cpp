@@ -13,11 +13,13 @@
 #include "app/RenderCommands.h"
 #include "app/Script.h"
 #include "content/Content.h"
+#include "content/scenes/InitScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
+#include "engine/movie/MoviePlayer.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Display.h"
@@ -65,6 +67,8 @@ int Driver::Setup() {
     _runtime->SetFixedFrameSeconds(_options.fixedDt);
     _runtime->SetScreenSize(_options.width, _options.height);
     _audio = std::make_unique<engine::Audio>(*_runtime);
+    // Graphics draws the playing movie over everything; a finger coming down cancels it.
+    _movies = std::make_unique<engine::MoviePlayer>(*_runtime);
     _input = std::make_unique<engine::InputSystem>(*_runtime);
     _input->quitRequested.Connect([this] { RequestQuit(); });
     auto mode = headless ? engine::DisplayMode::Headless : engine::DisplayMode::Windowed;
@@ -85,6 +89,7 @@ int Driver::Setup() {
         return rt->ScreenCenter();
     });
     if (!_options.lang.empty()) engine::Fonts::SetCurrentLanguage(_options.lang);
+    content::SetDebugControls(_options.debug);
     content::RegisterContent();
     RegisterCoreCommands();
     RegisterInputCommands();
@@ -98,6 +103,7 @@ int Driver::Setup() {
 void Driver::Teardown() {
     if (_runtime) _runtime->scenes().UnloadAll();  // components may still reach input and audio as they go
     _graphics.reset();
+    _movies.reset();
     _audio.reset();
     _input.reset();
     _runtime.reset();

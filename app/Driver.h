@@ -13,6 +13,7 @@ class Audio;
 class Display;
 class Graphics;
 class InputSystem;
+class MoviePlayer;
 class Runtime;
 }
 
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<engine::LogCapture> _log;
     std::unique_ptr<engine::Runtime> _runtime;
     std::unique_ptr<engine::Audio> _audio;
+    std::unique_ptr<engine::MoviePlayer> _movies;
     std::unique_ptr<engine::InputSystem> _input;
     std::unique_ptr<engine::Display> _display;
     std::unique_ptr<engine::Graphics> _graphics;

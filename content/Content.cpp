@@ -4,6 +4,7 @@
 #include "content/prefabs/GateCanvasPrefab.h"
 #include "content/scenes/HomeScene.h"
 #include "content/scenes/InitScene.h"
+#include "content/scenes/IntroScene.h"
 #include "content/scenes/PersistentUIScene.h"
 #include "content/scenes/ShowcaseScene.h"
 
@@ -15,6 +16,7 @@ void RegisterContent() {
     RegisterPersistentUIScene();
     RegisterGateCanvas();
     RegisterHomeScene();
+    RegisterIntroScene();
     RegisterShowcaseScene();
 }
 

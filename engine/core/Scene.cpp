@@ -74,6 +74,10 @@ std::vector<std::function<void()>>& Releasers() {
 
 void SceneRegistry::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
 
+void SceneRegistry::Unregister(std::string_view name) {
+    if (auto it = Builders().find(name); it != Builders().end()) Builders().erase(it);
+}
+
 bool SceneRegistry::Has(std::string_view name) { return Builders().find(name) != Builders().end(); }
 
 const SceneRegistry::Builder* SceneRegistry::Get(std::string_view name) {

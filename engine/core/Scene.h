@@ -66,6 +66,8 @@ class SceneRegistry {
 public:
     using Builder = std::function<void(Scene&)>;
     static void Register(const std::string& name, Builder builder);
+    // Removes the builder of `name` (tests that stand in for a scene put things back).
+    static void Unregister(std::string_view name);
     static bool Has(std::string_view name);
     static const Builder* Get(std::string_view name);
     static std::vector<std::string> Names();

@@ -8,8 +8,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
 #include "engine/movie/MovieDecoder.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Graphics.h"
 
 namespace engine {
 
@@ -41,7 +43,7 @@ MoviePlayer::MoviePlayer(Runtime& runtime) : _runtime(runtime), _decoder(std::ma
 
 MoviePlayer::~MoviePlayer() {
     _runtime.RemoveHook(_hook);
-    if (_texture) SDL_DestroyTexture(_texture);
+    ReleaseTexture();
     if (g_current == this) g_current = _previous;
 }
 
@@ -68,6 +70,8 @@ bool MoviePlayer::Play(std::string_view path) {
     }
     _lengthMicros = _decoder->durationMicros();
     _startMicros = _runtime.timeMicros();
+    _startFrame = _runtime.frameCount();
+    _path = std::string(path);
     _playing = true;
     _lastEnd = MovieEnd::None;
     _decoder->AdvanceTo(0);  // the first frame is there at once
@@ -95,8 +99,24 @@ void MoviePlayer::Stop(MovieEnd why) {
     onEnded.Raise(why);
 }
 
+namespace {
+bool AnyFingerCameDown() {
+    InputSystem* input = InputSystem::Current();
+    if (!input) return false;
+    for (const Touch& t : input->touches())
+        if (t.phase == TouchPhase::Began) return true;
+    return false;
+}
+}  // namespace
+
 void MoviePlayer::Tick() {
     if (!_playing) return;
+    // Touches of the frame the movie started in came before it was on screen.
+    if (cancelOnTouch && _runtime.frameCount() > _startFrame && AnyFingerCameDown()) {
+        Log::Info("[MoviePlayer] '{0}' cancelled by a touch", _path);
+        Stop(MovieEnd::Cancelled);
+        return;
+    }
     const int64_t elapsed = _runtime.timeMicros() - _startMicros;
     if (elapsed >= _lengthMicros) {
         _decoder->AdvanceTo(_lengthMicros);
@@ -133,23 +153,34 @@ MovieRect MoviePlayer::FitRect(int screenWidth, int screenHeight) const {
     return r;
 }
 
+bool MoviePlayer::TextureAlive() const {
+    // A renderer the graphics bookkeeping does not know is trusted to be alive.
+    return _texture && (_textureRendererId == 0 || Graphics::RendererId(_textureRenderer) == _textureRendererId);
+}
+
+void MoviePlayer::ReleaseTexture() {
+    if (TextureAlive()) SDL_DestroyTexture(_texture);
+    _texture = nullptr;
+    _textureRenderer = nullptr;
+    _textureRendererId = 0;
+}
+
 SDL_Texture* MoviePlayer::UpdateTexture(SDL_Renderer* renderer) {
     const int w = frameWidth(), h = frameHeight();
     if (!renderer || w <= 0 || h <= 0 || framePixels().empty()) return nullptr;
-    if (_texture && _textureRenderer == renderer) {
+    if (!TextureAlive()) {
+        _texture = nullptr;  // went with its renderer
+    } else if (_textureRenderer == renderer) {
         int tw = 0, th = 0;
         SDL_QueryTexture(_texture, nullptr, nullptr, &tw, &th);
-        if (tw != w || th != h) {
-            SDL_DestroyTexture(_texture);
-            _texture = nullptr;
-        }
-    } else if (_texture) {
-        SDL_DestroyTexture(_texture);
-        _texture = nullptr;
+        if (tw != w || th != h) ReleaseTexture();
+    } else {
+        ReleaseTexture();
     }
     if (!_texture) {
         _texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
         _textureRenderer = renderer;
+        _textureRendererId = Graphics::RendererId(renderer);
         _uploadedSerial = -1;
         if (!_texture) {
             Log::Error("[MoviePlayer] Cannot make a texture: {0}", SDL_GetError());

@@ -9,6 +9,9 @@
 //       ...
 //   }
 //
+// While a movie plays, Graphics draws it over everything else, and a finger coming down (through
+// the current engine::InputSystem) cancels it unless `cancelOnTouch` is off.
+//
 // The current frame is given as RGBA pixels for the renderer to upload; with an SDL_Renderer the
 // player can upload and draw it itself. Headless (no renderer) it still runs for the movie's
 // length in game time. A movie's sound track plays through engine::Audio when there is one.
@@ -77,9 +80,15 @@ public:
     SDL_Texture* UpdateTexture(SDL_Renderer* renderer);
     // Clears the screen to black and draws the current frame fitted to the output size.
     void Draw(SDL_Renderer* renderer);
+    // Frees the texture made by UpdateTexture. Renderers noted with Graphics::NoteRenderer are
+    // followed (a texture of one that is gone is only forgotten); call this before destroying a
+    // renderer of your own.
+    void ReleaseTexture();
 
     // Raised once when a movie stops, whatever the reason.
     Signal<MovieEnd> onEnded;
+    // A finger that comes down while the movie is on screen cancels it.
+    bool cancelOnTouch = true;
 
 private:
     void Tick();
@@ -90,9 +99,13 @@ private:
     bool _playing = false;
     MovieEnd _lastEnd = MovieEnd::None;
     int64_t _startMicros = 0;
+    int64_t _startFrame = 0;
+    std::string _path;
     int64_t _lengthMicros = 0;
     AudioChannel _soundChannel;
+    bool TextureAlive() const;
     SDL_Renderer* _textureRenderer = nullptr;
+    uint64_t _textureRendererId = 0;
     SDL_Texture* _texture = nullptr;
     int64_t _uploadedSerial = -1;
     MoviePlayer* _previous = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/movie/MoviePlayer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
@@ -97,8 +98,16 @@ void Graphics::OnRenderPhase() {
 void Graphics::RenderFrame() {
     SyncDisplay();
     SDL_Renderer* sdl = _display.renderer();
-    _textures->BeginFrame();
     SDL_RenderSetViewport(sdl, nullptr);
+    // A playing movie covers everything: it alone is drawn, on black. The texture cache keeps
+    // its frame count, so the pictures of the scenes behind it stay loaded.
+    if (MoviePlayer* movie = MoviePlayer::Current(); movie && movie->IsPlaying()) {
+        movie->Draw(sdl);
+        _lastDrawCalls = 1;
+        ++_framesDrawn;
+        return;
+    }
+    _textures->BeginFrame();
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
 

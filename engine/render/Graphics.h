@@ -2,7 +2,8 @@
 // Graphics: the drawing service, owned by the driver (or a test). In the runtime's Render phase
 // it draws every enabled camera by ascending depth (clearing to its background colour), each
 // camera showing the renderers of its own scene (renderers of scenes without a camera are drawn
-// by the main camera), then the screen-space canvases on top, and presents the frame.
+// by the main camera), then the screen-space canvases on top, and presents the frame. While the
+// current MoviePlayer plays, the frame is the movie alone, fitted to the screen on black.
 //
 // Frame policy: windowed runs draw every frame; headless runs draw on demand (a screenshot),
 // because the software renderer would take most of a script's time drawing frames nobody sees.

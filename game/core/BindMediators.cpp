@@ -1,6 +1,10 @@
 #include "game/core/BindMediators.h"
 
 #include "engine/core/Log.h"
+#include "game/core/InitMediator.h"
+#include "game/core/InitView.h"
+#include "game/core/VosselIntroMediator.h"
+#include "game/core/VosselIntroView.h"
 #include "game/frontend/HomeMediator.h"
 #include "game/frontend/HomeView.h"
 #include "game/frontend/SettingsMediator.h"
@@ -13,12 +17,12 @@ BindMediators::BindMediators(mvc::Injector& injector) : context(injector.Get<mvc
 
 void BindMediators::Execute() {
     engine::Log::Info("[BindMediators::Execute] Binding mediators");
-    [[maybe_unused]] mvc::MediationBinder& mediators = context.mediationBinder();
-    // In this order, each as mediators.Bind<View, Mediator>():
-    //   InitView -> InitMediator
-    //   VosselIntroView -> VosselIntroMediator
-    //   HomeView -> HomeMediator
-    //   UITransitionView -> UITransitionMediator
+    mvc::MediationBinder& mediators = context.mediationBinder();
+    // The table's order; views whose Parts are not built yet are listed where they go.
+    mediators.Bind<InitView, InitMediator>();
+    mediators.Bind<VosselIntroView, VosselIntroMediator>();
+    mediators.Bind<HomeView, HomeMediator>();
+    mediators.Bind<UITransitionView, UITransitionMediator>();
     //   HouseView -> HouseMediator
     //   HiddenObjectView -> HiddenObjectMediator
     //   CameraControllerHouseView -> CameraControllerHouseMediator
@@ -39,10 +43,7 @@ void BindMediators::Execute() {
     //   MinigameLoaderView -> MinigameLoaderMediator
     //   MiniGameView -> MiniGameMediator
     //   ParentAreaView -> ParentAreaMediator
-    //   SettingsView -> SettingsMediator
+    mediators.Bind<SettingsView, SettingsMediator>();
     //   BannerView -> BannerMediator
     // DebugView and RateUsView stay unbound: they get no mediator.
-    mediators.Bind<HomeView, HomeMediator>();
-    mediators.Bind<UITransitionView, UITransitionMediator>();
-    mediators.Bind<SettingsView, SettingsMediator>();
 }

@@ -106,7 +106,7 @@ TEST_F(DriverTest, HelpAndBadOptions) {
 TEST(CommandLineTest, OptionTable) {
     std::string error;
     auto o = app::ParseCommandLine({"--headless", "--size", "1024x768", "--seed", "99", "--lang", "sv", "--fixed-dt", "0.02",
-                                    "--prefs-dir", "p", "--log", "l.txt", "--script", "s.txt", "--fullscreen", "--scene", "Showcase"},
+                                    "--prefs-dir", "p", "--log", "l.txt", "--script", "s.txt", "--fullscreen", "--scene", "Showcase", "--debug"},
                                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -117,6 +117,8 @@ TEST(CommandLineTest, OptionTable) {
     EXPECT_EQ(o->lang, "sv");
     EXPECT_DOUBLE_EQ(o->fixedDt, 0.02);
     EXPECT_EQ(o->scene, "Showcase");
+    EXPECT_TRUE(o->debug);
+    EXPECT_FALSE(app::ParseCommandLine({}, error)->debug);
     const std::vector<std::vector<std::string>> bad = {{"--seed", "x"}, {"--fixed-dt", "0"}, {"--size", "10x10"}, {"--script"}, {"--what"}};
     for (auto& args : bad) {
         error.clear();

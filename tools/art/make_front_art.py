@@ -263,6 +263,23 @@ def curtain():
     return svg(1920, 1080, b, defs)
 
 
+def skip_symbol():
+    # two white arrowheads pointing on, like fast-forward
+    return (path("M46,52 L80,78 L46,104 Z", WHITE, INK, 7) + path("M82,52 L116,78 L82,104 Z", WHITE, INK, 7))
+
+
+def loading_sign():
+    # a ring of dots, the leading one (at the top, turning clockwise) biggest, the trail shrinking
+    cx = cy = 120
+    b = f'<circle cx="{cx}" cy="{cy}" r="78" fill="none" stroke="{WHITE}" stroke-width="10" opacity="0.45"/>'
+    colours = [CORAL, CORAL, YELLOW, YELLOW, SKY, SKY, MINT_DARK, MINT_DARK]
+    for i in range(8):
+        a = math.radians(-90 - i * 45)
+        r = 24 - i * 2.2
+        b += circle(round(cx + math.cos(a) * 78, 1), round(cy + math.sin(a) * 78, 1), round(r, 1), colours[i], INK, 6)
+    return svg(240, 240, b)
+
+
 def main():
     write("home/sky.svg", sky())
     write("home/clouds.svg", clouds())
@@ -283,6 +300,8 @@ def main():
     write("ui/toggle_off.svg", toggle(False))
     write("ui/curtain.svg", curtain())
     badge_parts()
+    round_button("button_skip", skip_symbol())
+    write("ui/loading_sign.svg", loading_sign())
 
 
 if __name__ == "__main__":

@@ -9,12 +9,17 @@
 
 #include "../SourceDir.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
 #include "engine/movie/MoviePlayer.h"
+#include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/PixelBuffer.h"
 
 using engine::MovieEnd;
 using engine::MoviePlayer;
@@ -133,8 +138,73 @@ TEST_F(MovieTest, DrawsTheFrameOnBlackWithASoftwareRenderer) {
     EXPECT_EQ(pixel(5, 5), (std::array<int, 3>{0, 0, 0}));  // above the fitted frame
     const auto inside = pixel(5, 100);                         // mint at the frame's left edge
     EXPECT_NEAR(inside[1], 236, 16);
+    player.ReleaseTexture();  // before the renderer it belongs to goes
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
+}
+
+// Starts a movie from its Update once, after the input of that frame.
+class PlayOnUpdate : public engine::Component {
+public:
+    std::string path;
+    void Update(float) override {
+        if (!path.empty()) MoviePlayer::Current()->Play(path);
+        path.clear();
+    }
+};
+
+TEST_F(MovieTest, AFingerComingDownWhileTheMovieIsOnScreenCancelsIt) {
+    engine::InputSystem input(runtime, engine::EventSource::InjectedOnly);
+    auto* starter = runtime.scenes().CreateScene("Intro")->CreateRoot("Starter")->AddComponent<PlayOnUpdate>();
+    struct Case { const char* name; bool cancelOnTouch; bool touchInStartFrame; bool cancelled; };
+    const Case cases[] = {
+        {"a touch while it plays", true, false, true},
+        {"a touch of the frame it started in, before it was drawn", true, true, false},
+        {"touches ignored when asked", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player.cancelOnTouch = c.cancelOnTouch;
+        starter->path = TestClip();
+        if (c.touchInStartFrame) input.InjectTouchDown(1, {10, 10});
+        runtime.StepFrames(1);
+        ASSERT_TRUE(player.IsPlaying());
+        runtime.StepFrames(5);
+        if (!c.touchInStartFrame) {
+            input.InjectTouchDown(1, {10, 10});
+            runtime.StepFrames(1);
+        }
+        EXPECT_EQ(!player.IsPlaying(), c.cancelled);
+        EXPECT_EQ(player.lastEnd(), c.cancelled ? MovieEnd::Cancelled : MovieEnd::None);
+        EXPECT_EQ(log.Contains("[MoviePlayer] '" + TestClip() + "' cancelled by a touch"), c.cancelled);
+        input.InjectTouchUp(1, {10, 10});
+        runtime.StepFrames(1);
+        player.Cancel();
+        log.Clear();
+    }
+}
+
+TEST_F(MovieTest, GraphicsDrawsThePlayingMovieInsteadOfTheScene) {
+    auto display = engine::Display::Create(engine::DisplayMode::Headless, 200, 200);
+    ASSERT_TRUE(display);
+    auto graphics = std::make_unique<engine::Graphics>(*display, runtime);
+    engine::Object* cam = runtime.scenes().CreateScene("World")->CreateRoot("Main Camera");
+    cam->AddComponent<engine::Camera>()->backgroundColor = 0xFF0000;
+    EXPECT_EQ(graphics->Capture().GetPixel(5, 5).r, 255);  // the red camera
+    ASSERT_TRUE(player.Play(TestClip()));
+    runtime.StepFrames(30);
+    engine::PixelBuffer shot = graphics->Capture();
+    EXPECT_EQ(shot.GetPixel(5, 5).r, 0) << "black below the fitted frame";
+    EXPECT_NEAR(shot.GetPixel(5, 100).g, 236, 16) << "the clip's mint";
+    EXPECT_EQ(graphics->lastDrawCalls(), 1);
+
+    // A new display (the old renderer and the movie's texture gone with it) shows the movie too.
+    graphics.reset();
+    display = engine::Display::Create(engine::DisplayMode::Headless, 200, 200);
+    graphics = std::make_unique<engine::Graphics>(*display, runtime);
+    EXPECT_NEAR(graphics->Capture().GetPixel(5, 100).g, 236, 16);
+    player.Cancel();
+    EXPECT_EQ(graphics->Capture().GetPixel(5, 5).r, 255);
 }
 
 TEST(LogoMovie, TheShippedLogoLastsAFewSecondsAndPlaysItsChime) {

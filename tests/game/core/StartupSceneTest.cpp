@@ -24,6 +24,14 @@ TEST(StartupSceneTest, InitSceneStartsTheGameInOrder) {
     {
         engine::Runtime runtime;
         content::RegisterContent();
+        // The first scene requests the intro and the persistent interface; where a scene is
+        // not built yet, an empty one stands in.
+        std::vector<std::string> standIns;
+        for (const char* name : {"02_PersistentUI", "04_Home"})
+            if (!engine::SceneRegistry::Has(name)) {
+                engine::SceneRegistry::Register(name, [](engine::Scene&) {});
+                standIns.push_back(name);
+            }
         runtime.scenes().LoadSceneAsync("01_Init");
         runtime.StepFrames(engine::SceneManager::LOAD_FRAMES + 2);
         ASSERT_TRUE(runtime.scenes().IsLoaded("01_Init"));
@@ -61,6 +69,7 @@ TEST(StartupSceneTest, InitSceneStartsTheGameInOrder) {
         // The chain ran once: more frames add no start-up lines.
         runtime.StepFrames(10);
         EXPECT_EQ(log.Count("[StartCommand::Execute] Starting ..."), 1);
+        for (const std::string& name : standIns) engine::SceneRegistry::Unregister(name);
     }
     EXPECT_EQ(mvc::Context::Current(), nullptr);  // the context went with its scene
     engine::Preferences::Shared().Open((prefs.path / "after").string());

@@ -70,10 +70,16 @@ struct HomeFixture : ::testing::Test {
     UserState& userState() { return context().injector().Get<UserState>(); }
     UIState& uiState() { return context().injector().Get<UIState>(); }
 
+    // The start-up brings the home scene through the intro (no movie player here: the intro
+    // lets it in at once); later visits load it again.
     void LoadHome() {
-        runtime->scenes().LoadSceneAsync("04_Home");
-        runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
+        for (int i = 0; i < 60 && !runtime->scenes().IsLoaded("04_Home"); ++i) runtime->StepFrames(1);
+        if (!runtime->scenes().IsLoaded("04_Home")) {
+            runtime->scenes().LoadSceneAsync("04_Home");
+            runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
+        }
         ASSERT_TRUE(runtime->scenes().IsLoaded("04_Home"));
+        for (int i = 0; i < 10 && runtime->scenes().IsLoaded("03_VosselIntro"); ++i) runtime->StepFrames(1);
     }
     void UnloadHome() {
         runtime->scenes().UnloadSceneAsync("04_Home");

@@ -39,6 +39,7 @@ TEST_F(HomeFixture, PlayLeadsToTheTutorialOrTheHouseOnceForADoubleTap) {
         SCOPED_TRACE(c.target);
         if (c.tutorialDone) userState().AddProgressMarker("tuth0f");
         LoadHome();
+        Seconds(1.2);  // the curtain left shown by the first case uncovers (1 s plus a frame)
         int requests = 0;
         auto token = context().dispatcher().AddListener(EventId::UI_TRANSITION_SHOW, [&requests] { ++requests; });
         log.Clear();

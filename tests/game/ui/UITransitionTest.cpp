@@ -63,7 +63,9 @@ struct UITransitionTest : ::testing::Test {
         if (sound) audio = std::make_unique<engine::Audio>(*runtime);
         content::RegisterContent();
         Load(SceneNames::Init);
-        Load(SceneNames::PERSISTENT_UI);
+        // The first scene brings the persistent interface (and the intro, which goes again).
+        for (int i = 0; i < 60 && (!Loaded(SceneNames::PERSISTENT_UI) || Loaded(SceneNames::VosselIntro)); ++i) runtime->StepFrames(1);
+        EXPECT_TRUE(Loaded(SceneNames::PERSISTENT_UI));
         engine::Object* curtain = engine::Object::Find("PersistentUICanvas/UITransition");
         view = curtain ? curtain->GetComponent<UITransitionView>() : nullptr;
         log.Clear();
@@ -76,6 +78,7 @@ struct UITransitionTest : ::testing::Test {
         Singleton::ResetAll();
         engine::Platform::SetLanguageOverride("");
     }
+    bool Loaded(const char* scene) const { return runtime->scenes().IsLoaded(scene); }
     void Load(const char* scene) {
         runtime->scenes().LoadSceneAsync(scene);
         runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);

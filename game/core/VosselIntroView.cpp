@@ -1,0 +1,33 @@
+#include "game/core/VosselIntroView.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/movie/MoviePlayer.h"
+#include "game/core/SceneNames.h"
+
+void VosselIntroView::Start() { StartRoutine(PlayIntro()); }
+
+engine::Routine VosselIntroView::PlayIntro() {
+    gameIntroLoading = engine::Runtime::Current().scenes().LoadSceneAsync(SceneNames::Home, engine::LoadSceneMode::Additive);
+    gameIntroLoading->allowSceneActivation = false;
+    if (dummyText) dummyText->SetActive(false);
+    engine::MoviePlayer* movies = engine::MoviePlayer::Current();
+    if (!movies) engine::Log::Warning("[VosselIntroView::PlayIntro] No movie player; {0} is not shown", MOVIE);
+    else if (movies->Play(MOVIE)) co_await engine::WaitForMovie();
+    LoadHome();
+}
+
+void VosselIntroView::OnSkipClick() { LoadHome(); }
+
+void VosselIntroView::LoadHome() {
+    if (_homeAllowed || !gameIntroLoading) return;
+    _homeAllowed = true;
+    gameIntroLoading->allowSceneActivation = true;
+    StartRoutine(CheckProgress());
+}
+
+engine::Routine VosselIntroView::CheckProgress() {
+    while (gameIntroLoading->progress < HOME_READY_PROGRESS) co_await engine::NextFrame();
+    engine::Runtime::Current().scenes().UnloadSceneAsync(SceneNames::VosselIntro);
+}
