@@ -84,12 +84,14 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& filePath) {
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->_name = filePath;
     clip->_file = filePath;
-    if (MixerOpen()) {
+    std::string ext = std::filesystem::path(filePath).extension().string();
+    if (MixerOpen() && ext != ".ogg" && ext != ".OGG") {
         if (!clip->Chunk()) return nullptr;  // Chunk logged the reason
         clip->_lengthMicros = ChunkMicros(clip->_chunk);
         return clip;
     }
-    std::string ext = std::filesystem::path(filePath).extension().string();
+    // An Ogg Vorbis file's length comes from its pages; its samples are decoded on the first
+    // play, so a library of long music tracks loads at once.
     bool ok = (ext == ".ogg" || ext == ".OGG") ? OggMicros(filePath, clip->_lengthMicros) : WavMicros(filePath, clip->_lengthMicros);
     if (!ok) {
         Log::Error("[AudioClip] Cannot read sound '{0}'", filePath);
