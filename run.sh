@@ -13,8 +13,12 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 out=out/tour
+rm -rf "$out"
 mkdir -p "$out"
-echo "No display found: playing the headless tour (tests/scripts/tour.txt)."
+echo "No display found: playing the headless tour (tests/scripts/tour_first_visit.txt, then tour.txt)."
 echo "Screenshots go to $out/."
 cd "$out"
-exec ../../build/app/rescue-hospital --headless --prefs-dir prefs --script ../../tests/scripts/tour.txt "$@"
+game=../../build/app/rescue-hospital
+"$game" --headless --seed 5 --prefs-dir prefs --script ../../tests/scripts/tour_first_visit.txt "$@"
+"$game" --headless --seed 5 --prefs-dir prefs --script ../../tests/scripts/tour.txt "$@"
+echo "Tour done: $(ls "$PWD"/*.png | wc -l) screenshots in $PWD"

@@ -1,8 +1,6 @@
 // The desktop runner: command line, scripts run on fixed frames, failures naming the line.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -10,28 +8,11 @@
 
 #include "app/CommandLine.h"
 #include "app/Script.h"
+#include "RunGame.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct RunResult {
-    int status;
-    std::string output;  // stdout and stderr together
-};
-
-RunResult RunGame(const std::string& args) {
-    std::string cmd = std::string(RH_GAME_EXECUTABLE) + " " + args + " 2>&1";
-    RunResult r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-    int raw = pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
 
 struct DriverTest : ::testing::Test {
     fs::path dir;
