@@ -76,14 +76,14 @@ const PlaneSpec PLANES[] = {
 ParallaxScrollingAnimation* BuildBackground(Object* root) {
     Object* background = root->CreateChild("Background");
     auto* animation = background->AddComponent<ParallaxScrollingAnimation>();
-    for (const PlaneSpec& spec : PLANES) {
-        Object* plane = background->CreateChild(spec.name);
-        plane->transform.SetLocalPosition({0, spec.restY, 0});
+    for (const PlaneSpec& entry : PLANES) {
+        Object* plane = background->CreateChild(entry.name);
+        plane->transform.SetLocalPosition({0, entry.restY, 0});
         auto* sr = plane->AddComponent<engine::SpriteRenderer>();
-        sr->sprite = engine::Sprite::FromPath(spec.art);
-        sr->sortingLayerName = spec.layer;
-        sr->sortingOrder = spec.order;
-        animation->planes.push_back({plane, spec.startingOffset, spec.restY});
+        sr->sprite = engine::Sprite::FromPath(entry.art);
+        sr->sortingLayerName = entry.layer;
+        sr->sortingOrder = entry.order;
+        animation->planes.push_back({plane, entry.startingOffset, entry.restY});
     }
     return animation;
 }
