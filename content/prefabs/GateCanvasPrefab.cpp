@@ -14,19 +14,7 @@ void RegisterGateCanvas() {
     engine::Prefab::Register(QuillmossUtils::QMGate::RESOURCE, [](engine::Object& root) {
         // In front of every other canvas.
         root.AddComponent<engine::Canvas>()->sortingOrder = 1000;
-        auto* gate = root.AddComponent<QuillmossUtils::QMGate>();
-        engine::Ref<QuillmossUtils::QMGate> self(gate);
-        GatePanelParts parts = BuildGatePanel(
-            &root,
-            [self](const std::string& digit) {
-                if (self) self->OnNumberClick(digit);
-            },
-            [self] {
-                if (self) self->OnCloseClick();
-            });
-        gate->headline = parts.headline;
-        gate->task = parts.task;
-        gate->result = parts.result;
+        BuildGatePanelFor(&root, root.AddComponent<QuillmossUtils::QMGate>());
     });
 }
 

@@ -200,18 +200,7 @@ void BuildSettings(Object* canvas) {
 QuillmossUtils::QMGateView* BuildGate(Object* canvas) {
     Object* gateObject = UiStretch(canvas, "Gate");
     auto* gate = gateObject->AddComponent<QuillmossUtils::QMGateView>();
-    engine::Ref<QuillmossUtils::QMGateView> self(gate);
-    GatePanelParts parts = BuildGatePanel(
-        gateObject,
-        [self](const std::string& digit) {
-            if (self) self->OnNumberClick(digit);
-        },
-        [self] {
-            if (self) self->OnCloseClick();
-        });
-    gate->headline = parts.headline;
-    gate->task = parts.task;
-    gate->result = parts.result;
+    GatePanelParts parts = BuildGatePanelFor(gateObject, gate);
     gate->container = parts.container;
     parts.container->SetActive(false);
     return gate;

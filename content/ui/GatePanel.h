@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Ref.h"
+
 namespace engine {
 class Label;
 class Object;
@@ -22,5 +24,24 @@ struct GatePanelParts {
 
 // Builds the panel below `parent`; the keypad calls `onDigit` with its digit as text.
 GatePanelParts BuildGatePanel(engine::Object* parent, std::function<void(const std::string&)> onDigit, std::function<void()> onClose);
+
+// The panel wired to a gate component (QMGate or QMGateView): digits and close reach the gate
+// while it lives, and its labels are set.
+template <class Gate>
+GatePanelParts BuildGatePanelFor(engine::Object* parent, Gate* gate) {
+    engine::Ref<Gate> self(gate);
+    GatePanelParts parts = BuildGatePanel(
+        parent,
+        [self](const std::string& digit) {
+            if (self) self->OnNumberClick(digit);
+        },
+        [self] {
+            if (self) self->OnCloseClick();
+        });
+    gate->headline = parts.headline;
+    gate->task = parts.task;
+    gate->result = parts.result;
+    return parts;
+}
 
 }  // namespace content
