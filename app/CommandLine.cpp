@@ -17,7 +17,7 @@ const char* UsageText() {
            "  --fixed-dt S        frame duration in seconds for fixed frames (default 1/60)\n"
            "  --log FILE          also write the log to FILE\n"
            "  --scene NAME        start in this registered scene (development)\n"
-           "  --debug             show the development controls (a button clearing the preferences)\n"
+           "  --debug             show the development controls (clear the preferences, scroll the home background)\n"
            "Mouse = finger, Esc = back key.\n";
 }
 

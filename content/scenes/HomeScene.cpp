@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/scenes/InitScene.h"
 #include "content/ui/GatePanel.h"
 #include "content/ui/UiParts.h"
 #include "engine/core/Camera.h"
@@ -95,6 +96,8 @@ engine::Label* Bold(engine::Label* label, engine::Color outline, float width) {
     return label;
 }
 
+void BuildDebugControls(Object* content, HomeView* view);
+
 void BuildHomeContent(Object* canvas, HomeView* view) {
     Object* content = UiStretch(canvas, "HomeContent");
     content->AddComponent<engine::CanvasGroup>();
@@ -118,6 +121,23 @@ void BuildHomeContent(Object* canvas, HomeView* view) {
     // Only the play button on the very first visit. The collections and parent-area buttons
     // join this list when their screens exist.
     view->tutorialLockedItems = {settings};
+
+    if (DebugControlsShown()) BuildDebugControls(content, view);
+}
+
+// Development runs: scroll the background up and down (the view's test controls).
+void BuildDebugControls(Object* content, HomeView* view) {
+    struct Control { const char* name; const char* caption; void (HomeView::*action)(); float y; };
+    const Control controls[] = {{"DebugScrollUpButton", "Scroll up", &HomeView::TestScrollingUp, 110},
+                                {"DebugScrollDownButton", "Scroll down", &HomeView::TestScrollingDown, 24}};
+    for (const Control& c : controls) {
+        Object* button = UiRect(content, c.name, {1, 0}, {1, 0}, {-24, c.y}, {230, 70});
+        UiPicture(button, "ui/button_wide_mint", false);
+        UiButton(button, [v = engine::Ref<HomeView>(view), action = c.action] {
+            if (v) (v.Get()->*action)();
+        });
+        Bold(UiText(button, "Label", c.caption, 28, engine::Color::White()), palette::OUTLINE, 2);
+    }
 }
 
 engine::Label* RowLabel(Object* panel, const std::string& name, const char* textID, float y) {
