@@ -28,6 +28,9 @@ std::string FindRoot() {
             if (p == p.parent_path()) break;
         }
     }
+#ifdef RH_SOURCE_DATA_DIR
+    if (fs::is_directory(fs::path(RH_SOURCE_DATA_DIR) / "config", ec)) return RH_SOURCE_DATA_DIR;
+#endif
     return "data";
 }
 }  // namespace

@@ -11,7 +11,8 @@ namespace engine {
 
 class Resources {
 public:
-    // The data folder; found next to the executable or in a folder above it unless set.
+    // The data folder: found next to the executable, in a folder above it or above the working
+    // folder, else the data of the source tree the program was built from; unless set.
     static const std::string& DataRoot();
     static void SetDataRoot(const std::string& root);
     // The text of a shipped text asset, or none.
