@@ -70,6 +70,7 @@ private:
     bool _destroyPending = false;
     bool _destroyed = false;
     int _slot = -1;  // index in the runtime's list of active components
+    int _routineCount = 0;  // routines it owns, so deactivation skips the search when none
 };
 
 }  // namespace engine

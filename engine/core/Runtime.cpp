@@ -222,6 +222,7 @@ RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
     e->stopRequested = false;
     e->hasOwner = owner != nullptr;
     e->owner = owner;
+    if (owner) ++owner->_routineCount;
     e->root = routine.Release();
     e->leaf = e->root;
     e->kind = WAIT_NONE;
@@ -272,6 +273,7 @@ void Runtime::FreeRoutine(RoutineEntry* e) {
     }
     e->live = false;
     ++e->generation;
+    if (Component* owner = e->owner.Get()) --owner->_routineCount;
     if (e->root) e->root.destroy();
     e->root = {};
     e->leaf = {};
@@ -287,7 +289,7 @@ void Runtime::StopRoutine(RoutineHandle handle) {
 }
 
 void Runtime::StopRoutinesOf(const Component* owner) {
-    if (!owner) return;
+    if (!owner || owner->_routineCount == 0) return;
     for (auto& e : _routines)
         if (e->live && e->hasOwner && e->owner.Get() == owner) FreeRoutine(e.get());
 }
