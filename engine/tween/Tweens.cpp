@@ -126,40 +126,37 @@ Tween To(float* value, float end, float duration, const Trackable* owner) {
     return Make(std::move(def), "To");
 }
 
-Tween To(const Trackable* target, std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
+namespace {
+// A tween of `count` floats read and written through functions.
+TweenerDef CustomDef(const Trackable* target, int count, const float* end, float duration) {
     TweenerDef def;
     def.property = TweenProperty::Custom;
     def.target = target;
-    def.components = 1;
-    def.end[0] = end;
+    def.components = count;
+    for (int c = 0; c < count; ++c) def.end[c] = end[c];
     def.duration = duration;
+    return def;
+}
+}  // namespace
+
+Tween To(const Trackable* target, std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
+    TweenerDef def = CustomDef(target, 1, &end, duration);
     if (getter) def.getter = [g = std::move(getter)](float* out) { out[0] = g(); };
     if (setter) def.setter = [s = std::move(setter)](const float* in) { s(in[0]); };
     return Make(std::move(def), "To");
 }
 
 Tween ToVector2(const Trackable* target, std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 end, float duration) {
-    TweenerDef def;
-    def.property = TweenProperty::Custom;
-    def.target = target;
-    def.components = 2;
-    def.end[0] = end.x;
-    def.end[1] = end.y;
-    def.duration = duration;
+    const float ends[2] = {end.x, end.y};
+    TweenerDef def = CustomDef(target, 2, ends, duration);
     if (getter) def.getter = [g = std::move(getter)](float* out) { const Vec2 v = g(); out[0] = v.x; out[1] = v.y; };
     if (setter) def.setter = [s = std::move(setter)](const float* in) { s(Vec2{in[0], in[1]}); };
     return Make(std::move(def), "ToVector2");
 }
 
 Tween ToVector3(const Trackable* target, std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 end, float duration) {
-    TweenerDef def;
-    def.property = TweenProperty::Custom;
-    def.target = target;
-    def.components = 3;
-    def.end[0] = end.x;
-    def.end[1] = end.y;
-    def.end[2] = end.z;
-    def.duration = duration;
+    const float ends[3] = {end.x, end.y, end.z};
+    TweenerDef def = CustomDef(target, 3, ends, duration);
     if (getter) def.getter = [g = std::move(getter)](float* out) { const Vec3 v = g(); out[0] = v.x; out[1] = v.y; out[2] = v.z; };
     if (setter) def.setter = [s = std::move(setter)](const float* in) { s(Vec3{in[0], in[1], in[2]}); };
     return Make(std::move(def), "ToVector3");
@@ -171,12 +168,7 @@ Tween ToComponents(const Trackable* target, int count, std::function<void(float*
         Log::Error("[Tweens::ToComponents] Needs 1 to 4 components and their end values, got {0}", count);
         return {};
     }
-    TweenerDef def;
-    def.property = TweenProperty::Custom;
-    def.target = target;
-    def.components = count;
-    for (int c = 0; c < count; ++c) def.end[c] = end[c];
-    def.duration = duration;
+    TweenerDef def = CustomDef(target, count, end, duration);
     def.getter = std::move(getter);
     def.setter = std::move(setter);
     return Make(std::move(def), "ToComponents");
