@@ -128,6 +128,18 @@ Entry* RootOf(Entry* e) {
     return e;
 }
 
+// Runs a sequence's callback; a throwing one is logged and the sequence goes on.
+void RunSequenceCallback(const std::function<void()>& callback) {
+    auto fn = callback;  // the callback may change the sequence that holds it
+    try {
+        fn();
+    } catch (const std::exception& ex) {
+        Log::Error("[Tween] A sequence callback threw: {0}", ex.what());
+    } catch (...) {
+        Log::Error("[Tween] A sequence callback threw");
+    }
+}
+
 Object* ObjectOf(const Entry* e) { return static_cast<Object*>(e->pointer); }
 
 void ReadValue(Entry* e, float* out) {
@@ -598,14 +610,7 @@ bool TweenManager::DriveChildren(Entry* s, int64_t a, int64_t b, Mode mode) {
             if (!item.tween) {
                 const bool crossed = (atStart ? item.start >= a : item.start > a) && item.start <= b;
                 if (mode == Mode::Update && crossed && item.callback) {
-                    auto fn = item.callback;
-                    try {
-                        fn();
-                    } catch (const std::exception& ex) {
-                        Log::Error("[Tween] A sequence callback threw: {0}", ex.what());
-                    } catch (...) {
-                        Log::Error("[Tween] A sequence callback threw");
-                    }
+                    RunSequenceCallback(item.callback);
                     if (s->flags & F_KILLED) return false;
                 }
                 continue;
@@ -620,14 +625,7 @@ bool TweenManager::DriveChildren(Entry* s, int64_t a, int64_t b, Mode mode) {
             SequenceItem& item = items[i];
             if (!item.tween) {
                 if (mode == Mode::Update && item.start >= b && item.start < a && item.callback) {
-                    auto fn = item.callback;
-                    try {
-                        fn();
-                    } catch (const std::exception& ex) {
-                        Log::Error("[Tween] A sequence callback threw: {0}", ex.what());
-                    } catch (...) {
-                        Log::Error("[Tween] A sequence callback threw");
-                    }
+                    RunSequenceCallback(item.callback);
                     if (s->flags & F_KILLED) return false;
                 }
                 continue;
