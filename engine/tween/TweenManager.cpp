@@ -699,27 +699,17 @@ void TweenManager::CompleteEntry(Entry* e) {
 }
 
 int TweenManager::KillTarget(const Trackable* target, bool complete) {
-    if (!target) return 0;
-    std::vector<Tween> found;
-    for (const ActiveRef& r : _active) {
-        Entry* e = r.entry;
-        if (e->generation == r.generation && e->target == target && !(e->flags & (F_KILLED | F_NESTED)))
-            found.push_back(Tween{e->slot + 1, e->generation});
-    }
-    int killed = 0;
-    for (Tween t : found)
-        if (Lookup(t)) {
-            Kill(t, complete);
-            ++killed;
-        }
-    return killed;
+    return target ? KillMatching(target, complete) : 0;
 }
 
-int TweenManager::KillAll(bool complete) {
+int TweenManager::KillAll(bool complete) { return KillMatching(nullptr, complete); }
+
+int TweenManager::KillMatching(const Trackable* target, bool complete) {
+    // Collected first: a kill's callbacks may start or kill other tweens.
     std::vector<Tween> found;
     for (const ActiveRef& r : _active) {
         Entry* e = r.entry;
-        if (e->generation == r.generation && !(e->flags & (F_KILLED | F_NESTED)))
+        if (e->generation == r.generation && (!target || e->target == target) && !(e->flags & (F_KILLED | F_NESTED)))
             found.push_back(Tween{e->slot + 1, e->generation});
     }
     int killed = 0;

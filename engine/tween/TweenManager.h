@@ -109,6 +109,8 @@ public:
     struct Entry;
 
 private:
+    // Kills the top-level tweens of `target` (null: of every target); returns how many.
+    int KillMatching(const Trackable* target, bool complete);
     TweenManager() = default;
     friend struct ManagerRegistry;
 
