@@ -40,8 +40,23 @@ int Driver::FramesFor(double seconds) const {
     return static_cast<int>(std::llround(seconds * engine::Runtime::MICROS_PER_SECOND / static_cast<double>(_runtime->fixedFrameMicros())));
 }
 
+namespace {
+double NowMs() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+}  // namespace
+
+void Driver::Step(int64_t micros) {
+    if (!_options.frameStats) {
+        _runtime->Step(micros);
+        return;
+    }
+    double start = NowMs();
+    _runtime->Step(micros);
+    double end = NowMs();
+    _frameStats.Add(end - start, end);
+}
+
 void Driver::StepFrames(int frames) {
-    for (int i = 0; i < frames && !quitRequested(); ++i) _runtime->Step(_runtime->fixedFrameMicros());
+    for (int i = 0; i < frames && !quitRequested(); ++i) Step(_runtime->fixedFrameMicros());
 }
 
 int Driver::Setup() {
@@ -126,6 +141,7 @@ int Driver::Run() {
     else if (_options.headless) status = RunHeadless();
     else status = RunWindowed();
     engine::Preferences::Shared().Save();
+    if (_options.frameStats) _frameStats.LogSummary();
     Teardown();
     return status;
 }
@@ -156,7 +172,7 @@ int Driver::RunScript() {
 }
 
 int Driver::RunHeadless() {
-    while (!quitRequested()) _runtime->Step(_runtime->fixedFrameMicros());
+    while (!quitRequested()) Step(_runtime->fixedFrameMicros());
     return 0;
 }
 
@@ -166,12 +182,16 @@ int Driver::RunWindowed() {
     // the render phase, keeping the runtime's screen size that of the window.
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    bool first = true;
     while (!quitRequested()) {
         // Paced by vsync when presenting waits for it, and by the frame rate the game asks for
         // (else the fixed frame duration) on top.
         int fps = engine::Platform::TargetFrameRate();
         const auto frame = std::chrono::microseconds(fps > 0 ? engine::Runtime::MICROS_PER_SECOND / fps : _runtime->fixedFrameMicros());
         auto now = Clock::now();
+        // What a player sees: the time from the start of one frame to the start of the next.
+        if (_options.frameStats && !first) _frameStats.Add(std::chrono::duration<double, std::milli>(now - last).count(), NowMs());
+        first = false;
         _runtime->Step(std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
         last = now;
         auto spent = Clock::now() - now;
