@@ -14,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/movie/MoviePlayer.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +23,7 @@ namespace engine {
 
 namespace {
 Graphics* g_current = nullptr;
+uint64_t g_texturesMade = 0;
 
 std::map<SDL_Renderer*, uint64_t>& LiveRenderers() {
     static std::map<SDL_Renderer*, uint64_t> live;
@@ -73,6 +75,7 @@ Graphics::Graphics(Display& display, Runtime& runtime)
 }
 
 Graphics::~Graphics() {
+    ReleaseReuse();
     _runtime.RemoveHook(_hook);
     Physics2D::SetDrawOrderProvider(nullptr);
     if (g_current == this) g_current = _previous;
@@ -108,8 +111,6 @@ void Graphics::RenderFrame() {
         return;
     }
     _textures->BeginFrame();
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
 
     std::vector<SortItem> items;
     items.reserve(Renderer::All().size());
@@ -129,18 +130,29 @@ void Graphics::RenderFrame() {
     Camera* mainCamera = Camera::Main();
     std::unordered_set<Scene*> scenesWithCamera;
     for (Camera* c : cameras) scenesWithCamera.insert(c->object()->scene());
+    // Frames drawn every frame are recorded, so what repeats the last frame can be reused.
+    DrawList* list = _policy == FramePolicy::EveryFrame ? &_lists[_currentList] : nullptr;
+    if (list) list->Reset();
+    auto clear = [&](Uint32 c) {
+        Uint8 r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+        if (list) {
+            list->Clear(r, g, b);
+        } else {
+            SDL_SetRenderDrawColor(sdl, r, g, b, 255);
+            SDL_RenderClear(sdl);
+        }
+    };
+    // One clear a frame: the first camera's own when it clears, black otherwise.
+    if (cameras.empty() || !cameras.front()->clearBackground) clear(0x000000);
 
     DrawContext ctx;
+    ctx.list = list;
     ctx.renderer = sdl;
     ctx.textures = _textures.get();
     ctx.screenWidth = _display.width();
     ctx.screenHeight = _display.height();
     for (Camera* cam : cameras) {
-        if (cam->clearBackground) {
-            Uint32 c = cam->backgroundColor;
-            SDL_SetRenderDrawColor(sdl, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
-            SDL_RenderClear(sdl);
-        }
+        if (cam->clearBackground) clear(cam->backgroundColor);
         ctx.camera = cam;
         ctx.cameraPosition = cam->transform().position().xy();
         ctx.pixelsPerUnit = ctx.screenHeight / (2.0f * std::max(1e-4f, cam->orthographicSize));
@@ -152,9 +164,64 @@ void Graphics::RenderFrame() {
     }
     ctx.camera = nullptr;
     Canvas::DrawAll(ctx);
+    if (list) Composite();
     _lastDrawCalls = ctx.drawCalls;
     ++_framesDrawn;
 }
+
+void Graphics::Composite() {
+    SDL_Renderer* sdl = _display.renderer();
+    const DrawList& now = _lists[_currentList];
+    const DrawList& before = _lists[1 - _currentList];
+    _currentList = 1 - _currentList;
+    const int w = _display.width(), h = _display.height();
+    // What lies below the last full-screen opaque command never shows.
+    size_t start = now.LastCovering(w, h);
+    bool covered = now.size() > 0 && now.Covers(start, w, h);
+    size_t prefix = now.CommonPrefix(before);
+    bool stable = prefix == _lastPrefix;
+    _lastPrefix = prefix;
+    // The reused image holds commands [from, to) of earlier frames; it stays good while every
+    // frame repeats them and no texture was made (a new one may take a freed one's address).
+    bool valid = _reuse && _reuseTo > 0 && prefix >= _reuseTo && _reuseTextures == g_texturesMade && _reuseWidth == w && _reuseHeight == h &&
+                 _reuseRenderer == RendererId(sdl);
+    if (!valid) _reuseTo = 0;
+    if (covered && stable && prefix >= start + 2 && (!valid || prefix > _reuseTo)) {
+        if (!_reuse || _reuseWidth != w || _reuseHeight != h || _reuseRenderer != RendererId(sdl)) {
+            ReleaseReuse();
+            _reuse = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (_reuse) SDL_SetTextureBlendMode(_reuse, SDL_BLENDMODE_NONE);
+            _reuseWidth = w;
+            _reuseHeight = h;
+            _reuseRenderer = RendererId(sdl);
+        }
+        if (_reuse && SDL_SetRenderTarget(sdl, _reuse) == 0) {
+            now.Execute(sdl, start, prefix);
+            SDL_SetRenderTarget(sdl, nullptr);
+            _reuseFrom = start;
+            _reuseTo = prefix;
+            _reuseTextures = g_texturesMade;
+            valid = true;
+        }
+    }
+    _recorded = {now.size(), covered ? start : 0, 0};
+    if (valid && start < _reuseTo) {
+        SDL_RenderCopy(sdl, _reuse, nullptr, nullptr);
+        now.Execute(sdl, _reuseTo, now.size());
+        _recorded.hidden = _reuseFrom;
+        _recorded.reused = _reuseTo - _reuseFrom;
+    } else {
+        now.Execute(sdl, covered ? start : 0, now.size());
+    }
+}
+
+void Graphics::ReleaseReuse() {
+    if (_reuse && _reuseRenderer == RendererId(_display.renderer())) SDL_DestroyTexture(_reuse);
+    _reuse = nullptr;
+    _reuseTo = 0;
+}
+
+void Graphics::NoteTextureMade() { ++g_texturesMade; }
 
 PixelBuffer Graphics::Capture() {
     RenderFrame();

@@ -49,8 +49,8 @@ void DrawSkeleton(DrawContext& ctx, const Skeleton& skeleton, const Affine2& toD
         picture.assign(item.picture);
         // An SVG keeps its aspect when rasterised: wide enough for the drawn height as well.
         const float rasterWidth = std::max(shownWidth, shownHeight * PictureAspect(picture));
-        SDL_Texture* texture = ctx.textures->Get(picture, TextureCache::RasterWidth(rasterWidth, true));
-        DrawTextureQuad(ctx, texture, position, xAxis, yAxis, {0.5f, 0.5f}, scale.x < 0, scale.y < 0, c);
+        const TexturePicture* texture = ctx.textures->GetPicture(picture, TextureCache::RasterWidth(rasterWidth, true));
+        DrawPicture(ctx, texture, position, xAxis, yAxis, {0.5f, 0.5f}, scale.x < 0, scale.y < 0, c);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -10,7 +11,12 @@
 
 namespace engine {
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer), _rendererId(Graphics::RendererId(renderer)) {}
+TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer), _rendererId(Graphics::RendererId(renderer)) {
+    // SDL's software renderer truncates copies to whole pixels, so a cropped part would land on
+    // other pixels than the whole raster did: it draws whole rasters.
+    SDL_RendererInfo info;
+    _crops = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
 
 TextureCache::~TextureCache() { Clear(); }
 
@@ -21,7 +27,71 @@ int TextureCache::RasterWidth(float width, bool sizeChanging) {
     return static_cast<int>(std::ceil(std::exp2(step)));
 }
 
-SDL_Texture* TextureCache::Get(const std::string& artPath, int pixelWidth) {
+namespace {
+// A crop pays when it drops at least this part of a picture's pixels.
+constexpr double CROP_SAVING = 0.10;
+// Clear pixels kept around the content, so filtering at its edges samples what it did before.
+constexpr int CROP_MARGIN = 2;
+}  // namespace
+
+TexturePicture TextureCache::Upload(SDL_Surface* s, bool crop) {
+    TexturePicture p;
+    p.width = s->w;
+    p.height = s->h;
+    p.content = {0, 0, s->w, s->h};
+    // Scanned in its own format when it has 32-bit pixels with alpha (uploading the surface as
+    // it came keeps SDL's blending exactly as before), else in a converted copy.
+    SDL_Surface* scan = s->format->BytesPerPixel == 4 && s->format->Amask ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (scan) {
+        // The box of pixels that are not wholly clear, and whether any pixel is not wholly opaque.
+        const Uint32 mask = scan->format->Amask;
+        int x0 = scan->w, y0 = scan->h, x1 = -1, y1 = -1;
+        bool opaque = true;
+        for (int y = 0; y < scan->h; ++y) {
+            const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(scan->pixels) + y * scan->pitch);
+            int first = -1, last = -1;
+            for (int x = 0; x < scan->w; ++x) {
+                Uint32 a = row[x] & mask;
+                if (a != mask) opaque = false;
+                if (a != 0) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+            }
+            if (first < 0) continue;
+            x0 = std::min(x0, first);
+            x1 = std::max(x1, last);
+            y0 = std::min(y0, y);
+            y1 = y;
+        }
+        p.opaque = opaque;
+        if (crop && _crops && x1 >= 0 && s->format->BytesPerPixel == 4) {
+            SDL_Rect box{std::max(0, x0 - CROP_MARGIN), std::max(0, y0 - CROP_MARGIN), 0, 0};
+            box.w = std::min(s->w, x1 + 1 + CROP_MARGIN) - box.x;
+            box.h = std::min(s->h, y1 + 1 + CROP_MARGIN) - box.y;
+            if (static_cast<double>(box.w) * box.h <= (1.0 - CROP_SAVING) * s->w * s->h) p.content = box;
+        }
+        if (scan != s) SDL_FreeSurface(scan);
+    }
+    SDL_Surface* part = s;
+    if (p.content.w != s->w || p.content.h != s->h) {
+        part = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(s->pixels) + p.content.y * s->pitch + p.content.x * 4, p.content.w,
+                                                  p.content.h, 32, s->pitch, s->format->format);
+    }
+    if (part) {
+        p.texture = SDL_CreateTextureFromSurface(_renderer, part);
+        Graphics::NoteTextureMade();
+        if (part != s) SDL_FreeSurface(part);
+    }
+    SDL_FreeSurface(s);
+    if (p.texture) {
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+    }
+    return p;
+}
+
+TextureCache::Entry* TextureCache::Find(const std::string& artPath, int pixelWidth, bool crop) {
     auto file = LocateArt(artPath);
     if (!file) {
         if (!_reported[artPath]) Log::Error("[TextureCache::Get] Picture not found: {0}", artPath);
@@ -31,34 +101,40 @@ SDL_Texture* TextureCache::Get(const std::string& artPath, int pixelWidth) {
     bool svg = IsSvgFile(*file);
     int width = svg ? pixelWidth : 0;
     std::string key = *file;
-    key += '#';
+    key += crop ? '@' : '#';
     key += std::to_string(width);
     auto it = _entries.find(key);
     if (it != _entries.end()) {
         it->second.lastUsed = _frame;
-        return it->second.texture;
+        return &it->second;
     }
-    SDL_Surface* s = LoadPictureSurface(*file, width);
-    SDL_Texture* t = nullptr;
-    if (s) {
-        t = SDL_CreateTextureFromSurface(_renderer, s);
-        SDL_FreeSurface(s);
-        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    Entry& e = _entries[key];
+    e.lastUsed = _frame;
+    if (SDL_Surface* s = LoadPictureSurface(*file, width)) {
+        e.picture = Upload(s, crop);
         ++_loads;
     }
-    if (!t && !_reported[artPath]) {
+    if (!e.picture.texture && !_reported[artPath]) {
         Log::Error("[TextureCache::Get] Cannot read {0}: {1}", *file, SDL_GetError());
         _reported[artPath] = true;
     }
-    _entries[key] = {t, _frame};
-    return t;
+    return &e;
+}
+
+SDL_Texture* TextureCache::Get(const std::string& artPath, int pixelWidth) {
+    Entry* e = Find(artPath, pixelWidth, false);
+    return e ? e->picture.texture : nullptr;
+}
+
+const TexturePicture* TextureCache::GetPicture(const std::string& artPath, int pixelWidth) {
+    Entry* e = Find(artPath, pixelWidth, true);
+    return e && e->picture.texture ? &e->picture : nullptr;
 }
 
 void TextureCache::ReleaseUnused() {
     for (auto it = _entries.begin(); it != _entries.end();) {
         if (it->second.lastUsed < _frame) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
             it = _entries.erase(it);
         } else {
             ++it;
@@ -70,7 +146,7 @@ void TextureCache::Clear() {
     // Textures of a renderer that is gone went with it.
     bool live = Graphics::RendererId(_renderer) == _rendererId;
     for (auto& [key, e] : _entries)
-        if (e.texture && live) SDL_DestroyTexture(e.texture);
+        if (e.picture.texture && live) SDL_DestroyTexture(e.picture.texture);
     _entries.clear();
 }
 

@@ -74,6 +74,7 @@ void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
             }
         }
         _texture = SDL_CreateTextureFromSurface(ctx.renderer, glyphs);
+        Graphics::NoteTextureMade();
         _texW = glyphs->w;
         _texH = glyphs->h;
         SDL_FreeSurface(glyphs);
