@@ -57,6 +57,7 @@ Graphics::Graphics(Display& display, Runtime& runtime)
     g_current = this;
     SyncDisplay();
     _hook = _runtime.AddHook(Phase::Render, [this](float) { OnRenderPhase(); });
+    _runtime.scenes().SetScenePreparer([this](Scene& scene) { return PrepareScene(scene); });
     // Taps hit what is drawn on top: a collider sorts by the renderer on its object (or the
     // nearest one above it).
     Physics2D::SetDrawOrderProvider([](const Collider2D& collider, DrawOrderKey& key) {
@@ -76,6 +77,7 @@ Graphics::Graphics(Display& display, Runtime& runtime)
 
 Graphics::~Graphics() {
     ReleaseReuse();
+    _runtime.scenes().SetScenePreparer(nullptr);
     _runtime.RemoveHook(_hook);
     Physics2D::SetDrawOrderProvider(nullptr);
     if (g_current == this) g_current = _previous;
@@ -213,6 +215,69 @@ void Graphics::Composite() {
     } else {
         now.Execute(sdl, covered ? start : 0, now.size());
     }
+}
+
+namespace {
+// Upload time a loading frame may spend on prepared pictures, and the loading frames a scene
+// waits for them at most.
+constexpr double PREPARE_BUDGET_MS = 6.0;
+constexpr int PREPARE_FRAME_LIMIT = 240;
+
+template <class F> void VisitObjects(Object* o, F&& visit) {
+    visit(o);
+    for (size_t i = 0; i < o->ChildCount(); ++i) VisitObjects(o->GetChild(i), visit);
+}
+}  // namespace
+
+bool Graphics::PrepareScene(Scene& scene) {
+    // Frames drawn on demand rasterise what they draw when asked (headless runs stay exact in
+    // their frame counts).
+    if (_policy != FramePolicy::EveryFrame) return true;
+    SyncDisplay();
+    if (_preparingScene != &scene) {
+        _preparingScene = &scene;
+        _prepareFrames = 0;
+        AskForPictures(scene);
+    }
+    bool done = _textures->FinishPrepared(PREPARE_BUDGET_MS);
+    if (done || ++_prepareFrames >= PREPARE_FRAME_LIMIT) {
+        _preparingScene = nullptr;
+        return true;
+    }
+    return false;
+}
+
+void Graphics::AskForPictures(Scene& scene) {
+    DrawList scratch;
+    DrawContext ctx;
+    ctx.renderer = _display.renderer();
+    ctx.textures = _textures.get();
+    ctx.screenWidth = _display.width();
+    ctx.screenHeight = _display.height();
+    ctx.list = &scratch;
+    ctx.preparing = true;
+    // The scene's own camera draws it, else the main camera.
+    Camera* camera = nullptr;
+    for (Object* root : scene.Roots())
+        VisitObjects(root, [&](Object* o) {
+            if (!camera) camera = o->GetComponent<Camera>();
+        });
+    if (!camera) camera = Camera::Main();
+    float size = camera ? camera->orthographicSize : 5.4f;
+    ctx.camera = camera;
+    ctx.cameraPosition = camera ? camera->transform().position().xy() : Vec2{};
+    ctx.pixelsPerUnit = ctx.screenHeight / (2.0f * std::max(1e-4f, size));
+    _textures->SetPreparing(true);
+    for (Object* root : scene.Roots())
+        VisitObjects(root, [&](Object* o) {
+            for (size_t i = 0; i < o->ComponentCount(); ++i) {
+                Component* c = o->GetComponentAt(i);
+                if (!c->enabled()) continue;
+                if (auto* canvas = dynamic_cast<Canvas*>(c)) Canvas::Prepare(canvas, ctx);
+                else if (auto* r = dynamic_cast<Renderer*>(c); r && !r->IsInCanvas()) r->Draw(ctx);
+            }
+        });
+    _textures->SetPreparing(false);
 }
 
 void Graphics::ReleaseReuse() {

@@ -10,6 +10,9 @@
 // Frames drawn every frame are recorded first (DrawList): what lies below the last full-screen
 // opaque command is skipped, and the leading commands that repeat the last frame's are drawn once
 // into a screen-sized texture that later frames copy (a still background costs one copy).
+// Windowed runs also prepare each scene while it loads: its pictures are rasterised by a worker
+// thread and uploaded during its loading frames, so the frame that first shows it draws nothing
+// new (the scene activates once they are there).
 
 #include <memory>
 #include <string>
@@ -21,6 +24,7 @@
 namespace engine {
 
 class Runtime;
+class Scene;
 
 enum class FramePolicy { EveryFrame, OnDemand };
 
@@ -71,6 +75,10 @@ private:
     void SyncDisplay();
     // Sends the recorded frame, reusing what repeats.
     void Composite();
+    // The scene preparer of windowed runs: asks for the pictures of a loading scene on its first
+    // loading frame and uploads what the worker rasterised on each; true when all are there.
+    bool PrepareScene(Scene& scene);
+    void AskForPictures(Scene& scene);
     void ReleaseReuse();
 
     Display& _display;
@@ -82,6 +90,8 @@ private:
     int _lastDrawCalls = 0;
     int64_t _framesDrawn = 0;
     Graphics* _previous = nullptr;
+    Scene* _preparingScene = nullptr;
+    int _prepareFrames = 0;
     DrawList _lists[2];
     int _currentList = 0;
     size_t _lastPrefix = 0;

@@ -42,6 +42,9 @@ struct DrawContext {
     float groupAlpha = 1;
     // When set, draws are recorded here instead of sent to the renderer.
     DrawList* list = nullptr;
+    // A scene being prepared (not shown yet): drawing only asks for the pictures it would draw,
+    // hidden and transparent ones included.
+    bool preparing = false;
 
     // A world point in SDL's pixel space (origin top-left, y down).
     SDL_FPoint ToScreen(Vec2 world) const {

@@ -83,7 +83,7 @@ void DrawPicture(DrawContext& ctx, const TexturePicture* picture, Vec2 origin, V
 }
 
 void SpriteRenderer::Draw(DrawContext& ctx) {
-    if (!sprite.IsSet() || color.a <= 0) return;
+    if (!sprite.IsSet() || (color.a <= 0 && !ctx.preparing)) return;
     Vec2 native = sprite.NativeSize();
     if (native.x <= 0 || native.y <= 0) return;
     Affine2 m = DrawMatrix(ctx);

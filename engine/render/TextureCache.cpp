@@ -18,7 +18,10 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer), _rende
     _crops = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 }
 
-TextureCache::~TextureCache() { Clear(); }
+TextureCache::~TextureCache() {
+    StopWorker();
+    Clear();
+}
 
 int TextureCache::RasterWidth(float width, bool sizeChanging) {
     if (width < 1) return 1;
@@ -34,7 +37,7 @@ constexpr double CROP_SAVING = 0.10;
 constexpr int CROP_MARGIN = 2;
 }  // namespace
 
-TexturePicture TextureCache::Upload(SDL_Surface* s, bool crop) {
+TexturePicture TextureCache::Measure(SDL_Surface* s, bool crop) const {
     TexturePicture p;
     p.width = s->w;
     p.height = s->h;
@@ -42,37 +45,40 @@ TexturePicture TextureCache::Upload(SDL_Surface* s, bool crop) {
     // Scanned in its own format when it has 32-bit pixels with alpha (uploading the surface as
     // it came keeps SDL's blending exactly as before), else in a converted copy.
     SDL_Surface* scan = s->format->BytesPerPixel == 4 && s->format->Amask ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (scan) {
-        // The box of pixels that are not wholly clear, and whether any pixel is not wholly opaque.
-        const Uint32 mask = scan->format->Amask;
-        int x0 = scan->w, y0 = scan->h, x1 = -1, y1 = -1;
-        bool opaque = true;
-        for (int y = 0; y < scan->h; ++y) {
-            const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(scan->pixels) + y * scan->pitch);
-            int first = -1, last = -1;
-            for (int x = 0; x < scan->w; ++x) {
-                Uint32 a = row[x] & mask;
-                if (a != mask) opaque = false;
-                if (a != 0) {
-                    if (first < 0) first = x;
-                    last = x;
-                }
+    if (!scan) return p;
+    // The box of pixels that are not wholly clear, and whether any pixel is not wholly opaque.
+    const Uint32 mask = scan->format->Amask;
+    int x0 = scan->w, y0 = scan->h, x1 = -1, y1 = -1;
+    bool opaque = true;
+    for (int y = 0; y < scan->h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(scan->pixels) + y * scan->pitch);
+        int first = -1, last = -1;
+        for (int x = 0; x < scan->w; ++x) {
+            Uint32 a = row[x] & mask;
+            if (a != mask) opaque = false;
+            if (a != 0) {
+                if (first < 0) first = x;
+                last = x;
             }
-            if (first < 0) continue;
-            x0 = std::min(x0, first);
-            x1 = std::max(x1, last);
-            y0 = std::min(y0, y);
-            y1 = y;
         }
-        p.opaque = opaque;
-        if (crop && _crops && x1 >= 0 && s->format->BytesPerPixel == 4) {
-            SDL_Rect box{std::max(0, x0 - CROP_MARGIN), std::max(0, y0 - CROP_MARGIN), 0, 0};
-            box.w = std::min(s->w, x1 + 1 + CROP_MARGIN) - box.x;
-            box.h = std::min(s->h, y1 + 1 + CROP_MARGIN) - box.y;
-            if (static_cast<double>(box.w) * box.h <= (1.0 - CROP_SAVING) * s->w * s->h) p.content = box;
-        }
-        if (scan != s) SDL_FreeSurface(scan);
+        if (first < 0) continue;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
     }
+    p.opaque = opaque;
+    if (crop && x1 >= 0 && s->format->BytesPerPixel == 4) {
+        SDL_Rect box{std::max(0, x0 - CROP_MARGIN), std::max(0, y0 - CROP_MARGIN), 0, 0};
+        box.w = std::min(s->w, x1 + 1 + CROP_MARGIN) - box.x;
+        box.h = std::min(s->h, y1 + 1 + CROP_MARGIN) - box.y;
+        if (static_cast<double>(box.w) * box.h <= (1.0 - CROP_SAVING) * s->w * s->h) p.content = box;
+    }
+    if (scan != s) SDL_FreeSurface(scan);
+    return p;
+}
+
+void TextureCache::Upload(SDL_Surface* s, TexturePicture& p) {
     SDL_Surface* part = s;
     if (p.content.w != s->w || p.content.h != s->h) {
         part = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(s->pixels) + p.content.y * s->pitch + p.content.x * 4, p.content.w,
@@ -87,8 +93,8 @@ TexturePicture TextureCache::Upload(SDL_Surface* s, bool crop) {
     if (p.texture) {
         SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+        ++_loads;
     }
-    return p;
 }
 
 TextureCache::Entry* TextureCache::Find(const std::string& artPath, int pixelWidth, bool crop) {
@@ -105,20 +111,89 @@ TextureCache::Entry* TextureCache::Find(const std::string& artPath, int pixelWid
     key += std::to_string(width);
     auto it = _entries.find(key);
     if (it != _entries.end()) {
-        it->second.lastUsed = _frame;
-        return &it->second;
+        Entry& e = it->second;
+        if (_preparing) return e.queued ? nullptr : &e;
+        e.lastUsed = _frame;
+        e.undrawn = false;
+        if (!e.queued) return &e;
+        e.queued = false;  // needed now: drawn here, the worker's copy is dropped
     }
     Entry& e = _entries[key];
     e.lastUsed = _frame;
+    if (_preparing) {
+        e.queued = true;
+        e.undrawn = true;
+        std::lock_guard lock(_mutex);
+        if (!_worker.joinable()) _worker = std::thread([this] { WorkerLoop(); });
+        _todo.push_back({key, *file, width, crop && _crops});
+        ++_inFlight;
+        _wake.notify_one();
+        return nullptr;
+    }
     if (SDL_Surface* s = LoadPictureSurface(*file, width)) {
-        e.picture = Upload(s, crop);
-        ++_loads;
+        e.picture = Measure(s, crop && _crops);
+        Upload(s, e.picture);
     }
     if (!e.picture.texture && !_reported[artPath]) {
         Log::Error("[TextureCache::Get] Cannot read {0}: {1}", *file, SDL_GetError());
         _reported[artPath] = true;
     }
     return &e;
+}
+
+void TextureCache::WorkerLoop() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+        _wake.wait(lock, [this] { return _stopping || !_todo.empty(); });
+        if (_stopping) return;
+        Job job = std::move(_todo.front());
+        _todo.pop_front();
+        lock.unlock();
+        job.surface = LoadPictureSurface(job.file, job.width);
+        if (job.surface) job.measured = Measure(job.surface, job.crop);
+        lock.lock();
+        _done.push_back(std::move(job));
+    }
+}
+
+bool TextureCache::FinishPrepared(double budgetMs) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    while (true) {
+        Job job;
+        {
+            std::lock_guard lock(_mutex);
+            if (_done.empty()) return _inFlight == 0;
+            if ((SDL_GetPerformanceCounter() - start) / perMs >= budgetMs) return false;
+            job = std::move(_done.front());
+            _done.pop_front();
+            --_inFlight;
+        }
+        auto it = _entries.find(job.key);
+        if (it == _entries.end() || !it->second.queued) {
+            if (job.surface) SDL_FreeSurface(job.surface);  // drawn meanwhile, or cleared
+            continue;
+        }
+        Entry& e = it->second;
+        e.queued = false;
+        e.picture = job.measured;
+        if (job.surface) Upload(job.surface, e.picture);
+        else Log::Error("[TextureCache::Get] Cannot read {0}: {1}", job.file, SDL_GetError());
+    }
+}
+
+void TextureCache::StopWorker() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+        _todo.clear();
+    }
+    _wake.notify_all();
+    if (_worker.joinable()) _worker.join();
+    for (Job& job : _done)
+        if (job.surface) SDL_FreeSurface(job.surface);
+    _done.clear();
+    _inFlight = 0;
 }
 
 SDL_Texture* TextureCache::Get(const std::string& artPath, int pixelWidth) {
@@ -133,7 +208,7 @@ const TexturePicture* TextureCache::GetPicture(const std::string& artPath, int p
 
 void TextureCache::ReleaseUnused() {
     for (auto it = _entries.begin(); it != _entries.end();) {
-        if (it->second.lastUsed < _frame) {
+        if (it->second.lastUsed < _frame && !it->second.undrawn) {
             if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
             it = _entries.erase(it);
         } else {

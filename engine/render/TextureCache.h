@@ -9,8 +9,12 @@
 // pixels only), and a picture without a single clear pixel
 // is marked opaque so it can be drawn without blending.
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 #include <SDL_rect.h>
@@ -53,6 +57,15 @@ public:
     // places copies at whole pixels: a cropped part would land on other pixels).
     void SetCropping(bool crops) { _crops = crops; }
 
+    // Preparing a scene before it is shown: while on, a picture that is not cached yet is queued
+    // for a worker thread to rasterise instead of rasterised here, and Get / GetPicture answer
+    // null for it. FinishPrepared uploads what the worker has done (textures are made on this
+    // thread only). A prepared picture stays cached until it has been drawn at least once.
+    void SetPreparing(bool preparing) { _preparing = preparing; }
+    bool preparing() const { return _preparing; }
+    // Uploads finished pictures for up to `budgetMs` milliseconds; true when none is left queued.
+    bool FinishPrepared(double budgetMs);
+
     // Marks the start of a rendered frame (entries drawn from now on count as used).
     void BeginFrame() { ++_frame; }
     // Releases the entries not drawn in the last rendered frame.
@@ -66,10 +79,31 @@ private:
     struct Entry {
         TexturePicture picture;
         int64_t lastUsed = 0;
+        bool queued = false;     // the worker rasterises it
+        bool undrawn = false;    // prepared and not drawn yet: kept by ReleaseUnused
+    };
+    // A picture the worker rasterised and measured (content box and opacity), to upload here.
+    struct Job {
+        std::string key, file;
+        int width = 0;
+        bool crop = false;
+        SDL_Surface* surface = nullptr;
+        TexturePicture measured;
     };
     Entry* Find(const std::string& artPath, int pixelWidth, bool crop);
-    // Makes the texture of `s` (freed here), cropped when `crop` and worth it.
-    TexturePicture Upload(SDL_Surface* s, bool crop);
+    // Measures `s`: its content box (when `crop` and worth it) and whether it is opaque.
+    TexturePicture Measure(SDL_Surface* s, bool crop) const;
+    // Makes the texture of the measured `s` (freed here).
+    void Upload(SDL_Surface* s, TexturePicture& picture);
+    void WorkerLoop();
+    void StopWorker();
+    std::thread _worker;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<Job> _todo, _done;
+    bool _stopping = false;
+    bool _preparing = false;
+    int _inFlight = 0;
     SDL_Renderer* _renderer;
     uint64_t _rendererId;
     bool _crops = false;

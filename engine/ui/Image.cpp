@@ -36,7 +36,7 @@ void Image::DrawGraphic(DrawContext& ctx, float groupAlpha) {
     if (!rt) return;
     Color c = color * stateTint;
     c.a *= groupAlpha;
-    if (c.a <= 0.001f) return;
+    if (c.a <= 0.001f && !ctx.preparing) return;
     if (type == ImageType::Filled && fillAmount <= 0) return;
     Affine2 m = rt->LocalToCanvas();
     Rect r = rt->rect();
