@@ -1,7 +1,8 @@
 #pragma once
 // MovieDecoder: reads an MP4 (or any container libavformat knows) and decodes its video into RGBA
-// frames in presentation order, and its sound track into 16-bit samples. Used by MoviePlayer;
-// the libav types stay inside the implementation.
+// frames in presentation order, and its sound track into 16-bit samples. Used by MoviePlayer.
+// The decoding lives in the movie plug-in (MovieBackend.h), opened by the first Open: libav is
+// loaded only by a run that plays a movie.
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +18,11 @@ public:
     MovieDecoder(const MovieDecoder&) = delete;
     MovieDecoder& operator=(const MovieDecoder&) = delete;
 
-    // Opens the file; false with `error` set when it cannot be read or has no video.
+    // True once the movie plug-in (and with it libav) has been loaded into the process.
+    static bool PluginLoaded();
+
+    // Opens the file; false with `error` set when it cannot be read, has no video, or the
+    // plug-in cannot be loaded.
     bool Open(const std::string& file, std::string& error);
     void Close();
     bool isOpen() const;

@@ -3,6 +3,8 @@
 // movie brings its chime.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <SDL.h>
 
 #include <array>
@@ -16,6 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
+#include "engine/movie/MovieDecoder.h"
 #include "engine/movie/MoviePlayer.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
@@ -223,3 +226,25 @@ TEST(LogoMovie, TheShippedLogoLastsAFewSecondsAndPlaysItsChime) {
 }
 
 }  // namespace
+
+// libav and its libraries come into the process with the first movie, not before.
+TEST(MovieDecoderTest, LibavIsLoadedWhenTheFirstMovieOpens) {
+    auto libavMapped = [] {
+        std::ifstream maps("/proc/self/maps");
+        std::string line;
+        while (std::getline(maps, line))
+            if (line.find("libavcodec") != std::string::npos) return true;
+        return false;
+    };
+    if (!engine::MovieDecoder::PluginLoaded()) {
+        EXPECT_FALSE(libavMapped());
+    }
+    engine::MovieDecoder decoder;
+    std::string error;
+    ASSERT_TRUE(decoder.Open(TestClip(), error)) << error;
+    EXPECT_TRUE(engine::MovieDecoder::PluginLoaded());
+    EXPECT_TRUE(libavMapped());
+    EXPECT_GT(decoder.width(), 0);
+    EXPECT_TRUE(decoder.AdvanceTo(0));
+    EXPECT_EQ(decoder.pixels().size(), static_cast<size_t>(decoder.width()) * decoder.height() * 4);
+}
