@@ -19,6 +19,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
+#include "engine/movie/MovieDecoder.h"
 #include "engine/movie/MoviePlayer.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
@@ -82,7 +83,9 @@ int Driver::Setup() {
     _runtime->SetFixedFrameSeconds(_options.fixedDt);
     _runtime->SetScreenSize(_options.width, _options.height);
     _audio = std::make_unique<engine::Audio>(*_runtime);
-    // Graphics draws the playing movie over everything; a finger coming down cancels it.
+    // Graphics draws the playing movie over everything; a finger coming down cancels it. The
+    // game starts with the logo movie: its decoder's libraries load while the rest starts up.
+    engine::MovieDecoder::LoadPluginInBackground();
     _movies = std::make_unique<engine::MoviePlayer>(*_runtime);
     _input = std::make_unique<engine::InputSystem>(*_runtime);
     _input->quitRequested.Connect([this] { RequestQuit(); });

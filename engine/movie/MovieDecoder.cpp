@@ -3,8 +3,11 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <climits>
 #include <filesystem>
+#include <future>
+#include <mutex>
 
 #include "engine/movie/MovieBackend.h"
 
@@ -12,11 +15,13 @@ namespace engine {
 
 namespace {
 
-bool g_pluginLoaded = false;
+std::atomic<bool> g_pluginLoaded = false;
+std::mutex g_pluginMutex;
 
 // The plug-in's factory, opened once: next to the executable (an installed game), else where
-// this build made it.
+// this build made it. A caller that comes while another thread opens it waits for that.
 MakeMovieBackend LoadPlugin(std::string& error) {
+    std::lock_guard lock(g_pluginMutex);
     static MakeMovieBackend make = nullptr;
     static std::string failure;
     static bool tried = false;
@@ -63,6 +68,14 @@ struct MovieDecoder::Impl {
 };
 
 bool MovieDecoder::PluginLoaded() { return g_pluginLoaded; }
+
+void MovieDecoder::LoadPluginInBackground() {
+    // Joined at exit (the future waits), so the process never ends inside the loader.
+    static std::future<void> loading = std::async(std::launch::async, [] {
+        std::string ignored;
+        LoadPlugin(ignored);
+    });
+}
 
 MovieDecoder::MovieDecoder() : _impl(std::make_unique<Impl>()) {}
 MovieDecoder::~MovieDecoder() { Close(); }

@@ -20,6 +20,9 @@ public:
 
     // True once the movie plug-in (and with it libav) has been loaded into the process.
     static bool PluginLoaded();
+    // Starts opening the plug-in on another thread (a program whose first scene plays a movie
+    // calls it as it starts, so the loader's work overlaps its own start-up).
+    static void LoadPluginInBackground();
 
     // Opens the file; false with `error` set when it cannot be read, has no video, or the
     // plug-in cannot be loaded.
