@@ -218,10 +218,12 @@ void Graphics::Composite() {
 }
 
 namespace {
-// Upload time a loading frame may spend on prepared pictures, and the loading frames a scene
-// waits for them at most.
+// Upload time a loading frame may spend on prepared pictures, and how long a scene waits for
+// them at most (then what is missing is made when first drawn).
 constexpr double PREPARE_BUDGET_MS = 6.0;
-constexpr int PREPARE_FRAME_LIMIT = 240;
+constexpr double PREPARE_LIMIT_MS = 3000.0;
+
+double NowMs() { return static_cast<double>(SDL_GetTicks64()); }
 
 template <class F> void VisitObjects(Object* o, F&& visit) {
     visit(o);
@@ -236,11 +238,11 @@ bool Graphics::PrepareScene(Scene& scene) {
     SyncDisplay();
     if (_preparingScene != &scene) {
         _preparingScene = &scene;
-        _prepareFrames = 0;
+        _prepareStartMs = NowMs();
         AskForPictures(scene);
     }
     bool done = _textures->FinishPrepared(PREPARE_BUDGET_MS);
-    if (done || ++_prepareFrames >= PREPARE_FRAME_LIMIT) {
+    if (done || NowMs() - _prepareStartMs >= PREPARE_LIMIT_MS) {
         _preparingScene = nullptr;
         return true;
     }

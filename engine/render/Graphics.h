@@ -91,7 +91,7 @@ private:
     int64_t _framesDrawn = 0;
     Graphics* _previous = nullptr;
     Scene* _preparingScene = nullptr;
-    int _prepareFrames = 0;
+    double _prepareStartMs = 0;
     DrawList _lists[2];
     int _currentList = 0;
     size_t _lastPrefix = 0;
