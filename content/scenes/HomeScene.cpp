@@ -93,17 +93,13 @@ void BuildHomeContent(Object* canvas, HomeView* view, const LayoutNode& layout) 
     Object* title = UiRect(content, "Title", titleLayout);
     Bold(UiLocalizedText(title, "Label", "welcome", UiFontSize(titleLayout), engine::Color::White()), palette::OUTLINE, 6);
 
-    LayoutNode playLayout = layout.Child("playButton");
-    Object* play = UiRect(content, "PlayButton", playLayout);
-    UiPicture(play, playLayout);
+    Object* play = UiPictureRect(content, "PlayButton", layout.Child("playButton"));
     UiButton(play, [v = engine::Ref<HomeView>(view)] {
         if (v) v->OnStart();
     });
     play->AddComponent<Breathe>();
 
-    LayoutNode settingsLayout = layout.Child("settingsButton");
-    Object* settings = UiRect(content, "SettingsButton", settingsLayout);
-    UiPicture(settings, settingsLayout);
+    Object* settings = UiPictureRect(content, "SettingsButton", layout.Child("settingsButton"));
     UiButton(settings, [v = engine::Ref<HomeView>(view)] {
         if (v) v->OnOpenSettings();
     });
@@ -121,8 +117,7 @@ void BuildDebugControls(Object* content, HomeView* view, const LayoutNode& layou
                                 {"DebugScrollDownButton", "scrollDown", "Scroll down", &HomeView::TestScrollingDown}};
     for (const Control& c : controls) {
         LayoutNode look = layout.Child(c.layout);
-        Object* button = UiRect(content, c.name, look);
-        UiPicture(button, look);
+        Object* button = UiPictureRect(content, c.name, look);
         UiButton(button, [v = engine::Ref<HomeView>(view), action = c.action] {
             if (v) (v.Get()->*action)();
         });
@@ -153,18 +148,14 @@ void BuildSettings(Object* canvas, const LayoutNode& layout) {
     auto* view = screen->AddComponent<SettingsView>();
     engine::Ref<SettingsView> self(view);
 
-    LayoutNode panelLayout = layout.Child("panel");
-    Object* panel = UiRect(screen, "SettingsContent", panelLayout);
-    UiPicture(panel, panelLayout);
+    Object* panel = UiPictureRect(screen, "SettingsContent", layout.Child("panel"));
     view->content = panel;
 
     LayoutNode titleLayout = layout.Child("title");
     Object* title = UiRect(panel, "SettingsTitle", titleLayout);
     Bold(UiLocalizedText(title, "Label", "settings_title", UiFontSize(titleLayout), engine::Color::White()), palette::MINT_DARK, 4);
 
-    LayoutNode closeLayout = layout.Child("closeButton");
-    Object* close = UiRect(panel, "SettingsCloseButton", closeLayout);
-    UiPicture(close, closeLayout);
+    Object* close = UiPictureRect(panel, "SettingsCloseButton", layout.Child("closeButton"));
     UiButton(close, [self] {
         if (self) self->Close();
     });
@@ -172,8 +163,7 @@ void BuildSettings(Object* canvas, const LayoutNode& layout) {
     LayoutNode languageRow = layout.Child("languageRow");
     RowLabel(panel, "LanguageRow", "settings_language", languageRow.Child("label"));
     LayoutNode dropdownLayout = languageRow.Child("dropdown");
-    Object* dropdownObject = UiRect(panel, "LanguageDropdown", dropdownLayout);
-    UiPicture(dropdownObject, dropdownLayout);
+    Object* dropdownObject = UiPictureRect(panel, "LanguageDropdown", dropdownLayout);
     auto* dropdown = dropdownObject->AddComponent<engine::Dropdown>();
     for (const std::string& code : Language::supportedLanguages)
         dropdown->options.push_back({"Language_" + code, Language::Instance().GetText("language_name_" + code), code});
@@ -205,8 +195,7 @@ void BuildSettings(Object* canvas, const LayoutNode& layout) {
     view->audioToggle = toggle;
 
     LayoutNode resetLayout = layout.Child("resetButton");
-    Object* reset = UiRect(panel, "ResetButton", resetLayout);
-    UiPicture(reset, resetLayout);
+    Object* reset = UiPictureRect(panel, "ResetButton", resetLayout);
     Bold(UiLocalizedText(reset, "Label", "settings_reset", UiFontSize(resetLayout), engine::Color::White()), palette::OUTLINE, 3);
     UiButton(reset, [self] {
         if (self) self->OnReset();

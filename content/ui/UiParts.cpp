@@ -42,6 +42,12 @@ engine::Image* UiPicture(engine::Object* object, const LayoutNode& look) {
     return UiPicture(object, look.RequiredString("picture", ""), look.Bool("preserveAspect", true));
 }
 
+engine::Object* UiPictureRect(engine::Object* parent, const std::string& name, const LayoutNode& look) {
+    engine::Object* o = UiRect(parent, name, look);
+    UiPicture(o, look);
+    return o;
+}
+
 float UiFontSize(const LayoutNode& look) { return look.RequiredFloat("fontSize", 40); }
 
 engine::Label* UiText(engine::Object* parent, const std::string& name, const std::string& text, float size, engine::Color colour) {

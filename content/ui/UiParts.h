@@ -40,6 +40,8 @@ engine::Image* UiPicture(engine::Object* object, const std::string& art, bool pr
 // The layout's "picture" (required) filling the object's rectangle, in proportion unless
 // "preserveAspect" is false.
 engine::Image* UiPicture(engine::Object* object, const LayoutNode& look);
+// A child placed by the layout object `look` that shows its picture: UiRect, then UiPicture.
+engine::Object* UiPictureRect(engine::Object* parent, const std::string& name, const LayoutNode& look);
 // The layout's "fontSize" (required) of a label, in canvas units.
 float UiFontSize(const LayoutNode& look);
 // A label child stretched over `parent`.
