@@ -1,6 +1,6 @@
-// The home screen is built from its layout file: the shipped file places every element without a
-// complaint, and an edited file takes effect without a rebuild, its bad entries reported while
-// the rest of the screen loads and works.
+// The home screen and the intro are built from their layout files: the shipped files place every
+// element without a complaint, and an edited file takes effect without a rebuild, its bad entries
+// reported while the rest of the screen loads and works.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -24,13 +24,16 @@ namespace {
 std::string ShippedData() { return SourceDir() + "/data"; }
 
 // A data folder that is the shipped one but for the home layout, edited by `edit`; or without
-// any layout when `edit` is empty.
+// it when `edit` is empty.
 struct EditedData {
     TempFolder root;
     std::string previous = engine::Resources::DataRoot();
     explicit EditedData(const std::function<void(nlohmann::json&)>& edit) {
         for (const auto& entry : fs::directory_iterator(ShippedData()))
             if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), root.path / entry.path().filename());
+        fs::create_directory(root.path / "scenes");
+        for (const auto& entry : fs::directory_iterator(ShippedData() + "/scenes"))
+            if (entry.path().filename() != "04_Home.json") fs::create_symlink(entry.path(), root.path / "scenes" / entry.path().filename());
         if (edit) {
             std::ifstream in(ShippedData() + "/scenes/04_Home.json");
             nlohmann::json layout = nlohmann::json::parse(in);
@@ -42,10 +45,17 @@ struct EditedData {
     ~EditedData() { engine::Resources::SetDataRoot(previous); }
 };
 
-// Where each interface element of the home scene takes its rectangle from in the layout.
+// Where each interface element takes its rectangle from in its scene's layout.
 struct Placed {
     const char* object;
     std::vector<const char*> layoutPath;
+};
+const Placed INTRO_PLACED[] = {
+    {"Logo", {"logo"}},
+    {"Logo/Cross", {"logo", "cross"}},
+    {"LoadingSign", {"loadingSign"}},
+    {"SkipButton", {"skipButton"}},
+    {"dummyText", {"title"}},
 };
 const Placed PLACED[] = {
     {"Title", {"home", "title"}},
@@ -71,18 +81,21 @@ struct HomeLayoutTest : HomeFixture {
             if (line.text.rfind("[SceneLayout]", 0) == 0) lines.push_back(line.text);
         return lines;
     }
-    engine::Object* Element(const std::string& path) {
+    // An object of `scene` by its path ("SoundToggle/On/Icon").
+    engine::Object* Element(const std::string& path, const char* scene = "04_Home") {
         auto slash = path.find('/');
-        engine::Object* o = Find(path.substr(0, slash));
+        engine::Object* o = runtime->scenes().GetScene(scene)->Find(path.substr(0, slash));
         return o && slash != std::string::npos ? o->FindChild(path.substr(slash + 1)) : o;
     }
-    // Every element sits where `layout` puts it.
-    void ExpectPlacedBy(const SceneLayout& layout) {
-        for (const Placed& p : PLACED) {
+    // Every element of `placed` sits where the layout of `scene` puts it.
+    template <size_t N>
+    void ExpectPlacedBy(const char* scene, const Placed (&placed)[N]) {
+        SceneLayout layout = SceneLayout::Load(scene);
+        for (const Placed& p : placed) {
             SCOPED_TRACE(p.object);
             LayoutNode node = layout.Root();
             for (const char* key : p.layoutPath) node = node.Child(key);
-            engine::Object* o = Element(p.object);
+            engine::Object* o = Element(p.object, scene);
             ASSERT_NE(o, nullptr);
             auto* rt = o->GetComponent<engine::RectTransform>();
             EXPECT_EQ(rt->anchorMin, node.Vec2("anchor", {-1, -1}));
@@ -101,12 +114,14 @@ struct HomeLayoutTest : HomeFixture {
     }
 };
 
-TEST_F(HomeLayoutTest, TheShippedLayoutPlacesTheWholeScreenWithoutAComplaint) {
+TEST_F(HomeLayoutTest, TheShippedLayoutsPlaceTheIntroAndTheWholeHomeScreenWithoutAComplaint) {
+    for (int i = 0; i < 60 && !runtime->scenes().IsLoaded("03_VosselIntro"); ++i) runtime->StepFrames(1);
+    ASSERT_TRUE(runtime->scenes().IsLoaded("03_VosselIntro"));
+    ExpectPlacedBy("03_VosselIntro", INTRO_PLACED);
     OpenSettings();
     EXPECT_EQ(LayoutLines(), std::vector<std::string>{});
-    SceneLayout layout = SceneLayout::Load("04_Home");
-    ExpectPlacedBy(layout);
-    std::vector<LayoutNode> shipped = layout.Root().List("planes");
+    ExpectPlacedBy("04_Home", PLACED);
+    std::vector<LayoutNode> shipped = SceneLayout::Load("04_Home").Root().List("planes");
     std::vector<std::pair<std::string, float>> planes = Planes();
     ASSERT_EQ(planes.size(), shipped.size());
     auto animation = Find("Background")->GetComponent<ParallaxScrollingAnimation>();
