@@ -33,6 +33,8 @@ public:
     // An empty node of no file.
     LayoutNode();
 
+    // Lookups: the field's value; `fallback` when it is absent (silently) or of the wrong kind
+    // (logged as an error).
     // True when the object has this field (of any type).
     bool Has(const char* field) const;
     // A number; an integer in the file is taken as it is.
@@ -56,9 +58,12 @@ public:
     // An array of objects, paths "field[i]"; bad elements are reported and skipped.
     std::vector<LayoutNode> List(const char* field) const;
 
-    // The same lookups, logging "missing" as an error when the field is absent.
+    // Required lookups: as above, and an absent field is logged as "missing".
+    // Float that must be present.
     float RequiredFloat(const char* field, float fallback) const;
+    // String that must be present.
     std::string RequiredString(const char* field, const std::string& fallback) const;
+    // Vec2 that must be present.
     engine::Vec2 RequiredVec2(const char* field, engine::Vec2 fallback) const;
 
     // The node's place in its file: "" for the root, "planes[2]", "settings.close" and so on.
