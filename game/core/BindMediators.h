@@ -1,5 +1,5 @@
 #pragma once
-// BindMediators: the third start-up command; binds each view type to its mediator type.
+// BindMediators: the third start-up command; binds each subsystem's view types to their mediator types.
 
 #include "mvc/Command.h"
 #include "mvc/Injector.h"

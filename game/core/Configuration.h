@@ -12,7 +12,7 @@
 #include "game/core/HiddenObjects.h"
 #include "game/core/OrderedMap.h"
 #include "game/core/RoomData.h"
-#include "game/missions/MissionVehicleId.h"
+#include "game/core/MissionVehicleId.h"
 
 class ConfigService;
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/ListExtensions.h"
-#include "game/house/CharacterDirection.h"
+#include "game/core/CharacterDirection.h"
 
 using Quillmoss::Shared::Extensions::ListExtensions;
 

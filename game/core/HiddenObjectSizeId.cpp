@@ -1,4 +1,4 @@
-#include "game/hiddenobjects/HiddenObjectSizeId.h"
+#include "game/core/HiddenObjectSizeId.h"
 
 namespace {
 const EnumEntry ENTRIES[] = {

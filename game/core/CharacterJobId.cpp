@@ -1,4 +1,4 @@
-#include "game/house/CharacterJobId.h"
+#include "game/core/CharacterJobId.h"
 
 namespace {
 const EnumEntry ENTRIES[] = {

@@ -1,4 +1,4 @@
-#include "game/missions/MissionVehicleId.h"
+#include "game/core/MissionVehicleId.h"
 
 namespace {
 const EnumEntry ENTRIES[] = {

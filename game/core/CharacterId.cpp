@@ -1,4 +1,4 @@
-#include "game/house/CharacterId.h"
+#include "game/core/CharacterId.h"
 
 namespace {
 const EnumEntry ENTRIES[] = {

@@ -1,0 +1,16 @@
+#pragma once
+// BindLanguage: binds the language commands.
+
+namespace mvc {
+class CommandBinder;
+class Injector;
+class MediationBinder;
+}  // namespace mvc
+
+class BindLanguage {
+public:
+    static void Services(mvc::Injector& injector);
+    static void Models(mvc::Injector& injector);
+    static void Mediators(mvc::MediationBinder& mediators);
+    static void Commands(mvc::CommandBinder& commands);
+};
