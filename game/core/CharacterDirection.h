@@ -3,11 +3,11 @@
 // them). CharacterSpineController names it as its nested Direction
 // (`using Direction = CharacterDirection;`), so both spellings are the same type.
 
-#include <string_view>
+#include <cstdint>
+#include <string>
 
-enum class CharacterDirection { Left = 0, Right = 1 };
+#include "game/core/EnumExtensions.h"
 
-// The value's name, for log lines.
-constexpr std::string_view EnumName(CharacterDirection direction) {
-    return direction == CharacterDirection::Left ? "Left" : direction == CharacterDirection::Right ? "Right" : "?";
-}
+#define CHARACTER_DIRECTION_VALUES(X) X(Left, 0) X(Right, 1)
+
+RH_ENUM_DECLARE(CharacterDirection, int32_t, CHARACTER_DIRECTION_VALUES)

@@ -6,23 +6,21 @@
 
 #include "game/core/EnumExtensions.h"
 
-enum class CharacterId : int32_t {
-    None = 0,
-    Abdul = 1,
-    Achim = 2,
-    Alex = 3,
-    Amir = 4,
-    Anton = 5,
-    Berta = 6,
-    Betty = 7,
-    Bibi = 8,
-    Britta = 9,
-    Carlo = 10,
-    Christa = 11,
-    Doris = 12,
-    David = 13,
-    Dietmar = 14,
-};
+#define CHARACTER_ID_VALUES(X) \
+    X(None, 0)                 \
+    X(Abdul, 1)                \
+    X(Achim, 2)                \
+    X(Alex, 3)                 \
+    X(Amir, 4)                 \
+    X(Anton, 5)                \
+    X(Berta, 6)                \
+    X(Betty, 7)                \
+    X(Bibi, 8)                 \
+    X(Britta, 9)               \
+    X(Carlo, 10)               \
+    X(Christa, 11)             \
+    X(Doris, 12)               \
+    X(David, 13)               \
+    X(Dietmar, 14)
 
-const EnumInfo& EnumInfoOf(CharacterId);
-std::string EnumName(CharacterId value);
+RH_ENUM_DECLARE(CharacterId, int32_t, CHARACTER_ID_VALUES)

@@ -6,12 +6,7 @@
 
 #include "game/core/EnumExtensions.h"
 
-enum class CharacterJobId : int32_t {
-    None = 0,
-    Doctor = 1,
-    Nurse = 2,
-    Surgeon = 3,
-};
+#define CHARACTER_JOB_ID_VALUES(X)                    \
+    X(None, 0) X(Doctor, 1) X(Nurse, 2) X(Surgeon, 3)
 
-const EnumInfo& EnumInfoOf(CharacterJobId);
-std::string EnumName(CharacterJobId value);
+RH_ENUM_DECLARE(CharacterJobId, int32_t, CHARACTER_JOB_ID_VALUES)

@@ -6,12 +6,7 @@
 
 #include "game/core/EnumExtensions.h"
 
-enum class HiddenObjectSizeId : int32_t {
-    None = 0,
-    Small = 1,
-    Medium = 2,
-    Large = 3,
-};
+#define HIDDEN_OBJECT_SIZE_ID_VALUES(X)             \
+    X(None, 0) X(Small, 1) X(Medium, 2) X(Large, 3)
 
-const EnumInfo& EnumInfoOf(HiddenObjectSizeId);
-std::string EnumName(HiddenObjectSizeId value);
+RH_ENUM_DECLARE(HiddenObjectSizeId, int32_t, HIDDEN_OBJECT_SIZE_ID_VALUES)

@@ -6,12 +6,7 @@
 
 #include "game/core/EnumExtensions.h"
 
-enum class MissionVehicleId : int32_t {
-    None = 0,
-    Truck = 1,
-    Helicopter = 2,
-    Boat = 3,
-};
+#define MISSION_VEHICLE_ID_VALUES(X)                   \
+    X(None, 0) X(Truck, 1) X(Helicopter, 2) X(Boat, 3)
 
-const EnumInfo& EnumInfoOf(MissionVehicleId);
-std::string EnumName(MissionVehicleId value);
+RH_ENUM_DECLARE(MissionVehicleId, int32_t, MISSION_VEHICLE_ID_VALUES)
