@@ -11,6 +11,17 @@ class Injector;
 class MediationBinder;
 }  // namespace mvc
 
+// The four functions of a bind entry, declared in its class:
+//   class BindHouse {
+//   public:
+//       RH_BIND_ENTRY_FUNCTIONS
+//   };
+#define RH_BIND_ENTRY_FUNCTIONS                              \
+    static void Services(mvc::Injector& injector);           \
+    static void Models(mvc::Injector& injector);             \
+    static void Mediators(mvc::MediationBinder& mediators);  \
+    static void Commands(mvc::CommandBinder& commands);
+
 struct SubsystemBindings {
     const char* name;
     void (*services)(mvc::Injector& injector);
