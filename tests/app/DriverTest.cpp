@@ -8,8 +8,8 @@
 
 #include "app/CommandLine.h"
 #include "app/Script.h"
-#include "RunGame.h"
 #include "game/core/SceneNames.h"
+#include "RunGame.h"
 
 namespace fs = std::filesystem;
 
