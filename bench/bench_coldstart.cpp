@@ -1,9 +1,9 @@
-// Cold start to the home screen, headless, through the real driver: from the start of the
-// process (SDL, runtime, content, SceneNames::Init and the start-up chain of a first run) until the scene
-// registered as SceneNames::Home is active, with the intro's skip control tapped as soon as it is on
-// screen (the logo movie's own length is left out). Prints the milliseconds of each stage and the
-// peak resident set size. A cold start happens once per process, so this is a plain program, not
-// a Google Benchmark; run it a few times and read the spread.
+// Cold start to the home screen, headless, through the real driver: from the start of the process
+// (SDL, runtime, content, SceneNames::Init and the start-up chain of a first run) until the scene
+// registered as SceneNames::Home is active, with the intro's skip control tapped as soon as it is
+// on screen (the logo movie's own length is left out). Prints the milliseconds of each stage and
+// the peak resident set size. A cold start happens once per process, so this is a plain program,
+// not a Google Benchmark; run it a few times and read the spread.
 //
 //   build/bench/bench_coldstart [--size WxH] [--prefs-dir DIR]    (default: a fresh folder, a first run)
 #include <sys/resource.h>

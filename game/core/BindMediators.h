@@ -1,5 +1,5 @@
 #pragma once
-// BindMediators: the third start-up command; binds each subsystem's view types to their mediator types.
+// BindMediators: the third start-up command; binds every subsystem's views to their mediators.
 
 #include "mvc/Command.h"
 #include "mvc/Injector.h"

@@ -1,6 +1,6 @@
 #pragma once
-// InitView: the view of SceneNames::Init. On its first frame (after registering with the context) it
-// requests the logo intro and then the persistent interface scene, both additive and
+// InitView: the view of SceneNames::Init. On its first frame (after registering with the context)
+// it requests the logo intro and then the persistent interface scene, both additive and
 // asynchronous, and destroys the placeholder camera that shows until the intro arrives.
 
 #include "engine/core/Object.h"

@@ -1,5 +1,5 @@
 #pragma once
-// BindHiddenObjects: the hidden-object search's bindings (the item-set commands and the search views come here).
+// BindHiddenObjects: the hidden-object search's bindings (item-set commands, search views to come).
 
 #include "game/core/Subsystems.h"
 

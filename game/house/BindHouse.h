@@ -1,5 +1,5 @@
 #pragma once
-// BindHouse: the house's bindings (the house model, its views and mediators come here).
+// BindHouse: the house's bindings (house model, views and mediators to come).
 
 #include "game/core/Subsystems.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// BindMinigames: the mini-games' bindings (the loader and the games' views come here).
+// BindMinigames: the mini-games' bindings (loader and game views to come).
 
 #include "game/core/Subsystems.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// BindMissions: the missions' bindings (the mission model, mission selection and the mission views come here).
+// BindMissions: the missions' bindings (mission model, mission selection and views to come).
 
 #include "game/core/Subsystems.h"
 
