@@ -1,6 +1,6 @@
 // Cold start to the home screen, as a player meets it: from the exec of a fresh process (the
-// dynamic loader and every shared library included) until the scene registered as "04_Home" is
-// active and takes input, headless through the real driver, with the intro's skip control tapped
+// dynamic loader and every shared library included) until the scene registered as
+// SceneNames::Home is active and takes input, headless through the real driver, with the intro's skip control tapped
 // as soon as it is on screen (the logo movie's own length is left out). Each run is a new
 // process: this program runs itself again as the measured child and reads the moments of its
 // stages; prints every run, the median and spread, and the peak resident set size.
@@ -27,18 +27,19 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/core/SceneNames.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* HOME = "04_Home";
-constexpr const char* INTRO = "03_VosselIntro";
+constexpr const char* HOME = SceneNames::Home;
+constexpr const char* INTRO = SceneNames::VosselIntro;
 constexpr const char* CHILD = "RH_COLDSTART_REPORT";  // the child's report file
 constexpr int FRAME_LIMIT = 1200;
 constexpr int STAGES = 6;
-const char* const STAGE_NAMES[STAGES] = {"main entered (loader done)", "SDL, runtime, content", "01_Init active, chain run",
-                                         "intro on screen", "skip tapped", "04_Home active"};
+const char* const STAGE_NAMES[STAGES] = {"main entered (loader done)", "SDL, runtime, content", "start-up scene active, chain run",
+                                         "intro on screen", "skip tapped", "home active"};
 
 // CLOCK_MONOTONIC in milliseconds: the same clock in the parent and in the child.
 double NowMs() {
@@ -60,7 +61,7 @@ std::string ColdStart(app::Driver& d, double* at) {
     at[1] = NowMs();
     engine::SceneManager& scenes = d.runtime().scenes();
     if (!engine::SceneRegistry::Has(HOME)) return std::string("no scene is registered as ") + HOME + ": nothing to measure yet";
-    if (!StepUntil(d, [&] { return scenes.IsLoaded("01_Init"); })) return "01_Init never became active";
+    if (!StepUntil(d, [&] { return scenes.IsLoaded(SceneNames::Init); })) return std::string(SceneNames::Init) + " never became active";
     at[2] = NowMs();
     if (!StepUntil(d, [&] { return scenes.IsLoaded(INTRO) && engine::Object::Find("SkipButton"); })) return "the intro's SkipButton never showed";
     at[3] = NowMs();
