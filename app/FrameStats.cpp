@@ -1,5 +1,7 @@
 #include "app/FrameStats.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -27,8 +29,10 @@ void FrameStats::Add(double frameMs, double nowMs) {
 void FrameStats::LogSummary() const {
     double span = _total.endMs - _total.startMs;
     double fps = span > 0 ? _total.frames * 1000.0 / span : 0.0;
-    engine::Log::Info("[FrameStats] run: frames={0} fps={1:0.0} over50ms={2} longest={3:0.0} ms", _total.frames, fps, _total.slow,
-                      _total.longest);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    engine::Log::Info("[FrameStats] run: frames={0} fps={1:0.0} over50ms={2} longest={3:0.0} ms peakRSS={4:0.0} MB", _total.frames, fps,
+                      _total.slow, _total.longest, usage.ru_maxrss / 1024.0);
 }
 
 }  // namespace app

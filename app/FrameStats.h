@@ -1,7 +1,7 @@
 #pragma once
 // Frame statistics of the development option --frame-stats: the frames of each second of wall
 // time, how many took over 50 ms and the longest one, logged once a second, and a summary of the
-// whole run ("[FrameStats] ..." lines).
+// whole run with the process's peak resident memory ("[FrameStats] ..." lines).
 
 #include <cstdint>
 
@@ -14,7 +14,7 @@ public:
     // Counts a frame of `frameMs` milliseconds ending at `nowMs` (any steady clock); logs the
     // second that ends with it.
     void Add(double frameMs, double nowMs);
-    // Logs the whole run: frames, average rate, slow frames, longest frame.
+    // Logs the whole run: frames, average rate, slow frames, longest frame, peak memory.
     void LogSummary() const;
 
     int64_t totalFrames() const { return _total.frames; }

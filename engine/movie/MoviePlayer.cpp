@@ -96,6 +96,10 @@ void MoviePlayer::Stop(MovieEnd why) {
     _lastEnd = why;
     if (Audio* audio = Audio::Current(); audio && _soundChannel && why != MovieEnd::Finished) audio->Stop(_soundChannel);
     _soundChannel = {};
+    // Nothing shows a movie that stopped: its decoder and frame go now, not with the next movie.
+    _stoppedSerial = _decoder->framesShown();
+    _decoder->Close();
+    ReleaseTexture();
     onEnded.Raise(why);
 }
 
@@ -134,7 +138,7 @@ double MoviePlayer::time() const {
 const std::vector<uint8_t>& MoviePlayer::framePixels() const { return _decoder->isOpen() ? _decoder->pixels() : NO_PIXELS; }
 int MoviePlayer::frameWidth() const { return _decoder->width(); }
 int MoviePlayer::frameHeight() const { return _decoder->height(); }
-int64_t MoviePlayer::frameSerial() const { return _decoder->framesShown(); }
+int64_t MoviePlayer::frameSerial() const { return _decoder->isOpen() ? _decoder->framesShown() : _stoppedSerial; }
 
 MovieRect MoviePlayer::FitRect(int screenWidth, int screenHeight) const {
     const int w = frameWidth(), h = frameHeight();
@@ -161,6 +165,7 @@ bool MoviePlayer::TextureAlive() const {
 void MoviePlayer::ReleaseTexture() {
     if (TextureAlive()) SDL_DestroyTexture(_texture);
     _texture = nullptr;
+    _uploadedSerial = -1;
     _textureRenderer = nullptr;
     _textureRendererId = 0;
 }

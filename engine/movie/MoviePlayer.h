@@ -71,7 +71,8 @@ public:
     const std::vector<uint8_t>& framePixels() const;
     int frameWidth() const;
     int frameHeight() const;
-    // Counts the frames shown; changes whenever the pixels change.
+    // Counts the frames shown; changes whenever the pixels change. A stopped movie keeps its
+    // count, though its decoder and frame are released when it stops.
     int64_t frameSerial() const;
 
     // Where the frame goes on a screen of this size: as large as fits, centred, aspect kept.
@@ -108,6 +109,7 @@ private:
     uint64_t _textureRendererId = 0;
     SDL_Texture* _texture = nullptr;
     int64_t _uploadedSerial = -1;
+    int64_t _stoppedSerial = 0;
     MoviePlayer* _previous = nullptr;
 };
 

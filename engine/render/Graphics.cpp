@@ -4,6 +4,7 @@
 #include "engine/physics/Physics2D.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <map>
@@ -244,6 +245,8 @@ bool Graphics::PrepareScene(Scene& scene) {
     bool done = _textures->FinishPrepared(PREPARE_BUDGET_MS);
     if (done || NowMs() - _prepareStartMs >= PREPARE_LIMIT_MS) {
         _preparingScene = nullptr;
+        // The worker's rasters were freed in its own malloc arena: hand that memory back.
+        malloc_trim(0);
         return true;
     }
     return false;

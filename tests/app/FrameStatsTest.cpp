@@ -18,7 +18,7 @@ TEST(FrameStatsTest, LogsEachSecondAndTheRun) {
     for (int i = 0; i < 25; ++i) stats.Add(40, now += 40);
     EXPECT_TRUE(log.Contains("[FrameStats] fps=25.0 frames=25 over50ms=0 longest=40.0 ms"));
     stats.LogSummary();
-    EXPECT_TRUE(log.Contains("[FrameStats] run: frames=84 fps=42.0 over50ms=1 longest=72.0 ms")) << log.Lines().back().text;
+    EXPECT_TRUE(log.Contains("[FrameStats] run: frames=84 fps=42.0 over50ms=1 longest=72.0 ms peakRSS=")) << log.Lines().back().text;
     EXPECT_EQ(stats.totalSlowFrames(), 1);
 }
 
@@ -26,5 +26,5 @@ TEST(FrameStatsTest, AnEmptyRunSummarisesWithoutARate) {
     engine::LogCapture log;
     app::FrameStats stats;
     stats.LogSummary();  // nothing counted: no rate, no division by zero
-    EXPECT_TRUE(log.Contains("[FrameStats] run: frames=0 fps=0.0 over50ms=0 longest=0.0 ms")) << log.Lines().back().text;
+    EXPECT_TRUE(log.Contains("[FrameStats] run: frames=0 fps=0.0 over50ms=0 longest=0.0 ms peakRSS=")) << log.Lines().back().text;
 }
