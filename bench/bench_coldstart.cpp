@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < STAGES; ++i) {
         std::vector<double> v;
         for (const Run& r : all) v.push_back(r.ms[i]);
-        std::printf("  %-28s median %7.1f ms  (%.1f to %.1f)\n", STAGE_NAMES[i], Median(v), *std::min_element(v.begin(), v.end()),
+        std::printf("  %-34s median %7.1f ms  (%.1f to %.1f)\n", STAGE_NAMES[i], Median(v), *std::min_element(v.begin(), v.end()),
                     *std::max_element(v.begin(), v.end()));
     }
     std::vector<double> peaks;
