@@ -87,6 +87,7 @@ int Driver::Setup() {
     // game starts with the logo movie: its decoder's libraries load while the rest starts up.
     engine::MovieDecoder::LoadPluginInBackground();
     _movies = std::make_unique<engine::MoviePlayer>(*_runtime);
+    _movies->openInBackground = !headless;
     _input = std::make_unique<engine::InputSystem>(*_runtime);
     _input->quitRequested.Connect([this] { RequestQuit(); });
     auto mode = headless ? engine::DisplayMode::Headless : engine::DisplayMode::Windowed;

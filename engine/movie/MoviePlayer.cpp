@@ -1,8 +1,10 @@
 #include "engine/movie/MoviePlayer.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "engine/audio/AudioClip.h"
@@ -62,28 +64,50 @@ bool MoviePlayer::Play(std::string_view path) {
         }
         file = *located;
     }
-    std::string error;
-    if (!_decoder->Open(file, error)) {
-        Log::Error("[MoviePlayer] Cannot play '{0}': {1}", path, error);
-        _lastEnd = MovieEnd::Failed;
+    _path = std::string(path);
+    const bool withSound = Audio::Current() != nullptr;
+    if (openInBackground) {
+        _opening = std::async(std::launch::async, [file, withSound] { return Open(file, withSound); });
+        _playing = true;
+        _lastEnd = MovieEnd::None;
+        _lengthMicros = 0;
+        _startMicros = _runtime.timeMicros();
+        _startFrame = _runtime.frameCount();
+        return true;
+    }
+    return Start(Open(file, withSound));
+}
+
+MoviePlayer::Opened MoviePlayer::Open(const std::string& file, bool withSound) {
+    Opened o;
+    o.decoder = std::make_unique<MovieDecoder>();
+    if (!o.decoder->Open(file, o.error)) return o;
+    o.decoder->AdvanceTo(0);  // the first frame is there at once
+    if (withSound) o.hasSound = o.decoder->DecodeAudio(44100, 2, o.sound);
+    return o;
+}
+
+bool MoviePlayer::Start(Opened opened) {
+    if (!opened.decoder->isOpen()) {
+        Log::Error("[MoviePlayer] Cannot play '{0}': {1}", _path, opened.error);
+        if (_playing) {
+            Stop(MovieEnd::Failed);
+        } else {
+            _lastEnd = MovieEnd::Failed;
+        }
         return false;
     }
+    _decoder = std::move(opened.decoder);
     _lengthMicros = _decoder->durationMicros();
     _startMicros = _runtime.timeMicros();
     _startFrame = _runtime.frameCount();
-    _path = std::string(path);
     _playing = true;
     _lastEnd = MovieEnd::None;
-    _decoder->AdvanceTo(0);  // the first frame is there at once
-
-    if (Audio* audio = Audio::Current()) {
-        std::vector<int16_t> samples;
-        if (_decoder->DecodeAudio(44100, 2, samples)) {
-            auto clip = AudioClip::FromSamples(std::string(path), samples.data(), samples.size() / 2, 2, 44100);
-            _soundChannel = audio->PlayOneShot(clip, 1.0f);
-        }
+    if (Audio* audio = Audio::Current(); audio && opened.hasSound) {
+        auto clip = AudioClip::FromSamples(_path, opened.sound.data(), opened.sound.size() / 2, 2, 44100);
+        _soundChannel = audio->PlayOneShot(clip, 1.0f);
     }
-    Log::Info("[MoviePlayer] Playing '{0}' ({1} s)", path, length());
+    Log::Info("[MoviePlayer] Playing '{0}' ({1} s)", _path, length());
     return true;
 }
 
@@ -92,6 +116,7 @@ void MoviePlayer::Cancel() {
 }
 
 void MoviePlayer::Stop(MovieEnd why) {
+    if (_opening.valid()) _opening.get();  // stopped while it opened: what it opened goes
     _playing = false;
     _lastEnd = why;
     if (Audio* audio = Audio::Current(); audio && _soundChannel && why != MovieEnd::Finished) audio->Stop(_soundChannel);
@@ -100,6 +125,7 @@ void MoviePlayer::Stop(MovieEnd why) {
     _stoppedSerial = _decoder->framesShown();
     _decoder->Close();
     ReleaseTexture();
+    malloc_trim(0);  // the decoder's buffers came from threads' own malloc arenas
     onEnded.Raise(why);
 }
 
@@ -115,6 +141,18 @@ bool AnyFingerCameDown() {
 
 void MoviePlayer::Tick() {
     if (!_playing) return;
+    if (_opening.valid()) {
+        if (_opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            // Still opening: a touch may cancel it already.
+            if (cancelOnTouch && _runtime.frameCount() > _startFrame && AnyFingerCameDown()) {
+                Log::Info("[MoviePlayer] '{0}' cancelled by a touch", _path);
+                Stop(MovieEnd::Cancelled);
+            }
+            return;
+        }
+        Start(_opening.get());
+        return;
+    }
     // Touches of the frame the movie started in came before it was on screen.
     if (cancelOnTouch && _runtime.frameCount() > _startFrame && AnyFingerCameDown()) {
         Log::Info("[MoviePlayer] '{0}' cancelled by a touch", _path);

@@ -3,7 +3,13 @@
 // movie brings its chime.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
+#include <string>
+#include <filesystem>
+#include <chrono>
+#include <thread>
 
 #include <SDL.h>
 
@@ -100,6 +106,47 @@ TEST_F(MovieTest, TheWaitEndsWithTheMovieWhenNotCancelled) {
     runtime.StepFrames(61);
     EXPECT_TRUE(probe->resumed);
     EXPECT_EQ(player.lastEnd(), MovieEnd::Finished);
+}
+
+TEST_F(MovieTest, OpenedInTheBackgroundTheMovieIsBlackUntilReadyThenRunsItsWholeLength) {
+    player.openInBackground = true;
+    ASSERT_TRUE(player.Play(TestClip()));
+    EXPECT_TRUE(player.IsPlaying());
+    // Frames go by while it opens: it shows nothing yet and its clock has not started.
+    int waited = 0;
+    while (player.framePixels().empty() && waited < 100000) {
+        runtime.StepFrames(1);
+        ++waited;
+        if (waited % 50 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(player.framePixels().empty());
+    EXPECT_TRUE(log.Contains("[MoviePlayer] Playing '" + TestClip() + "' (1 s)")) << log.Lines().back().text;
+    EXPECT_DOUBLE_EQ(player.time(), 0.0);
+    const int frames = static_cast<int>((player.lengthMicros() + runtime.fixedFrameMicros() - 1) / runtime.fixedFrameMicros());
+    runtime.StepFrames(frames - 1);
+    EXPECT_TRUE(player.IsPlaying());
+    runtime.StepFrames(1);
+    EXPECT_EQ(ends, std::vector<MovieEnd>{MovieEnd::Finished});
+}
+
+TEST_F(MovieTest, AMovieCancelledWhileItOpensEndsOnceAndAnUnreadableOneFails) {
+    player.openInBackground = true;
+    ASSERT_TRUE(player.Play(TestClip()));
+    player.Cancel();
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_TRUE(player.framePixels().empty());
+    runtime.StepFrames(2);
+    EXPECT_EQ(ends, std::vector<MovieEnd>{MovieEnd::Cancelled});
+    // A file that is there but no movie: found at once, failed once opened.
+    const std::string notAMovie = (std::filesystem::temp_directory_path() / ("rh-not-a-movie-" + std::to_string(::getpid()) + ".mp4")).string();
+    std::ofstream(notAMovie) << "not a movie";
+    ASSERT_TRUE(player.Play(notAMovie));
+    for (int i = 0; i < 100000 && player.IsPlaying(); ++i) runtime.StepFrames(1);
+    std::filesystem::remove(notAMovie);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_EQ(player.lastEnd(), MovieEnd::Failed);
+    EXPECT_TRUE(log.Contains("[MoviePlayer] Cannot play '" + notAMovie + "'"));
+    EXPECT_EQ(ends, (std::vector<MovieEnd>{MovieEnd::Cancelled, MovieEnd::Failed}));
 }
 
 TEST_F(MovieTest, AMissingMovieIsAnErrorAndTheWaitDoesNotHang) {
