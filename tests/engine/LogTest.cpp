@@ -55,10 +55,6 @@ TEST(LogTest, SinksReceiveLevelsAndCanBeRemoved) {
     EXPECT_EQ(outer.Count("[X::Y]"), 3);
 }
 
-}  // namespace
-
-namespace {
-
 // Points standard error at `fd` while it lives, with the log writing to it.
 class StderrRedirect {
 public:
@@ -96,8 +92,6 @@ void WriteOneOfEach() {
 }
 
 const char* const kWritten = "[X::Y] plain 1\n[X::Y] careful 2 (warning)\n[X::Y] broken 3 (error)\n";
-
-}  // namespace
 
 TEST(LogTest, FileAndPipeLinesStartWithTheOriginAndEndWithTheLevel) {
     fs::path file = fs::temp_directory_path() / ("rh_log_" + std::to_string(getpid()) + ".txt");
@@ -158,3 +152,5 @@ TEST(LogTest, OnATerminalWarningsAndErrorsAreColoured) {
     close(slave);
     close(master);
 }
+
+}  // namespace
