@@ -232,9 +232,9 @@ def rug(cx, w, colour, stripe):
 
 
 def mouse_hole(x):
-    b = pth(f"M{x - 40},{FLOOR + 3} V{FLOOR - 30} Q{x - 40},{FLOOR - 68} {x},{FLOOR - 68} "
-            f"Q{x + 40},{FLOOR - 68} {x + 40},{FLOOR - 30} V{FLOOR + 3} Z", "#3b3350", 6)
-    return b
+    """An arched hole in the skirting, 100 wide and 84 high, its middle at x."""
+    return pth(f"M{x - 50},{FLOOR + 3} V{FLOOR - 40} Q{x - 50},{FLOOR - 84} {x},{FLOOR - 84} "
+               f"Q{x + 50},{FLOOR - 84} {x + 50},{FLOOR - 40} V{FLOOR + 3} Z", "#3b3350", 6)
 
 
 # --- the rooms
@@ -715,9 +715,10 @@ def dock():
     b += circ(240, 190, 10, "#8f93a6", 4)
     b += frame_picture(460, 190, 220, 170, "boat", SKY)
     # oars and a locker
-    b += ln(820, 180, 760, 560, WOOD_DARK, 14) + ell(752, 590, 22, 50, WOOD, 5, rot=10)
-    b += ln(880, 180, 860, 560, WOOD_DARK, 14) + ell(858, 590, 22, 50, WOOD, 5, rot=4)
-    b += ln(780, 180, 920, 180, INK, 8)
+    for x0, x1, rot in [(740, 920, -26), (920, 740, 26)]:
+        b += ln(x0, 170, x1, 470, INK, 18) + ln(x0, 170, x1, 470, WOOD, 9)
+        b += ell(x1 + (x1 - x0) * 0.12, 506, 26, 58, WOOD, 6, rot=rot)
+    b += circ(830, 320, 12, "#8f93a6", 5)
     b += cabinet(1000, 560, 220, 200, "#7ec8f5", 2, YELLOW)
     # the water in the berth, a little below the quay; its surface is at DOCK_WATER
     w = DOCK_WATER
@@ -727,6 +728,11 @@ def dock():
         b += pth(f"M{x},{w + 2} q40,-16 80,0 t80,0", "none", 7, WHITE)
     for x, y in [(860, 960), (1360, 920), (1700, 1010), (1100, 1040)]:
         b += pth(f"M{x},{y} q40,-16 80,0", "none", 6, "#cfeeff")
+    fx, fy = 1620, 980
+    b += ell(fx, fy, 40, 22, YELLOW, 5) + poly([(fx + 36, fy), (fx + 66, fy - 18), (fx + 66, fy + 18)], YELLOW, 5)
+    b += circ(fx - 18, fy - 5, 5, INK, stroke=None)
+    for k, (dx, dy, r) in enumerate([(-52, -30, 8), (-62, -58, 6), (-56, -82, 4)]):
+        b += circ(fx + dx, fy + dy, r, "#cfeeff", 3)
     # the jetty on posts along the left, with fenders and a bollard with rope
     jy = w - 46
     for x in (40, 340, 640):
@@ -738,16 +744,20 @@ def dock():
         b += rect(x, jy + 40, 36, 70, "#4b4b5c", r=16, sw=5)
     b += rect(620, jy - 50, 50, 50, "#4b4b5c", r=10, sw=5) + rect(610, jy - 60, 70, 18, "#6a6478", r=8, sw=5)
     b += pth(f"M670,{jy - 30} Q740,{jy} 770,{jy + 60} Q790,{jy + 110} 760,{jy + 160}", "none", 9, "#e0b877")
-    b += ell(300, jy - 14, 80, 16, "#e0b877", 6) + ell(300, jy - 22, 54, 10, "none", 5, "#c8a064")
-    s.append((140, jy, LARGE))
+    b += ell(270, jy - 14, 80, 16, "#e0b877", 6) + ell(270, jy - 22, 54, 10, "none", 5, "#c8a064")
+    s.append((100, jy, LARGE))
     s.append((420, jy, MEDIUM))
     s.append((1110, 560, MEDIUM))
     b += shelf(1000, 360, 260, WOOD)
     b += rect(1030, 290, 60, 70, YELLOW, r=10, sw=5) + rect(1044, 270, 32, 24, YELLOW, r=6, sw=5)
     s.append((1200, 360, SMALL))
-    # a crate on the quay
-    b += rect(1300, 770, 100, 80, WOOD, r=8) + ln(1300, 770, 1400, 850, WOOD_DARK, 6) + ln(1400, 770, 1300, 850, WOOD_DARK, 6)
-    s.append((1350, 770, SMALL))
+    # a crate on the jetty; the boat's berth is right of it, x 780..1380
+    b += rect(490, jy - 80, 100, 80, WOOD, r=8) + ln(490, jy - 80, 590, jy, WOOD_DARK, 6) + ln(590, jy - 80, 490, jy, WOOD_DARK, 6)
+    s.append((540, jy - 80, SMALL))
+    # a shelf with a lantern under the life ring
+    b += shelf(100, 500, 260, WOOD)
+    b += rect(140, 420, 56, 70, YELLOW, r=12, sw=5) + rect(150, 440, 36, 34, "#fff3b0", r=6, sw=4) + pth("M152,420 Q168,396 184,420", "none", 5)
+    s.append((300, 500, SMALL))
     return room(b, d), s
 
 
@@ -803,7 +813,7 @@ def kitchen():
     b += rect(520, 664, 40, 16, SKY, r=4, sw=3)
     s.append((630, 680, MEDIUM))
     # the mouse's hole
-    b += mouse_hole(860)
+    b += mouse_hole(898)
     s.append((500, 930, LARGE))
     s.append((1400, 930, LARGE))
     return room(b, d), s

@@ -223,13 +223,19 @@ def sky(top, mid, low, sun, sun_rim, clouds_fill, sun_xy=(1500, 260), stars=Fals
 # --- highlight, radio, note
 
 def room_highlight():
+    """A glowing rounded frame around the room: soft yellow bands fading inwards and outwards
+    around a bright white line, sparkles in the corners; the middle stays clear."""
     b = ""
-    for inset, sw, colour, op in [(26, 52, YELLOW, 0.25), (30, 34, YELLOW, 0.5), (32, 20, "#ffe8a3", 0.9), (32, 8, WHITE, 1)]:
-        b += (f'<rect x="{inset}" y="{inset}" width="{1920 - 2 * inset}" height="{1080 - 2 * inset}" rx="60" ry="60" '
+    inset = 48
+    for sw, colour, op in [(96, YELLOW, 0.14), (70, YELLOW, 0.25), (46, YELLOW, 0.5), (28, "#ffe8a3", 0.95), (12, WHITE, 1)]:
+        b += (f'<rect x="{inset}" y="{inset}" width="{1920 - 2 * inset}" height="{1080 - 2 * inset}" rx="70" ry="70" '
               f'fill="none" stroke="{colour}" stroke-width="{sw}" stroke-opacity="{op}"/>')
-    for x, y in [(32, 32), (1888, 32), (32, 1048), (1888, 1048)]:
-        b += pth(f"M{x},{y - 44} Q{x + 6},{y - 6} {x + 44},{y} Q{x + 6},{y + 6} {x},{y + 44} "
-                 f"Q{x - 6},{y + 6} {x - 44},{y} Q{x - 6},{y - 6} {x},{y - 44} Z", WHITE, 5, YELLOW_DARK)
+    for x, y in [(76, 76), (1844, 76), (76, 1004), (1844, 1004)]:
+        b += pth(f"M{x},{y - 58} Q{x + 8},{y - 8} {x + 58},{y} Q{x + 8},{y + 8} {x},{y + 58} "
+                 f"Q{x - 8},{y + 8} {x - 58},{y} Q{x - 8},{y - 8} {x},{y - 58} Z", WHITE, 6, YELLOW_DARK)
+    for x, y in [(960, inset), (960, 1080 - inset), (inset, 540), (1920 - inset, 540)]:
+        b += pth(f"M{x},{y - 30} Q{x + 5},{y - 5} {x + 30},{y} Q{x + 5},{y + 5} {x},{y + 30} "
+                 f"Q{x - 5},{y + 5} {x - 30},{y} Q{x - 5},{y - 5} {x},{y - 30} Z", WHITE, 5, YELLOW_DARK)
     return svg(1920, 1080, b)
 
 
@@ -342,6 +348,51 @@ def boat():
     return svg(600, 250, b)
 
 
+# --- sky movers and small decorations
+
+def sky_cloud():
+    return svg(400, 220, cloud(200, 130, 1.05, WHITE, 6))
+
+
+def balloon():
+    d = Defs()
+    b = ln(70, 214, 86, 250, INK, 4) + ln(130, 214, 114, 250, INK, 4)
+    b += pth("M100,226 C40,200 10,150 10,100 C10,44 52,8 100,8 C148,8 190,44 190,100 C190,150 160,200 100,226 Z",
+             d.lin(0, 0, 200, 0, [(0, CORAL), (0.2, CORAL), (0.2, YELLOW), (0.4, YELLOW), (0.4, CORAL), (0.6, CORAL),
+                                  (0.6, YELLOW), (0.8, YELLOW), (0.8, CORAL), (1, CORAL)]), 7)
+    b += pth("M100,8 C70,40 64,160 100,226 M100,8 C130,40 136,160 100,226", "none", 5)
+    b += shine(40, 80, 56, 46, 8, 0.7)
+    b += rect(78, 248, 44, 32, "#c98f5e", r=6, sw=5) + ln(78, 260, 122, 260, "#a0785a", 4)
+    return svg(200, 290, b, d.text())
+
+
+def bird():
+    b = pth("M6,30 Q24,8 40,28 Q56,8 74,30", "none", 8, INK)
+    return svg(80, 40, b)
+
+
+def mouse():
+    """A mouse peeking out: its bottom edge stands on the floor line at the hole."""
+    b = ell(60, 92, 44, 8, "#3b3350", stroke=None, op=0.35)
+    for x in (26, 94):
+        b += circ(x, 34, 22, "#b8b2c4", 6) + circ(x, 34, 12, "#ffb3c7", stroke=None)
+    b += pth("M14,96 Q14,42 60,40 Q106,42 106,96 Z", "#b8b2c4", 6)
+    b += circ(44, 62, 7, INK, stroke=None) + circ(76, 62, 7, INK, stroke=None)
+    b += circ(46, 60, 2.5, WHITE, stroke=None) + circ(78, 60, 2.5, WHITE, stroke=None)
+    b += circ(60, 78, 8, "#ff8fab", 4)
+    for dy in (-4, 6):
+        b += ln(44, 80 + dy, 10, 76 + dy * 2, INK, 3) + ln(76, 80 + dy, 110, 76 + dy * 2, INK, 3)
+    # drawn at 120 x 100 and shown at 0.7 of that, small enough for the kitchen's hole
+    return svg(84, 70, f'<g transform="scale(0.7)">{b}</g>')
+
+
+def glow():
+    """A soft round light for blinking lamps and panels; tint it when drawn."""
+    d = Defs()
+    b = circ(50, 50, 50, d.rad(50, 50, 50, [(0, WHITE, 1), (0.35, "#fff6c8", 0.85), (1, "#fff6c8", 0)]), stroke=None)
+    return svg(100, 100, b, d.text())
+
+
 # --- house buttons
 
 def home_symbol():
@@ -371,6 +422,11 @@ def main():
     write("house/room_highlight.svg", room_highlight())
     write("house/radio.svg", radio())
     write("house/radio_note.svg", radio_note())
+    write("house/sky/cloud.svg", sky_cloud())
+    write("house/sky/balloon.svg", balloon())
+    write("house/sky/bird.svg", bird())
+    write("house/decor/mouse.svg", mouse())
+    write("house/decor/glow.svg", glow())
     write("house/vehicles/ambulance.svg", ambulance())
     write("house/vehicles/helicopter.svg", helicopter())
     write("house/vehicles/helicopter_rotor.svg", helicopter_rotor())
