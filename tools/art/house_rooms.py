@@ -590,6 +590,9 @@ def op():
     s.append((420, 310, SMALL))
     s.append((1720, 930, LARGE))
     b += cabinet(1640, 640, 230, 210, "#8fd9c4", 2, WHITE)
+    b += wall_clock(1270, 160, 50, MINT_DARK)
+    b += pth("M1244,560 H1352 Q1348,616 1298,616 Q1248,616 1244,560 Z", WHITE, 6) + ln(1298, 616, 1298, 830, "#8f93a6", 14)
+    b += pth("M1326,560 V500 Q1326,484 1310,484 H1290", "none", 12, "#8f93a6") + pth("M1326,560 V500 Q1326,484 1310,484 H1290", "none", 3, INK)
     s.append((1760, 640, MEDIUM))
     return room(b, d), s
 
@@ -649,6 +652,10 @@ def curtains_side(x, y, colour):
 def helipad():
     d, s = Defs(), []
     b = ""
+    # floodlights behind the rail
+    for x in (640, 1300):
+        b += ln(x, 520, x, 780, "#8f93a6", 12) + ln(x, 520, x, 780, INK, 3)
+        b += rect(x - 36, 486, 72, 42, "#6a6478", r=12, sw=6) + ell(x, 528, 28, 9, "#fff3b0", 5)
     # rail across the back of the roof
     b += rect(0, 690, 1920, 14, WHITE, r=7, sw=5)
     for x in range(30, 1920, 120):
@@ -687,10 +694,11 @@ def helipad():
     b += rect(100, 740, 160, 110, WOOD, r=8) + ln(100, 740, 260, 850, WOOD_DARK, 6) + ln(260, 740, 100, 850, WOOD_DARK, 6)
     s.append((180, 740, MEDIUM))
     b += rect(1410, 720, 90, 130, CORAL, r=12, sw=6) + rect(1430, 744, 50, 80, WHITE, r=8, sw=4)
+    b += plant(1880, 850, 0.6, CORAL) + plant(1540, 850, 0.5, "#7ec8f5")
     s.append((1455, 720, SMALL))
     s.append((330, 900, LARGE))
     s.append((1640, 900, LARGE))
-    return room(b, d) if False else svg(1920, 1080, b, d.text()), s
+    return svg(1920, 1080, b, d.text()), s
 
 
 def dock():
@@ -889,7 +897,7 @@ def tooth(x, y, s):
 def pharmacy():
     d, s = Defs(), []
     b = base(d, "#ffe9dc", "#ffd2bf", "#d9c6f0", "planks", "dots")
-    b += lamp(760, YELLOW, glow=d) + lamp(1500, YELLOW, glow=d)
+    b += lamp(720, YELLOW, glow=d) + lamp(1200, YELLOW, glow=d)
     # the green sign
     b += rect(860, 90, 200, 200, WHITE, r=30, sw=7)
     b += cross_badge(960, 190, 76, "#5fb24a", 7)
@@ -920,8 +928,10 @@ def pharmacy():
         for j in range(2):
             b += ell(x + 28 + j * 34, 570, 12, 8, c, 3)
     s.append((1180, 600, MEDIUM))
-    # a mortar with its pestle and a ladder
-    b += ell(1050, 420, 0, 0, "none", stroke=None)
+    # a plant and a mortar with its pestle on the shelves, a ladder
+    b += plant(200, 140, 0.45, "#7ec8f5")
+    b += ln(1560, 140 - 70, 1600, 140 - 118, WOOD_DARK, 14) + ln(1560, 140 - 70, 1600, 140 - 118, INK, 3)
+    b += pth("M1500,92 H1620 Q1616,140 1560,140 Q1504,140 1500,92 Z", WHITE, 6) + rect(1494, 84, 132, 16, "#d8d8e0", r=8, sw=5)
     b += ln(1240, 300, 1190, 850, WOOD_DARK, 12) + ln(1300, 300, 1280, 850, WOOD_DARK, 12)
     for k in range(6):
         y = 360 + k * 84
