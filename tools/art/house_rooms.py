@@ -21,7 +21,9 @@ SMALL, MEDIUM, LARGE = "Small", "Medium", "Large"
 
 def base(d, wall, low, floor, floor_kind="planks", pattern=None, rail=WHITE):
     """Back wall with a pattern and a lower panel, floor, skirting and a ceiling trim."""
-    b = rect(0, 0, 1920, FLOOR, d.lin(0, 0, 0, FLOOR, [(0, mix(wall, WHITE, 0.35)), (1, wall)]), stroke=None)
+    # each layer costs raster time over its whole area, so the layers barely overlap
+    top = 620 if low else FLOOR
+    b = rect(0, 34, 1920, top - 34, d.lin(0, 0, 0, FLOOR, [(0, mix(wall, WHITE, 0.35)), (1, wall)]), stroke=None)
     pat = mix(wall, INK, 0.07)
     if pattern == "dots":
         for row, y in enumerate(range(90, 600, 90)):
@@ -695,6 +697,15 @@ def helipad():
     s.append((180, 740, MEDIUM))
     b += rect(1410, 720, 90, 130, CORAL, r=12, sw=6) + rect(1430, 744, 50, 80, WHITE, r=8, sw=4)
     b += plant(1880, 850, 0.6, CORAL) + plant(1540, 850, 0.5, "#7ec8f5")
+    # a bench by the rail and a flower box under the hut's window
+    b += shadow(470, 852, 110, 10)
+    b += rect(370, 730, 200, 26, WOOD, r=10) + rect(370, 680, 200, 22, WOOD, r=10)
+    b += ln(390, 756, 384, 848, INK, 9) + ln(550, 756, 556, 848, INK, 9) + ln(470, 702, 470, 730, INK, 6)
+    s.append((470, 730, MEDIUM))
+    b += rect(1756, 574, 98, 26, CORAL, r=8, sw=5)
+    for k, c in enumerate([YELLOW, WHITE, YELLOW]):
+        b += circ(1776 + k * 28, 566, 10, c, 4)
+    s.append((1805, 574, SMALL))
     s.append((1455, 720, SMALL))
     s.append((330, 900, LARGE))
     s.append((1640, 900, LARGE))

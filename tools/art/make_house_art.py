@@ -139,6 +139,11 @@ WEIR_X = 8660
 def ground():
     d = Defs()
     b = ""
+    # soft far hills on both sides, sloping down to the grass before they reach the house
+    g = GRASS_Y + 10
+    b += pth(f"M-10,{g} V{g - 200} C300,{g - 300} 700,{g - 240} 1000,{g - 170} C1300,{g - 110} 1600,{g - 60} {HOUSE_X0 - 60},{g} Z", "#b6e59a", 7)
+    b += pth(f"M{HOUSE_X1 + 60},{g} C8600,{g - 120} 9000,{g - 300} 9500,{g - 260} C9800,{g - 240} 9900,{g - 220} 10010,{g - 230} V{g} Z", "#b6e59a", 7)
+    b += pth(f"M-10,{g} V{g - 90} C400,{g - 150} 900,{g - 60} 1300,{g - 40} C1500,{g - 30} 1700,{g - 10} 1800,{g} Z", "#9cdb7e", 7)
     # things standing behind the road and the river banks, above the grass line
     for x, s in [(260, 1.6), (1250, 1.3)]:
         b += tree(x, GRASS_Y - 10, s)
@@ -440,9 +445,11 @@ def main():
         write(f"house/rooms/{rid}.svg", text)
         spots[rid] = [{"x": round((x - 960) / 100, 2), "y": round((540 - y) / 100, 2), "size": size}
                       for x, y, size in room_spots]
+    # one room a block, one spot a line
+    rooms = [f'  "{rid}": [\n' + ",\n".join("    " + json.dumps(e) for e in entries) + "\n  ]"
+             for rid, entries in spots.items()]
     with open(os.path.join(ROOT, "data", "art", "house", "rooms", "spots.json"), "w") as f:
-        json.dump(spots, f, indent=1)
-        f.write("\n")
+        f.write("{\n" + ",\n".join(rooms) + "\n}\n")
 
 
 if __name__ == "__main__":
