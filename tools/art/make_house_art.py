@@ -309,16 +309,17 @@ def helicopter():
     # tail boom, fin and tail rotor
     b += pth("M250,130 L60,118 Q44,118 44,132 L48,150 L250,176 Z", CORAL, 7)
     b += pth("M40,132 L20,70 Q18,58 32,58 H50 Q60,58 62,70 L80,132 Z", CORAL_DARK, 7)
-    b += circ(38, 96, 30, WHITE, 5, op=0.5) + ln(16, 96, 60, 96, INK, 6) + ln(38, 74, 38, 118, INK, 6) + circ(38, 96, 7, INK, stroke=None)
+    b += circ(70, 138, 28, WHITE, 5, op=0.5) + ln(46, 138, 94, 138, INK, 6) + ln(70, 114, 70, 162, INK, 6) + circ(70, 138, 7, INK, stroke=None)
     # body and canopy
     b += pth("M232,86 Q240,58 300,58 H470 Q590,58 630,150 Q646,190 610,222 Q586,240 540,240 H280 Q226,240 220,190 Z", CORAL, 8)
     b += pth("M486,76 Q576,80 608,150 Q612,164 598,166 H486 Z", GLASS, 6)
     b += shine(510, 140, 540, 100, 7, 0.8)
     b += rect(300, 90, 120, 66, GLASS, r=14, sw=6) + shine(316, 130, 340, 106, 6, 0.8)
-    b += cross_badge(446, 192, 28, CORAL_DARK, 5)
-    b += pth("M226,200 H616", "none", 5, CORAL_DARK)
+    b += cross_badge(452, 180, 24, CORAL_DARK, 5)
+    b += pth("M228,214 H612", "none", 5, CORAL_DARK)
     # mast and skids
-    b += rect(350, 36, 44, 26, "#8f93a6", r=8, sw=6)
+    mx, my = HELI_MAST
+    b += rect(mx - 22, my + 2, 44, 26, "#8f93a6", r=8, sw=6)
     b += ln(300, 240, 290, 270, INK, 8) + ln(540, 240, 552, 270, INK, 8)
     b += pth("M228,272 H610 Q636,272 646,256", "none", 10, INK)
     b += circ(630, 186, 10, YELLOW, 4)
