@@ -29,20 +29,21 @@ WOOD = "#e8b98a"
 
 # --- building pieces
 
-def wall_piece(open_bottom=0):
-    """A wall 80 x 1140: cream stone with a mint band at the slab. With open_bottom > 0 the lower
-    open_bottom pixels are a doorway (transparent), framed by a lintel."""
+def wall_piece(opening=0):
+    """A wall 80 x 1140: cream stone over a foot that continues the floor slab it stands on (the
+    bottom 60 px). With an opening, a doorway that high (transparent) stands on the foot,
+    under a yellow-striped lintel."""
     b = ""
-    top_h = 1140 - open_bottom
-    b += rect(4, 0, 72, top_h, "#fff8ec", sw=5)
+    foot = 1080
+    top_h = foot - opening
+    b += rect(4, -6, 72, top_h + 6, "#fff8ec", sw=5)
     for y in range(60, top_h - 40, 120):
         b += ln(12, y, 68, y, "#eadfcb", 5)
-        b += ln(40, y + 60, 40, y + 60, "#eadfcb", 5) if y + 60 < top_h else ""
-    b += rect(0, 0, 80, 60, MINT, r=8, sw=5) + ln(6, 44, 74, 44, MINT_DARK, 4)
-    if open_bottom:
+    if opening:
         b += rect(0, top_h - 36, 80, 36, YELLOW, r=6, sw=5)
         for k in range(3):
             b += pth(f"M{8 + k * 26},{top_h - 6} L{24 + k * 26},{top_h - 30}", "none", 6, INK)
+    b += rect(-4, foot + 3, 88, 54, "#f4ebdb", sw=5) + rect(-4, foot + 3, 88, 16, MINT, sw=4)
     return svg(80, 1140, b)
 
 
