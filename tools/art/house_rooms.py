@@ -515,10 +515,10 @@ def reception():
     # the boss's desk with its computer (also drawn alone in front of the boss)
     b += reception_desk()
     s.append((1220, 640, SMALL))
-    # the radio's sideboard (the radio stands in the middle of its top) and a water cooler
+    # a sideboard, the radio's shelf (it stands in the middle) and a water cooler
     b += cabinet(1720, 660, 170, 190, MINT, 1, YELLOW)
+    s.append((1805, 660, MEDIUM))
     b += shelf(1700, 440, 200, WOOD)
-    s.append((1800, 440, SMALL))
     b += shadow(1080, FLOOR + 6, 50, 10)
     b += rect(1040, 690, 80, 160, "#e8f6ff", r=10) + rect(1050, 590, 60, 100, "#a9dcfb", r=18, sw=6)
     b += rect(1060, 720, 18, 14, SKY, r=4, sw=3)

@@ -29,21 +29,26 @@ WOOD = "#e8b98a"
 
 # --- building pieces
 
-def wall_piece(opening=0):
-    """A wall 80 x 1140: cream stone over a foot that continues the floor slab it stands on (the
-    bottom 60 px). With an opening, a doorway that high (transparent) stands on the foot,
-    under a yellow-striped lintel."""
+def wall_piece(kind="plain"):
+    """A wall 80 x 1140: the room's height of cream stone under a head (the top 60 px) that
+    continues the floor slab above it. "door": an inner wall with a doorway 4.8 units high at
+    the bottom, painted as a passage; "gate": an outer wall open 9 units high at the bottom
+    (transparent), for the road out of the garage and the river out of the dock."""
     b = ""
-    foot = 1080
-    top_h = foot - opening
-    b += rect(4, -6, 72, top_h + 6, "#fff8ec", sw=5)
-    for y in range(60, top_h - 40, 120):
+    head = 60
+    opening = {"plain": 0, "door": 480, "gate": 900}[kind]
+    bottom = 1140 - opening
+    b += rect(4, head - 6, 72, bottom - head + 12, "#fff8ec", sw=5)
+    for y in range(head + 60, bottom - 40, 120):
         b += ln(12, y, 68, y, "#eadfcb", 5)
+    if kind == "door":
+        b += rect(4, bottom, 72, opening + 8, "#e6d8c2", sw=5)
+        b += rect(4, bottom, 72, 40, "#d8c7ad", stroke=None) + ln(4, bottom + 40, 76, bottom + 40, "#cdb99c", 4)
     if opening:
-        b += rect(0, top_h - 36, 80, 36, YELLOW, r=6, sw=5)
+        b += rect(0, bottom - 36, 80, 36, YELLOW, r=6, sw=5)
         for k in range(3):
-            b += pth(f"M{8 + k * 26},{top_h - 6} L{24 + k * 26},{top_h - 30}", "none", 6, INK)
-    b += rect(-4, foot + 3, 88, 54, "#f4ebdb", sw=5) + rect(-4, foot + 3, 88, 16, MINT, sw=4)
+            b += pth(f"M{8 + k * 26},{bottom - 6} L{24 + k * 26},{bottom - 30}", "none", 6, INK)
+    b += rect(-4, 3, 88, 54, "#f4ebdb", sw=5) + rect(-4, 3, 88, 16, MINT, sw=4)
     return svg(80, 1140, b)
 
 
@@ -56,7 +61,7 @@ def slab():
     return svg(2080, 60, b, d.text())
 
 
-ROOF_H = 420
+ROOF_H = 360
 
 
 def roof(side):
@@ -64,18 +69,18 @@ def roof(side):
     one is coral with a chimney and a green sign, the right one mint with an aerial and a coral sign."""
     d = Defs()
     main, dark = (CORAL, CORAL_DARK) if side == "left" else (MINT, MINT_DARK)
-    base_y, ridge = ROOF_H - 10, 150
+    base_y, ridge = ROOF_H - 10, 110
     b = ""
     if side == "left":
-        b += rect(1560, 40, 140, 240, "#f3d9a6", r=8, sw=8)
-        for y in (90, 140, 190):
+        b += rect(1560, 34, 140, 200, "#f3d9a6", r=8, sw=8)
+        for y in (80, 126, 172):
             b += ln(1568, y, 1692, y, "#e0b877", 6)
-        b += rect(1540, 16, 180, 44, "#e0b877", r=12, sw=8)
+        b += rect(1540, 8, 180, 42, "#e0b877", r=12, sw=8)
     else:
-        b += ln(1600, 24, 1600, 240, INK, 12)
+        b += ln(1600, 22, 1600, 200, INK, 12)
         for k, w in enumerate((200, 150, 100)):
-            b += ln(1600 - w / 2, 56 + k * 44, 1600 + w / 2, 56 + k * 44, INK, 10)
-        b += circ(1600, 20, 16, CORAL, 6)
+            b += ln(1600 - w / 2, 48 + k * 40, 1600 + w / 2, 48 + k * 40, INK, 10)
+        b += circ(1600, 18, 14, CORAL, 6)
     b += pth(f"M20,{base_y} L{200},{ridge + 26} Q220,{ridge} 252,{ridge} H1828 Q1860,{ridge} 1880,{ridge + 26} L2060,{base_y} Z",
              d.lin(0, ridge, 0, base_y, [(0, mix(main, WHITE, 0.18)), (1, main)]), 9)
     # rows of rounded tiles
@@ -90,13 +95,13 @@ def roof(side):
     b += rect(170, ridge - 12, 1740, 34, WHITE, r=17, sw=8)
     b += rect(8, base_y - 24, 2064, 34, WHITE, r=16, sw=8)
     # a round attic window and the round sign
-    wx, wy = 1040, 280
-    b += circ(wx, wy, 88, WHITE, 9) + circ(wx, wy, 64, GLASS, 6)
-    b += ln(wx - 64, wy, wx + 64, wy, WHITE, 12) + ln(wx, wy - 64, wx, wy + 64, WHITE, 12)
-    b += circ(wx, wy, 64, "none", 6) + shine(wx - 40, wy - 16, wx - 18, wy - 40, 8, 0.8)
+    wx, wy = 1040, 232
+    b += circ(wx, wy, 80, WHITE, 9) + circ(wx, wy, 58, GLASS, 6)
+    b += ln(wx - 58, wy, wx + 58, wy, WHITE, 12) + ln(wx, wy - 58, wx, wy + 58, WHITE, 12)
+    b += circ(wx, wy, 58, "none", 6) + shine(wx - 36, wy - 14, wx - 16, wy - 36, 8, 0.8)
     sign_x = 500 if side == "left" else 1580
-    b += cross_badge(sign_x, 284, 80, MINT_DARK if side == "left" else CORAL, 9)
-    b += circ(sign_x, 284, 98, "none", 10, WHITE) + circ(sign_x, 284, 104, "none", 6)
+    b += cross_badge(sign_x, 236, 72, MINT_DARK if side == "left" else CORAL, 9)
+    b += circ(sign_x, 236, 89, "none", 10, WHITE) + circ(sign_x, 236, 95, "none", 6)
     return svg(2080, ROOF_H, b, d.text())
 
 
@@ -129,10 +134,10 @@ def fence(x0, x1, y):
     return b
 
 
-# Ground: 10000 x 1000 (100 x 10 units). The grass line (the house's base, world y 0) is at
-# picture y 400; the house covers picture x 1960..8040 (world x -30.4..30.4). Right of the dock
+# Ground: 10000 x 1360 (100 x 13.6 units). The grass line (the house's base) is 3.4 units below
+# the top, so with the base at y -0.6 the picture's centre is at (0, -4); the house covers picture x 1960..8040 (world x -30.4..30.4). Right of the dock
 # its water (world y 2.6) stands in a stone basin and falls over a weir into the river.
-GROUND_W, GROUND_H, GRASS_Y, HOUSE_X0, HOUSE_X1 = 10000, 1000, 400, 1960, 8040
+GROUND_W, GROUND_H, GRASS_Y, HOUSE_X0, HOUSE_X1 = 10000, 1360, 340, 1960, 8040
 BASIN_Y = GRASS_Y - 260
 WEIR_X = 8660
 
@@ -146,20 +151,22 @@ def ground():
     b += pth(f"M{HOUSE_X1 + 60},{g} C8600,{g - 120} 9000,{g - 300} 9500,{g - 260} C9800,{g - 240} 9900,{g - 220} 10010,{g - 230} V{g} Z", "#b6e59a", 7)
     b += pth(f"M-10,{g} V{g - 90} C400,{g - 150} 900,{g - 60} 1300,{g - 40} C1500,{g - 30} 1700,{g - 10} 1800,{g} Z", "#9cdb7e", 7)
     # things standing behind the road and the river banks, above the grass line
-    for x, s in [(260, 1.6), (1250, 1.3)]:
+    for x, s in [(260, 1.1), (1250, 0.95)]:
         b += tree(x, GRASS_Y - 10, s)
     b += fence(520, 1100, GRASS_Y - 8)
     b += bush(1560, GRASS_Y - 8, 1.2) + bush(700, GRASS_Y - 8, 0.9)
-    for x, s in [(9650, 1.6), (9050, 1.1)]:
+    for x, s in [(9650, 1.1), (9050, 0.9)]:
         b += tree(x, GRASS_Y - 10, s)
     b += fence(9220, 9560, GRASS_Y - 8)
     # soil and grass over the whole width
     b += rect(-10, GRASS_Y + 40, GROUND_W + 20, GROUND_H - GRASS_Y, d.lin(0, GRASS_Y, 0, GROUND_H, [(0, "#d9a878"), (1, "#b98058")]), stroke=None)
     b += pth(f"M-10,{GRASS_Y + 330} C2000,{GRASS_Y + 290} 4000,{GRASS_Y + 370} 6000,{GRASS_Y + 330} "
              f"C8000,{GRASS_Y + 290} 9000,{GRASS_Y + 350} 10010,{GRASS_Y + 330} V{GROUND_H + 10} H-10 Z", "#a8724f", stroke=None)
-    for k in range(70):
+    b += pth(f"M-10,{GRASS_Y + 720} C2500,{GRASS_Y + 680} 5000,{GRASS_Y + 760} 7500,{GRASS_Y + 710} "
+             f"C8800,{GRASS_Y + 690} 9500,{GRASS_Y + 730} 10010,{GRASS_Y + 720} V{GROUND_H + 10} H-10 Z", "#94644a", stroke=None)
+    for k in range(110):
         x = (k * 1433) % GROUND_W
-        y = GRASS_Y + 120 + (k * 211) % 440
+        y = GRASS_Y + 120 + (k * 211) % (GROUND_H - GRASS_Y - 160)
         b += ell(x, y, 22 + k % 3 * 8, 14 + k % 2 * 4, "#c79770" if k % 2 else "#e2bd94", 4, mix("#b98058", INK, 0.3))
     # a buried bone and a worm for whoever looks
     b += pth(f"M4600,{GRASS_Y + 250} h120", "none", 22, "#fff8ec") + circ(4595, GRASS_Y + 240, 14, "#fff8ec", 4) + circ(4595, GRASS_Y + 262, 14, "#fff8ec", 4)
@@ -418,7 +425,8 @@ def zoom_out_symbol():
 
 def main():
     write("house/building/wall.svg", wall_piece())
-    write("house/building/wall_open.svg", wall_piece(900))
+    write("house/building/wall_open.svg", wall_piece("door"))
+    write("house/building/wall_gate.svg", wall_piece("gate"))
     write("house/building/slab.svg", slab())
     write("house/building/roof_left.svg", roof("left"))
     write("house/building/roof_right.svg", roof("right"))
