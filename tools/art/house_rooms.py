@@ -157,8 +157,9 @@ def chair(x, colour, facing=1, seat=720):
     bx = x - facing * 58
     dark = mix(colour, INK, 0.15)
     b += ln(x - 50, seat + 30, x - 56, FLOOR, INK, 10) + ln(x + 50, seat + 30, x + 56, FLOOR, INK, 10)
-    b += rect(bx - 16, seat - 170, 32, 190, dark, r=16, sw=6)
-    b += rect(bx - 34 if facing > 0 else bx - 30, seat - 180, 64, 110, colour, r=24, sw=6)
+    b += rect(bx - 24, seat - 160, 48, 184, colour, r=22, sw=6)
+    b += rect(bx - 12, seat - 140, 24, 110, mix(colour, WHITE, 0.3), r=12, sw=0, stroke=None)
+    b += ln(bx - 24, seat + 4, bx + 24, seat + 4, dark, 5)
     b += rect(x - 72, seat, 144, 36, colour, r=16)
     b += shine(x - 50, seat + 10, x + 10, seat + 10, 6, 0.5)
     return b
