@@ -22,8 +22,9 @@ SMALL, MEDIUM, LARGE = "Small", "Medium", "Large"
 def base(d, wall, low, floor, floor_kind="planks", pattern=None, rail=WHITE):
     """Back wall with a pattern and a lower panel, floor, skirting and a ceiling trim."""
     # each layer costs raster time over its whole area, so the layers barely overlap
+    # (and overlap a little where they meet, so no seam shows at any raster size)
     top = 620 if low else FLOOR
-    b = rect(0, 34, 1920, top - 34, d.lin(0, 0, 0, FLOOR, [(0, mix(wall, WHITE, 0.35)), (1, wall)]), stroke=None)
+    b = rect(-10, 24, 1940, top - 16, d.lin(0, 0, 0, FLOOR, [(0, mix(wall, WHITE, 0.35)), (1, wall)]), stroke=None)
     pat = mix(wall, INK, 0.07)
     if pattern == "dots":
         for row, y in enumerate(range(90, 600, 90)):
@@ -46,14 +47,14 @@ def base(d, wall, low, floor, floor_kind="planks", pattern=None, rail=WHITE):
             for x in range(60 + (80 if row % 2 else 0), 1920, 160):
                 b += star(x, y, 16, pat, None)
     if low:
-        b += rect(0, 620, 1920, FLOOR - 620, low, stroke=None)
+        b += rect(-10, 620, 1940, FLOOR - 612, low, stroke=None)
         for x in range(40, 1920, 240):
             b += rect(x, 650, 200, 170, "none", r=12, sw=4, stroke=mix(low, INK, 0.12))
         b += rect(-10, 606, 1940, 22, rail, r=8, sw=5)
     b += rect(-10, -10, 1940, 44, mix(wall, INK, 0.12), sw=5)
     # floor
     fl = d.lin(0, FLOOR, 0, 1080, [(0, mix(floor, WHITE, 0.15)), (1, mix(floor, INK, 0.08))])
-    b += rect(-10, FLOOR, 1940, 240, fl, stroke=None)
+    b += rect(-10, FLOOR - 8, 1940, 248, fl, stroke=None)
     line = mix(floor, INK, 0.2)
     if floor_kind == "planks":
         for k, y in enumerate((900, 960, 1025)):
