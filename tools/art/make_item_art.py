@@ -2,13 +2,17 @@
 """Writes the pictures of the hidden objects as SVG into data/art/items/<id>.svg, one for every
 item of data/config/items.json (and no other). Each is one object a small child knows, drawn
 flat with thick soft outlines in the game's warm palette on a transparent 256 x 256 canvas.
-Only what SDL2_image's SVG loader draws well: hex colours, no <use>, no clipPath.
+Only what SDL2_image's SVG loader draws well: hex colours, no <use>, no clipPath. Medical
+crosses are white on green, never red on white.
 
-Usage: tools/art/make_item_art.py"""
+Usage: tools/art/make_item_art.py [--sheet SVGPREVIEW]
+  --sheet: also draws the contact sheet docs/items.png with the svgpreview program given (one
+  row per room, in the order of items.json)."""
 
 import json
 import math
 import os
+import subprocess
 import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -149,7 +153,7 @@ def first_aid_kit():
     b += rect(30, 60, 196, 150, 26, GRASS_DARK)
     b += rect(30, 60, 196, 40, 20, GRASS, None) + path("M34,100 H222", "none", INK, 5)
     b += rect(30, 60, 196, 150, 26, "none")
-    b += circle(128, 148, 40, WHITE, INK, 5) + cross(128, 148, 56, GRASS_DARK, INK, 4)
+    b += cross(128, 150, 76, WHITE, INK, 5)
     b += shine("M46,80 Q48,70 60,70")
     return b
 
@@ -440,7 +444,7 @@ def pen():
     b += rect(-6, -112, 12, 80, 6, METAL, INK, 5)
     b += rect(-24, 30, 48, 20, 8, SKY, INK, 5)
     b += shine("M-8,-80 V10", 5)
-    return group(b, "translate(128 128) rotate(40)")
+    return group(b, "translate(128 128) rotate(40) scale(1.12)")
 
 
 def name_badge():
@@ -970,7 +974,7 @@ def ointment_tube():
     b = path("M-54,-50 H54 L44,90 H-44 Z", MINT)
     b += rect(-58, 84, 116, 22, 6, MINT_DARK)
     b += rect(-36, -20, 72, 70, 10, WHITE, INK, 5)
-    b += cross(0, 15, 40, GRASS_DARK, INK, 3)
+    b += circle(0, 15, 24, GRASS_DARK, INK, 4) + cross(0, 15, 32, WHITE, INK, 3)
     b += rect(-16, -78, 32, 30, 6, WHITE)
     b += rect(-8, -96, 16, 20, 4, METAL)
     b += path("M-54,-50 H54", "none")
@@ -1051,6 +1055,10 @@ def main():
         with open(os.path.join(folder, f"{item_id}.svg"), "w") as f:
             f.write(text)
     print(f"wrote {len(ids)} pictures to data/art/items")
+    if len(sys.argv) == 3 and sys.argv[1] == "--sheet":
+        files = [os.path.join(folder, f"{item_id}.svg") for item_id in ids]
+        subprocess.run([sys.argv[2], "--sheet", os.path.join(ROOT, "docs", "items.png"), "6", "160"] + files, check=True)
+        print("drew docs/items.png")
 
 
 if __name__ == "__main__":

@@ -23,7 +23,7 @@ static int Sheet(int argc, char** argv) {
     int rows = (count + columns - 1) / columns;
     int gap = cell / 8;
     int w = columns * (cell + gap) + gap, h = rows * (cell + gap) + gap;
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 0xf3, 0xe9, 0xd8, 255));
     int failed = 0;
     for (int i = 0; i < count; ++i) {
