@@ -19,22 +19,12 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SIZE = 256
 SW = 7  # outline width
 
-INK = "#3b3350"
-WHITE = "#ffffff"
-CREAM = "#fff8ec"
-MINT = "#8fe0c4"
-MINT_DARK = "#55c2a0"
-CORAL = "#ff6f61"
-CORAL_DARK = "#e0483d"
+# The game's palette, shared with the front-end pictures; the objects add their own materials.
+from make_front_art import (CORAL, CORAL_DARK, CREAM, GLASS, GRASS, GRASS_DARK, INK, MINT, MINT_DARK, SKY,  # noqa: E402
+                            SKY_LIGHT, WHITE, YELLOW, YELLOW_DARK)
+
 CORAL_LIGHT = "#ffb3aa"
-YELLOW = "#ffd166"
-YELLOW_DARK = "#f4b63f"
-SKY = "#7ec8f5"
 SKY_DARK = "#4fa6dc"
-SKY_LIGHT = "#cfeeff"
-GRASS = "#8ad46a"
-GRASS_DARK = "#5fb24a"
-GLASS = "#b9e3ff"
 METAL = "#d5dde8"
 METAL_DARK = "#9fadc0"
 WOOD = "#d69a62"
