@@ -824,13 +824,14 @@ def teapot():
 
 
 def soup_ladle():
-    b = path("M128,150 Q124,80 150,32 Q160,14 176,20", "none", INK, 18)
-    b += path("M128,150 Q124,80 150,32 Q160,14 176,20", "none", METAL, 8)
-    b += circle(178, 22, 8, METAL, INK, 4)
-    b += path("M64,150 H192 Q192,226 128,226 Q64,226 64,150 Z", METAL)
-    b += path("M72,160 H184 Q178,206 128,210 Q78,206 72,160 Z", ORANGE, None)
-    b += ellipse(128, 150, 64, 12, ORANGE)
-    b += circle(110, 150, 5, GRASS, None) + circle(144, 152, 5, CORAL, None)
+    handle = "M128,146 Q122,76 150,30 Q162,12 182,20"
+    b = path(handle, "none", INK, 24) + path(handle, "none", METAL, 12)
+    b += circle(186, 22, 10, METAL, INK, 5)
+    b += path("M44,140 H212 Q212,236 128,236 Q44,236 44,140 Z", METAL)
+    b += path("M54,152 H202 Q194,222 128,226 Q62,222 54,152 Z", ORANGE, None)
+    b += ellipse(128, 140, 84, 14, ORANGE)
+    b += circle(100, 140, 6, GRASS, None) + circle(148, 142, 6, CORAL, None) + circle(124, 138, 5, YELLOW, None)
+    b += shine("M62,170 Q70,200 92,214", 7)
     return b
 
 
