@@ -2,6 +2,7 @@
 
 #include "content/prefabs/AudioLibraryPrefab.h"
 #include "content/prefabs/GateCanvasPrefab.h"
+#include "content/prefabs/ItemPrefabs.h"
 #include "content/scenes/HomeScene.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/IntroScene.h"
@@ -15,6 +16,7 @@ void RegisterContent() {
     RegisterInitScene();
     RegisterPersistentUIScene();
     RegisterGateCanvas();
+    RegisterItemPrefabs();
     RegisterHomeScene();
     RegisterIntroScene();
     RegisterShowcaseScene();
