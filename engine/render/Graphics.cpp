@@ -24,6 +24,15 @@ namespace engine {
 
 namespace {
 Graphics* g_current = nullptr;
+
+// Upload time a loading frame may spend on prepared pictures, and how long a scene waits for
+// them at most (then what is missing is made when first drawn).
+constexpr double PREPARE_BUDGET_MS = 6.0;
+constexpr double PREPARE_LIMIT_MS = 3000.0;
+// Upload time a frame may spend on refined rasters.
+constexpr double REFINE_BUDGET_MS = 3.0;
+
+double NowMs() { return static_cast<double>(SDL_GetTicks64()); }
 uint64_t g_texturesMade = 0;
 
 std::map<SDL_Renderer*, uint64_t>& LiveRenderers() {
@@ -114,6 +123,10 @@ void Graphics::RenderFrame() {
         return;
     }
     _textures->BeginFrame();
+    // Frames drawn every frame never wait for a new raster width: the worker makes it (see
+    // TextureCache::SetRefining) and what it finished is uploaded here.
+    _textures->SetRefining(_policy == FramePolicy::EveryFrame);
+    if (_policy == FramePolicy::EveryFrame && !_preparingScene) _textures->FinishPrepared(REFINE_BUDGET_MS);
 
     std::vector<SortItem> items;
     items.reserve(Renderer::All().size());
@@ -219,12 +232,6 @@ void Graphics::Composite() {
 }
 
 namespace {
-// Upload time a loading frame may spend on prepared pictures, and how long a scene waits for
-// them at most (then what is missing is made when first drawn).
-constexpr double PREPARE_BUDGET_MS = 6.0;
-constexpr double PREPARE_LIMIT_MS = 3000.0;
-
-double NowMs() { return static_cast<double>(SDL_GetTicks64()); }
 
 template <class F> void VisitObjects(Object* o, F&& visit) {
     visit(o);

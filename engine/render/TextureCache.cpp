@@ -109,6 +109,14 @@ TextureCache::Entry* TextureCache::Find(const std::string& artPath, int pixelWid
     std::string key = *file;
     key += crop ? '@' : '#';
     key += std::to_string(width);
+    auto queue = [&](Entry& e) {
+        e.queued = true;
+        std::lock_guard lock(_mutex);
+        if (!_worker.joinable()) _worker = std::thread([this] { WorkerLoop(); });
+        _todo.push_back({key, *file, width, crop && _crops});
+        ++_inFlight;
+        _wake.notify_one();
+    };
     auto it = _entries.find(key);
     if (it != _entries.end()) {
         Entry& e = it->second;
@@ -116,29 +124,52 @@ TextureCache::Entry* TextureCache::Find(const std::string& artPath, int pixelWid
         e.lastUsed = _frame;
         e.undrawn = false;
         if (!e.queued) return &e;
+        if (_refining) return Nearest(key);
         e.queued = false;  // needed now: drawn here, the worker's copy is dropped
     }
     Entry& e = _entries[key];
     e.lastUsed = _frame;
     if (_preparing) {
-        e.queued = true;
         e.undrawn = true;
-        std::lock_guard lock(_mutex);
-        if (!_worker.joinable()) _worker = std::thread([this] { WorkerLoop(); });
-        _todo.push_back({key, *file, width, crop && _crops});
-        ++_inFlight;
-        _wake.notify_one();
+        queue(e);
         return nullptr;
+    }
+    if (_refining) {
+        // Made by the worker: meanwhile the nearest width stands in, or nothing for a picture
+        // never made yet (it shows a frame or two later, and no frame waits for it).
+        queue(e);
+        return Nearest(key);
     }
     if (SDL_Surface* s = LoadPictureSurface(*file, width)) {
         e.picture = Measure(s, crop && _crops);
         Upload(s, e.picture);
+        ++_drawTimeLoads;
     }
     if (!e.picture.texture && !_reported[artPath]) {
         Log::Error("[TextureCache::Get] Cannot read {0}: {1}", *file, SDL_GetError());
         _reported[artPath] = true;
     }
     return &e;
+}
+
+TextureCache::Entry* TextureCache::Nearest(const std::string& key) {
+    // Keys are "<file>@<width>" (or '#'): the same file and kind, another width, already made.
+    const size_t cut = key.find_last_of("@#");
+    const std::string_view stem(key.data(), cut + 1);
+    const int width = std::atoi(key.c_str() + cut + 1);
+    Entry* best = nullptr;
+    int bestDistance = 0;
+    for (auto& [other, e] : _entries) {
+        if (e.queued || !e.picture.texture || other.size() <= stem.size() || std::string_view(other).substr(0, stem.size()) != stem) continue;
+        if (other.find_first_of("@#", stem.size()) != std::string::npos) continue;
+        int distance = std::abs(std::atoi(other.c_str() + stem.size()) - width);
+        if (!best || distance < bestDistance) {
+            best = &e;
+            bestDistance = distance;
+        }
+    }
+    if (best) best->lastUsed = _frame;
+    return best;
 }
 
 void TextureCache::WorkerLoop() {

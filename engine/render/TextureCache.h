@@ -65,6 +65,11 @@ public:
     bool preparing() const { return _preparing; }
     // Uploads finished pictures for up to `budgetMs` milliseconds; true when none is left queued.
     bool FinishPrepared(double budgetMs);
+    // Frames drawn every frame never rasterise: a picture wanted at a width not made yet (a
+    // scale tween's next step, a popup's first showing) is queued for the worker and, until it
+    // is there, the nearest width already made is drawn in its place (scaled to the same size),
+    // or nothing when none is. Pictures of loading scenes are prepared before they show.
+    void SetRefining(bool refining) { _refining = refining; }
 
     // Marks the start of a rendered frame (entries drawn from now on count as used).
     void BeginFrame() { ++_frame; }
@@ -72,8 +77,10 @@ public:
     void ReleaseUnused();
     void Clear();
     size_t Count() const { return _entries.size(); }
-    // Pictures rasterised since the cache was made (for tests and figures).
+    // Pictures rasterised since the cache was made (for tests and figures), and of them those
+    // rasterised while drawing (on this thread, not by the worker).
     int64_t LoadCount() const { return _loads; }
+    int64_t DrawTimeLoadCount() const { return _drawTimeLoads; }
 
 private:
     struct Entry {
@@ -91,6 +98,8 @@ private:
         TexturePicture measured;
     };
     Entry* Find(const std::string& artPath, int pixelWidth, bool crop);
+    // The made entry of the same file and kind as `key` whose width is nearest; null when none.
+    Entry* Nearest(const std::string& key);
     // Measures `s`: its content box (when `crop` and worth it) and whether it is opaque.
     TexturePicture Measure(SDL_Surface* s, bool crop) const;
     // Makes the texture of the measured `s` (freed here).
@@ -103,6 +112,7 @@ private:
     std::deque<Job> _todo, _done;
     bool _stopping = false;
     bool _preparing = false;
+    bool _refining = false;
     int _inFlight = 0;
     SDL_Renderer* _renderer;
     uint64_t _rendererId;
@@ -111,6 +121,7 @@ private:
     std::unordered_map<std::string, bool> _reported;
     int64_t _frame = 1;
     int64_t _loads = 0;
+    int64_t _drawTimeLoads = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 // demand (headless runs) keep the fixed number of loading frames.
 #include "engine/render/RenderFixture.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Canvas.h"
@@ -44,7 +47,8 @@ protected:
     int LoadFrames() {
         auto op = runtime.scenes().LoadSceneAsync(SCENE);
         int frames = 0;
-        while (!op->isDone && frames < 600) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!op->isDone && std::chrono::steady_clock::now() < limit) {
             runtime.StepFrames(1);
             ++frames;
         }
@@ -61,6 +65,7 @@ TEST_F(ScenePrepareTest, AWindowedSceneShowsWithItsPicturesAlreadyMade) {
     EXPECT_EQ(prepared, 4);  // the hills, the hidden badge, the button and the hidden panel
     runtime.StepFrames(1);   // the first frame that shows the scene
     EXPECT_EQ(graphics->textures().LoadCount(), prepared);
+    EXPECT_EQ(graphics->textures().DrawTimeLoadCount(), 0);
     // A hidden part shows later without rasterising either, even after unused pictures went.
     runtime.scenes().UnloadUnusedAssets();
     runtime.StepFrames(1);
@@ -75,6 +80,41 @@ TEST_F(ScenePrepareTest, FramesDrawnOnDemandKeepTheFixedLoadingFrames) {
     graphics->SetFramePolicy(FramePolicy::OnDemand);
     EXPECT_EQ(LoadFrames(), SceneManager::LOAD_FRAMES);
     EXPECT_EQ(graphics->textures().LoadCount(), 0);  // nothing drawn yet, nothing made
+}
+
+}  // namespace
+
+namespace {
+
+// In a window no frame rasterises: a picture never made shows once the worker made it, and a
+// sprite changing size (a scale tween's steps) draws the nearest raster made so far while the
+// worker makes the new width; once there, frames show exactly what a frame drawn directly does.
+TEST_F(ScenePrepareTest, WindowedFramesNeverRasteriseWhileDrawing) {
+    Object* badge = scene->CreateRoot("Badge");
+    auto* sr = badge->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::FromPath("ui/badge_heart", 10);  // 160 px: 16 units, 160 screen px at scale 1
+    graphics->SetFramePolicy(FramePolicy::EveryFrame);
+    auto waitForWorker = [&] {
+        while (!graphics->textures().FinishPrepared(1000)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    const Color32 background = graphics->Capture().GetPixel(160, 90);  // not made yet: not drawn
+    waitForWorker();
+    EXPECT_NE(graphics->Capture().GetPixel(160, 90), background);
+    for (float scale : {0.8f, 0.6f, 0.9f}) {
+        SCOPED_TRACE(scale);
+        badge->transform.SetLocalScale({scale, scale, 1});
+        const int64_t before = graphics->textures().LoadCount();
+        // The frames of the change: drawn from a raster made before.
+        EXPECT_NE(graphics->Capture().GetPixel(160, 90), background);
+        runtime.StepFrames(1);
+        waitForWorker();
+        EXPECT_GT(graphics->textures().LoadCount(), before);
+        runtime.StepFrames(1);
+    }
+    EXPECT_EQ(graphics->textures().DrawTimeLoadCount(), 0);
+    PixelBuffer refined = graphics->Capture();
+    graphics->SetFramePolicy(FramePolicy::OnDemand);
+    EXPECT_EQ(refined.pixels(), graphics->Capture().pixels());
 }
 
 }  // namespace
