@@ -178,7 +178,7 @@ void BuildSettings(Object* canvas, const LayoutNode& layout) {
     UiText(caret, "Label", "\u25BC", UiFontSize(caretLayout), palette::MINT_DARK)->bold = true;
     dropdown->onItemChosen.Connect([self](int) {
         if (self) self->OnLanguageClick();
-    });
+    }).Release();
     view->dropdown = dropdown;
 
     LayoutNode soundRow = layout.Child("soundRow");

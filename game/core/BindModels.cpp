@@ -17,7 +17,8 @@ void BindModels::Execute() {
     injector.BindReference(Singleton::Get<UserState>());
     auto uiState = std::make_shared<UIState>();
     mvc::Dispatcher& dispatcher = injector.Get<mvc::Dispatcher>();
-    uiState->onPopupStatusChanged.Connect([&dispatcher] { dispatcher.Dispatch(EventId::UI_POPUP_STATUS_CHANGED); });
+    // The model and the dispatcher both live as long as the context.
+    uiState->onPopupStatusChanged.Connect([&dispatcher] { dispatcher.Dispatch(EventId::UI_POPUP_STATUS_CHANGED); }).Release();
     injector.BindInstance(uiState);
     injector.BindSingleton<Localization>();
     injector.BindSingleton<HiddenObjects>();

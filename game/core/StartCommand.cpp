@@ -1,6 +1,7 @@
 #include "game/core/StartCommand.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "game/core/EventId.h"
 #include "game/ui/BackButtonService.h"
 #include "mvc/Context.h"
@@ -14,6 +15,6 @@ void StartCommand::Execute() {
     dispatcher().Dispatch(EventId::INIT_LANGUAGES);
     // The service outlives contexts (tests make several): dispatch on the one current now.
     backButtonService.onBackButtonPressed.Connect([] {
-        if (mvc::Context* context = mvc::Context::Current()) context->dispatcher().Dispatch(EventId::BACK_BUTTON_PRESSED);
-    });
+        if (mvc::Context* context = engine::Runtime::CurrentService<mvc::Context>()) context->dispatcher().Dispatch(EventId::BACK_BUTTON_PRESSED);
+    }).Release();
 }

@@ -13,12 +13,10 @@
 void SettingsView::OnViewAwake() {
     languages = Language::supportedLanguages;
     if (engine::Object* c = content.Get()) _place = c->transform.localPosition();
-    if (SimpleToggle* toggle = audioToggle.Get()) _toggleToken = toggle->onClicked.Connect([this] { OnToggleAudio(); });
+    if (SimpleToggle* toggle = audioToggle.Get()) _onToggleClicked = toggle->onClicked.Connect([this] { OnToggleAudio(); });
 }
 
-void SettingsView::OnViewDestroy() {
-    if (SimpleToggle* toggle = audioToggle.Get()) toggle->onClicked.Disconnect(_toggleToken);
-}
+void SettingsView::OnViewDestroy() { _onToggleClicked.Disconnect(); }
 
 std::string SettingsView::selectedLanguage() const {
     engine::Dropdown* d = dropdown.Get();

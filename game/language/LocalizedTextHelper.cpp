@@ -8,12 +8,11 @@ namespace QuillmossUtils {
 
 void LocalizedTextHelper::OnEnable() {
     UpdateText();
-    _languageChangedToken = Language::OnLanguageChanged.Connect([this] { UpdateText(); });
+    _onLanguageChanged = Language::OnLanguageChanged.Connect([this] { UpdateText(); });
 }
 
 void LocalizedTextHelper::OnDisable() {
-    Language::OnLanguageChanged.Disconnect(_languageChangedToken);
-    _languageChangedToken = 0;
+    _onLanguageChanged.Disconnect();
 }
 
 void LocalizedTextHelper::UpdateText() { ShowText(*object(), textID); }

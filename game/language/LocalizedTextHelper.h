@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 
 namespace engine {
 class Label;
@@ -30,7 +31,7 @@ public:
     static void ShowText(const engine::Object& object, const std::string& id);
 
 private:
-    int _languageChangedToken = 0;
+    engine::Connection _onLanguageChanged;
 };
 
 }  // namespace QuillmossUtils

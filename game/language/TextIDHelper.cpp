@@ -5,12 +5,11 @@
 
 void TextIDHelper::OnEnable() {
     UpdateText();
-    _languageChangedToken = Language::OnLanguageChanged.Connect([this] { UpdateText(); });
+    _onLanguageChanged = Language::OnLanguageChanged.Connect([this] { UpdateText(); });
 }
 
 void TextIDHelper::OnDisable() {
-    Language::OnLanguageChanged.Disconnect(_languageChangedToken);
-    _languageChangedToken = 0;
+    _onLanguageChanged.Disconnect();
 }
 
 void TextIDHelper::UpdateText() { QuillmossUtils::LocalizedTextHelper::ShowText(*object(), textID); }

@@ -20,4 +20,7 @@ public:
     // Creates the service object in the active scene when there is no component yet.
     void Setup();
     void OnBackButtonPressed() { onBackButtonPressed.Raise(); }
+
+private:
+    engine::Connection _onComponentPressed;
 };

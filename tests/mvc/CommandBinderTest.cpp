@@ -135,7 +135,7 @@ TEST_F(CommandBinderTest, FailingCommandIsLoggedAndTheNextStillRuns) {
 }
 
 TEST_F(CommandBinderTest, CommandsRunBeforeListeners) {
-    context.dispatcher().AddListener(Ev::A, [&] { journal.calls.push_back("listener"); });
+    context.dispatcher().AddListener(Ev::A, [&] { journal.calls.push_back("listener"); }).Release();
     commands.Bind(Ev::A).To<Recorder<1>>();
     context.dispatcher().Dispatch(Ev::A);
     EXPECT_EQ(journal.calls, (std::vector<std::string>{"make1", "run1", "drop1", "listener"}));

@@ -36,18 +36,15 @@ public:
     ~PanelMediator() override { model.calls.push_back("drop"); }
     void OnRegister() override {
         model.calls.push_back("register:" + _view.object()->name);
-        _token = dispatcher.AddListener("ping", [this] { model.calls.push_back("ping:" + _view.object()->name); });
+        _onPing = dispatcher.AddListener("ping", [this] { model.calls.push_back("ping:" + _view.object()->name); });
     }
-    void OnRemove() override {
-        model.calls.push_back("remove:" + _view.object()->name);
-        dispatcher.RemoveListener(_token);
-    }
+    void OnRemove() override { model.calls.push_back("remove:" + _view.object()->name); }
     Model& model;
     mvc::Dispatcher& dispatcher;
 
 private:
     PanelView& _view;
-    mvc::Dispatcher::Token _token = 0;
+    engine::Connection _onPing;  // the mediator is discarded after OnRemove: so is its listener
 };
 
 struct ViewMediatorTest : ::testing::Test {
@@ -118,7 +115,7 @@ TEST_F(ViewMediatorTest, ContextGoingFirstRemovesTheMediatorsAndViewsOutliveIt) 
     context.reset();
     EXPECT_EQ(model().calls, (std::vector<std::string>{"make:set-up", "register:Panel", "remove:Panel", "drop"}));
     EXPECT_EQ(view->context(), nullptr);
-    EXPECT_EQ(mvc::Context::Current(), nullptr);
+    EXPECT_EQ(engine::Runtime::CurrentService<mvc::Context>(), nullptr);
     engine::Destroy(panel);
     runtime.StepFrames(1);  // no context left: destroying the view is harmless
     EXPECT_EQ(model().calls.size(), 4u);

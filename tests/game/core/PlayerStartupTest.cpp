@@ -154,7 +154,7 @@ TEST_F(PlayerStartupTest, ResetForgetsProgressKeepsLanguageAndAudioAndSaves) {
 TEST_F(PlayerStartupTest, PopupHookDispatchesEveryChangeAlsoAtZero) {
     Start();
     int seen = 0;
-    context->dispatcher().AddListener(EventId::UI_POPUP_STATUS_CHANGED, [&] { ++seen; });
+    context->dispatcher().AddListener(EventId::UI_POPUP_STATUS_CHANGED, [&] { ++seen; }).Release();
     UIState& ui = context->injector().Get<UIState>();
     ui.RemoveActivePopup();
     EXPECT_EQ(seen, 1);

@@ -66,7 +66,7 @@ struct HomeFixture : ::testing::Test {
         engine::Preferences::Shared().Open((folder.path / "after").string());
     }
 
-    mvc::Context& context() { return *mvc::Context::Current(); }
+    mvc::Context& context() { return *engine::Runtime::CurrentService<mvc::Context>(); }
     UserState& userState() { return context().injector().Get<UserState>(); }
     UIState& uiState() { return context().injector().Get<UIState>(); }
 

@@ -80,7 +80,7 @@ TEST_F(LanguageStartupTest, LaterChangesKeepTheUniformAndFollowTheRegion) {
     Start("en");
     ASSERT_EQ(user().uniform, CharacterUniformId::Uniform1);
     int changed = 0;
-    context->dispatcher().AddListener(EventId::LANGUAGE_CHANGED, [&] { ++changed; });
+    context->dispatcher().AddListener(EventId::LANGUAGE_CHANGED, [&] { ++changed; }).Release();
     context->dispatcher().Dispatch(EventId::CHANGE_LANGUAGE, std::string("ja"));
     EXPECT_EQ(user().uniform, CharacterUniformId::Uniform1);
     EXPECT_EQ(localization().regionId, LocalizationRegionId::Asia);

@@ -21,13 +21,13 @@ struct LanguageTest : ::testing::Test {
     std::string shipped = engine::Resources::DataRoot();
     fs::path root = fs::temp_directory_path() / ("rh-lang-" + std::to_string(::getpid()));
     int changes = 0;
-    int token = 0;
+    engine::Connection token;
     void SetUp() override {
         Language::Instance().Reset();
         token = Language::OnLanguageChanged.Connect([this] { ++changes; });
     }
     void TearDown() override {
-        Language::OnLanguageChanged.Disconnect(token);
+        token.Disconnect();
         engine::Resources::SetDataRoot(shipped);
         Language::Instance().Reset();
         fs::remove_all(root);

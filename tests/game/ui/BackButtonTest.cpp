@@ -39,7 +39,7 @@ struct BackButtonTest : ::testing::Test {
         Singleton::ResetAll();
         engine::Platform::SetLanguageOverride("");
     }
-    UIState& uiState() { return mvc::Context::Current()->injector().Get<UIState>(); }
+    UIState& uiState() { return engine::Runtime::CurrentService<mvc::Context>()->injector().Get<UIState>(); }
     void PressBack() {
         input->InjectBackKey();
         runtime->StepFrames(1);

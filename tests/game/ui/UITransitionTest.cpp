@@ -84,9 +84,9 @@ struct UITransitionTest : ::testing::Test {
         runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
         ASSERT_TRUE(runtime->scenes().IsLoaded(scene)) << scene;
     }
-    mvc::Dispatcher& dispatcher() { return mvc::Context::Current()->dispatcher(); }
-    UIState& uiState() { return mvc::Context::Current()->injector().Get<UIState>(); }
-    UITransitionMediator& mediator() { return *dynamic_cast<UITransitionMediator*>(mvc::Context::Current()->GetMediator(*view)); }
+    mvc::Dispatcher& dispatcher() { return engine::Runtime::CurrentService<mvc::Context>()->dispatcher(); }
+    UIState& uiState() { return engine::Runtime::CurrentService<mvc::Context>()->injector().Get<UIState>(); }
+    UITransitionMediator& mediator() { return *dynamic_cast<UITransitionMediator*>(engine::Runtime::CurrentService<mvc::Context>()->GetMediator(*view)); }
     void RequestShow() { dispatcher().Dispatch(EventId::UI_TRANSITION_SHOW); }
     void RequestHide() { dispatcher().Dispatch(EventId::UI_TRANSITION_HIDE); }
     float CurtainAlpha() const { return view->canvasGroup->alpha; }
@@ -113,7 +113,7 @@ struct UITransitionTest : ::testing::Test {
 
 TEST_F(UITransitionTest, SceneHoldsAHiddenCurtainOverEverything) {
     ASSERT_NE(view, nullptr);
-    ASSERT_NE(mvc::Context::Current()->GetMediator(*view), nullptr) << "the view is bound to its mediator";
+    ASSERT_NE(engine::Runtime::CurrentService<mvc::Context>()->GetMediator(*view), nullptr) << "the view is bound to its mediator";
     EXPECT_EQ(mediator().state(), State::Hidden);
     ExpectHiddenLook();
     EXPECT_TRUE(view->spineAnimation->valid()) << "the badge rig loads with the scene";
