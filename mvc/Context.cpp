@@ -41,6 +41,11 @@ Context::~Context() {
         _runtime->SetService<Context>(_previous);
 }
 
+Injector* CurrentInjector() {
+    Context* context = engine::Runtime::CurrentService<Context>();
+    return context ? &context->injector() : nullptr;
+}
+
 void Context::Start() {
     if (_started) return;
     _started = true;

@@ -75,4 +75,16 @@ private:
     bool _started = false;
 };
 
+// The injector of the current runtime's context, or null when there is none.
+Injector* CurrentInjector();
+
+// The instance of T bound in the current runtime's context, or null when there is no runtime,
+// no context or no binding of T. Plain components (not views) reach game services this way:
+//
+//   if (auto* audio = mvc::FindInContext<AudioService>()) audio->PlayEffect(AudioId::UIButtonClickedStandard);
+template <class T> T* FindInContext() {
+    Injector* injector = CurrentInjector();
+    return injector && injector->Has<T>() ? &injector->Get<T>() : nullptr;
+}
+
 }  // namespace mvc

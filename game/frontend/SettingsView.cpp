@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/frontend/SimpleToggle.h"
 #include "game/language/Language.h"
+#include "mvc/Context.h"
 
 void SettingsView::OnViewAwake() {
     languages = Language::supportedLanguages;
@@ -44,7 +45,8 @@ void SettingsView::Show() {
         onShown.Raise();
     });
     if (engine::Dropdown* d = dropdown.Get()) {
-        auto at = std::find(languages.begin(), languages.end(), Language::Instance().GetCurrent());
+        const Language* language = mvc::FindInContext<Language>();
+        auto at = language ? std::find(languages.begin(), languages.end(), language->GetCurrent()) : languages.end();
         if (at != languages.end()) d->SetValueWithoutNotify(static_cast<int>(at - languages.begin()));
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// BackButtonService: the process-wide service behind the back key. Setup() makes the scene
+// BackButtonService: the service behind the back key, one per context. Setup() makes the scene
 // object "Back Button Service" with its component once; the service re-raises the component's
 // accepted presses.
 

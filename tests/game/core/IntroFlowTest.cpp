@@ -26,7 +26,6 @@
 #include "game/core/InitMediator.h"
 #include "game/core/InitView.h"
 #include "game/core/SceneNames.h"
-#include "game/core/Singleton.h"
 #include "game/core/VosselIntroMediator.h"
 #include "game/core/VosselIntroView.h"
 #include "mvc/Context.h"
@@ -43,7 +42,6 @@ public:
 class IntroFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Singleton::ResetAll();
         engine::Preferences::Shared().Open(prefs.path.string());
         input.SetUiRaycaster(engine::UiRaycast);
         content::RegisterContent();

@@ -11,13 +11,11 @@
 #include "game/core/Configuration.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameRoot.h"
-#include "game/core/Singleton.h"
 #include "mvc/Context.h"
 
 namespace {
 
 TEST(StartupSceneTest, InitSceneStartsTheGameInOrder) {
-    Singleton::ResetAll();  // a first run: no player state in the process yet
     TempFolder prefs;
     engine::Preferences::Shared().Open(prefs.path.string());
     engine::LogCapture log;

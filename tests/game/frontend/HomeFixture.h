@@ -21,7 +21,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
-#include "game/core/Singleton.h"
 #include "game/core/UserState.h"
 #include "game/frontend/HomeMediator.h"
 #include "game/frontend/HomeView.h"
@@ -40,8 +39,6 @@ struct HomeFixture : ::testing::Test {
     engine::LogCapture log;
 
     explicit HomeFixture(bool withAudio = false) {
-        Singleton::ResetAll();
-        Language::Instance().Reset();
         engine::Platform::SetLanguageOverride("en");
         engine::Platform::ResetQuit();
         engine::Random::SeedShared(11);
@@ -59,8 +56,6 @@ struct HomeFixture : ::testing::Test {
         input.reset();
         audio.reset();
         runtime.reset();
-        Singleton::ResetAll();
-        Language::Instance().Reset();
         engine::Platform::SetLanguageOverride("");
         engine::Platform::ResetQuit();
         engine::Preferences::Shared().Open((folder.path / "after").string());

@@ -22,7 +22,7 @@ TEST_F(HomeFixture, FirstVisitHidesTheLockedButtonsAndLaterVisitsShowThem) {
     EXPECT_EQ(home().state(), State::Shown);
     EXPECT_TRUE(home().acceptingInput());
     EXPECT_EQ(uiState().BackButtonActionIds(), std::vector<std::string>{"home"});
-    auto* music = AudioService::instance()->component()->backgroundSource();
+    auto* music = context().injector().Get<AudioService>().component()->backgroundSource();
     ASSERT_TRUE(music->clip);
     EXPECT_NE(music->clip->name().find("music_house_01"), std::string::npos);
 

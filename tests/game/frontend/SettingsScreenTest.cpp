@@ -43,7 +43,7 @@ TEST_F(HomeFixture, SettingsSlideInAndOutInThreeQuartersOfASecond) {
 
 TEST_F(HomeAudioFixture, SoundSwitchSavesBothFlagsAndRestartsTheHouseMusic) {
     OpenSettings();
-    AudioService& audio = *AudioService::instance();
+    AudioService& audio = context().injector().Get<AudioService>();
     audio.PlayMusic(AudioId::MusicMission01);
     Tap("SoundToggle");
     EXPECT_FALSE(audio.effectsActive());

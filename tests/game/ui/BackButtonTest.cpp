@@ -10,7 +10,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
-#include "game/core/Singleton.h"
 #include "game/ui/UIState.h"
 #include "mvc/Context.h"
 
@@ -23,7 +22,6 @@ struct BackButtonTest : ::testing::Test {
     engine::LogCapture log;
 
     BackButtonTest() {
-        Singleton::ResetAll();
         engine::Platform::SetLanguageOverride("en");
         engine::Preferences::Shared().Open(folder.path.string());
         runtime = std::make_unique<engine::Runtime>();
@@ -36,7 +34,6 @@ struct BackButtonTest : ::testing::Test {
         runtime->scenes().UnloadAll();
         input.reset();
         runtime.reset();
-        Singleton::ResetAll();
         engine::Platform::SetLanguageOverride("");
     }
     UIState& uiState() { return engine::Runtime::CurrentService<mvc::Context>()->injector().Get<UIState>(); }

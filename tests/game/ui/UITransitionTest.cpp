@@ -27,7 +27,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/EventId.h"
 #include "game/core/SceneNames.h"
-#include "game/core/Singleton.h"
 #include "game/ui/UIState.h"
 #include "game/ui/UITransitionMediator.h"
 #include "game/ui/UITransitionView.h"
@@ -55,7 +54,6 @@ struct UITransitionTest : ::testing::Test {
     // With `sound`, the audio layer (on the dummy device) is open, so the clip library decodes
     // its clips: about half a second, which only the sound test pays.
     explicit UITransitionTest(bool sound = false) {
-        Singleton::ResetAll();
         engine::Platform::SetLanguageOverride("en");
         engine::Preferences::Shared().Open(folder.path.string());
         runtime = std::make_unique<engine::Runtime>();
@@ -75,7 +73,6 @@ struct UITransitionTest : ::testing::Test {
         audio.reset();
         input.reset();
         runtime.reset();
-        Singleton::ResetAll();
         engine::Platform::SetLanguageOverride("");
     }
     bool Loaded(const char* scene) const { return runtime->scenes().IsLoaded(scene); }
