@@ -50,8 +50,8 @@ Runtime::~Runtime() {
     FlushDestroyQueue();
     for (auto& e : _routines)
         if (e->live) FreeRoutine(e.get());
-    _scenes.reset();
-    // Owned services go newest first; one may still look up another while it is destroyed.
+    // Owned services go newest first, after the scenes were unloaded; one may still look up
+    // another (or the empty scene manager) while it is destroyed.
     while (!_services.empty()) {
         auto owned = std::find_if(_services.rbegin(), _services.rend(), [](const ServiceSlot& s) { return s.deleter; });
         if (owned == _services.rend()) break;
@@ -60,6 +60,7 @@ Runtime::~Runtime() {
         slot.deleter(slot.service);
     }
     _services.clear();
+    _scenes.reset();
     g_current = _previous;
 }
 

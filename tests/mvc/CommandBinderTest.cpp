@@ -130,8 +130,9 @@ TEST_F(CommandBinderTest, FailingCommandIsLoggedAndTheNextStillRuns) {
     commands.Bind(Ev::A).To<Throwing>().To<Recorder<2>>();
     context.dispatcher().Dispatch(Ev::A);
     EXPECT_EQ(journal.made, 1);
+    EXPECT_EQ(journal.calls, (std::vector<std::string>{"make2", "run2", "drop2"}));
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains("broken"));
+    EXPECT_EQ(log.Count("[Throwing::Execute] Unhandled exception: broken"), 1);
 }
 
 TEST_F(CommandBinderTest, CommandsRunBeforeListeners) {

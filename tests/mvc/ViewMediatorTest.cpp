@@ -2,6 +2,7 @@
 // context's instances.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,13 @@ protected:
 };
 
 class PlainView : public mvc::View {};
+
+class BrokenView : public mvc::View {};
+class BrokenMediator : public mvc::Mediator {
+public:
+    BrokenMediator(mvc::Injector&, BrokenView&) {}
+    void OnRegister() override { throw std::runtime_error("no panel"); }
+};
 
 class PanelMediator : public mvc::Mediator {
 public:
@@ -76,6 +84,17 @@ TEST_F(ViewMediatorTest, MediatorIsMadeWhenTheViewIsFirstActiveAndRemovedWhenItI
     EXPECT_EQ(model().calls, (std::vector<std::string>{"make:set-up", "register:Panel", "ping:Panel", "remove:Panel", "drop"}));
     EXPECT_EQ(context->ViewCount(), 0u);
     EXPECT_EQ(context->dispatcher().ListenerCount("ping"), 0u);
+}
+
+TEST_F(ViewMediatorTest, AMediatorFailingToRegisterIsLoggedAndOthersStillRegister) {
+    engine::LogCapture log;
+    context->mediationBinder().Bind<BrokenView, BrokenMediator>();
+    scene->CreateRoot("Broken")->AddComponent<BrokenView>();
+    scene->CreateRoot("Panel")->AddComponent<PanelView>();
+    EXPECT_EQ(log.Count("[BrokenMediator::OnRegister] Unhandled exception: no panel"), 1);
+    EXPECT_EQ(model().calls, (std::vector<std::string>{"make:set-up", "register:Panel"}));
+    context->dispatcher().Dispatch("ping");
+    EXPECT_EQ(model().calls.back(), "ping:Panel");
 }
 
 TEST_F(ViewMediatorTest, ViewWithoutBindingGetsNoMediator) {
