@@ -181,6 +181,11 @@ TEST_F(UiTest, LabelFollowsTheCurrentLanguageUnlessItNamesOne) {
     EXPECT_EQ(label->FontFile(), "fonts/Loma.ttf");
     label->language = "ja";
     EXPECT_EQ(label->FontFile(), "fonts/wqy-microhei.ttc");
+    {
+        Runtime next;  // a runtime of its own starts in English
+        EXPECT_EQ(Fonts::CurrentLanguage(), "en");
+    }
+    EXPECT_EQ(Fonts::CurrentLanguage(), "th");
     Fonts::SetCurrentLanguage(before);
 }
 
