@@ -21,8 +21,10 @@ void LogContained(std::string_view origin, std::exception_ptr error);
 
 // Calls `fn()`; an exception it throws is logged with LogContained and not rethrown. Returns
 // false when it threw.
+// Always inlined: the frame loop calls it for every component and every frame, and a call that
+// is not inlined costs more than the callback itself.
 template <class F>
-bool InvokeGuarded(std::string_view origin, F&& fn) {
+[[gnu::always_inline]] inline bool InvokeGuarded(std::string_view origin, F&& fn) {
     try {
         fn();
         return true;
@@ -38,7 +40,7 @@ std::string ComponentOrigin(const Component& component, const char* what);
 // InvokeGuarded for a callback of `component` (Start, Update, a pointer handler, ...); the origin
 // is only put together when the callback threw.
 template <class F>
-bool InvokeGuarded(const Component& component, const char* what, F&& fn) {
+[[gnu::always_inline]] inline bool InvokeGuarded(const Component& component, const char* what, F&& fn) {
     try {
         fn();
         return true;
