@@ -10,6 +10,11 @@
 
 namespace mvc {
 
+namespace {
+// "HomeMediator::OnRegister": where a failing mediator call is reported.
+std::string MediatorOrigin(const Mediator& mediator, const char* what) { return TypeName(typeid(mediator)) + "::" + what; }
+}  // namespace
+
 Context::Context(engine::Object* root)
     : _injector(std::make_unique<Injector>()),
       _commandBinder(std::make_unique<CommandBinder>(*_injector, _dispatcher)),
@@ -30,7 +35,7 @@ Context::~Context() {
     _views.clear();
     for (auto& [view, mediator] : views) {
         view->_context = nullptr;
-        if (mediator) engine::InvokeGuarded(TypeName(typeid(*mediator)) + "::OnRemove", [&] { mediator->OnRemove(); });
+        if (Mediator* m = mediator.get()) engine::InvokeGuarded(MediatorOrigin(*m, "OnRemove"), [m] { m->OnRemove(); });
     }
     views.clear();
     _dispatcher.SetCommandHandler(nullptr);
@@ -60,7 +65,7 @@ void Context::AddView(View& view) {
     const std::string origin = std::string("mvc::Context::AddView(") + view.TypeName() + ")";
     if (!engine::InvokeGuarded(origin, [&] { slot = _mediationBinder.MakeFor(view, *_injector); }) || !slot) return;
     Mediator* mediator = slot.get();
-    engine::InvokeGuarded(TypeName(typeid(*mediator)) + "::OnRegister", [mediator] { mediator->OnRegister(); });
+    engine::InvokeGuarded(MediatorOrigin(*mediator, "OnRegister"), [mediator] { mediator->OnRegister(); });
 }
 
 void Context::RemoveView(View& view) {
@@ -70,7 +75,7 @@ void Context::RemoveView(View& view) {
     std::unique_ptr<Mediator> mediator = std::move(found->second);
     _views.erase(found);
     if (!mediator) return;
-    engine::InvokeGuarded(TypeName(typeid(*mediator)) + "::OnRemove", [&] { mediator->OnRemove(); });
+    engine::InvokeGuarded(MediatorOrigin(*mediator, "OnRemove"), [&] { mediator->OnRemove(); });
 }
 
 Mediator* Context::GetMediator(const View& view) const {
