@@ -9,6 +9,7 @@
 #include "game/frontend/HomeView.h"
 #include "game/frontend/SettingsMediator.h"
 #include "game/frontend/SettingsView.h"
+#include "game/house/BindHouse.h"
 #include "game/ui/UITransitionMediator.h"
 #include "game/ui/UITransitionView.h"
 #include "mvc/Context.h"
@@ -31,7 +32,7 @@ void BindMediators::Execute() {
     //   ItemUIView -> ItemUIMediator
     //   DynamicFloorsView -> DynamicFloorsMediator
     //   RoomView -> RoomMediator
-    //   CharacterSetupView -> CharacterSetupMediator
+    BindHouse::Mediators(mediators);  // CharacterSetupView -> CharacterSetupMediator
     //   SkyBackgroundView -> SkyBackgroundMediator
     //   CollectionsPopupView -> CollectionsPopupMediator
     //   MissionView -> MissionMediator
