@@ -14,8 +14,10 @@ namespace {
 // The rooms in the order the people stand, two rows of seven; then the drivers.
 const char* const ROOMS[] = {"reception", "ward", "nursery", "lab", "xray", "dentist", "garage",
                              "op", "kitchen", "pharmacy", "helipad", "dock"};
-constexpr float SPACING = 2.6f;
-constexpr float BACK_ROW_Y = 0.7f, FRONT_ROW_Y = -4.5f;
+constexpr float SPACING = 2.0f;
+constexpr float BACK_ROW_Y = 0.3f, FRONT_ROW_Y = -3.6f;
+// Half the visible height: the people fill the screen.
+constexpr float CAMERA_SIZE = 4.0f;
 
 engine::Vec3 Place(int index) {
     const int column = index % 7;
@@ -38,7 +40,9 @@ void RegisterStaffCharactersScene() {
         engine::Object* camera = root->CreateChild("Main Camera");
         camera->tag = "MainCamera";
         camera->transform.SetLocalPosition({0, 0, -10});
-        camera->AddComponent<engine::Camera>()->backgroundColor = 0xFFF4E0;
+        auto* cam = camera->AddComponent<engine::Camera>();
+        cam->backgroundColor = 0xFFF4E0;
+        cam->orthographicSize = CAMERA_SIZE;
         Floor(root, "BackFloor", BACK_ROW_Y);
         Floor(root, "FrontFloor", FRONT_ROW_Y);
         int index = 0;

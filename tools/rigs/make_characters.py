@@ -307,6 +307,9 @@ def tool_svg(kind):
                 f'<path d="M {g - 4} {g - 22} Q {g + 10} {g - 20} {g + 8} {g - 6}" fill="none" {stroke(3.5)}/>']
     else:
         raise ValueError(kind)
+    if kind in ("hose", "treat"):
+        # Drawn pointing left, held along the arm: the arm hangs down in the set-up pose.
+        body = [f'<g transform="rotate(-90 {g} {g})">'] + body + ["</g>"]
     return svg(TC, TC, body)
 
 
@@ -361,9 +364,9 @@ def torso_svg(t, outfit):
                  f'<circle cx="{cx - 10}" cy="{top + 50}" r="7" fill="#d9dee6" {stroke(4)}/>']
     elif o["kind"] in ("tunic", "scrubs"):
         body += [f'<path d="M {cx - 20} {top} L {cx} {top + 26} L {cx + 20} {top}" fill="{darker(o["cloth"], 0.8)}" {stroke(4)}/>',
-                 f'<rect x="{cx + 10}" y="{top + bh * 0.48}" width="22" height="18" rx="4" fill="{darker(o["cloth"], 0.9)}" {stroke(3.5)}/>']
+                 f'<rect x="{cx + 8}" y="{top + bh * 0.56}" width="22" height="18" rx="4" fill="{darker(o["cloth"], 0.9)}" {stroke(3.5)}/>']
         if o["kind"] == "tunic":
-            bx, by = cx - 24, top + bh * 0.36
+            bx, by = cx + 22, top + bh * 0.3
             body += [f'<circle cx="{bx}" cy="{by}" r="10" fill="#3fb68b" {stroke(3.5)}/>',
                      f'<path d="M {bx} {by - 6} L {bx} {by + 6} M {bx - 6} {by} L {bx + 6} {by}" fill="none" {stroke(4, "#ffffff")}/>']
     elif o["kind"] == "pilot":
@@ -657,7 +660,7 @@ def anim_jump_on():
 
 def anim_slide():
     a = Anim(0.6)
-    a.rot("arm_f", cycle(0.6, [-168, -162])).rot("arm_b", cycle(0.6, [168, 162]))
+    a.rot("arm_f", cycle(0.6, [-150, -144])).rot("arm_b", cycle(0.6, [150, 144]))
     a.rot("leg_f", [(0, -14), (0.6, -14)]).rot("leg_b", [(0, 8), (0.6, 8)])
     a.rot("body", cycle(0.6, [2, -2])).rot("head", cycle(0.6, [-4, 4]))
     a.show("eyes", [(0, "eyes_closed")]).show("mouth", [(0, "mouth_open")])
@@ -744,7 +747,7 @@ def anim_mask_throw():
 def anim_climb():
     d = 0.8
     a = Anim(d)
-    a.rot("arm_f", cycle(d, [-172, -140])).rot("arm_b", cycle(d, [140, 172]))
+    a.rot("arm_f", cycle(d, [-160, -126])).rot("arm_b", cycle(d, [126, 160]))
     a.rot("leg_f", cycle(d, [-30, 0])).rot("leg_b", cycle(d, [0, -30]))
     a.move("body", cycle(d, [(0, 0), (0, -6)])).rot("head", [(0, -6), (d, -6)])
     return a.done()
