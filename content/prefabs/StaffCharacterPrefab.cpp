@@ -70,6 +70,7 @@ std::vector<IdleCharacterController::StateConfiguration> DefaultStaffIdleSteps()
 engine::Object* BuildStaffCharacter(engine::Object& parent, const StaffCharacterDef& def) {
     const std::string name = "Staff_" + def.roomId;
     engine::Object* staff = parent.CreateChild(name);
+    staff->SetActive(false);  // wired up first, then woken: the view's mediator dresses it at once
     staff->transform.SetPosition(def.position);
     if (!HasRoomIdAbove(&parent)) staff->AddComponent<RoomId>()->id = def.roomId;
 
@@ -92,8 +93,8 @@ engine::Object* BuildStaffCharacter(engine::Object& parent, const StaffCharacter
     touch->onTouched.Connect([ref = engine::Ref<IdleCharacterController>(idle)] {
         if (IdleCharacterController* c = ref.Get()) c->StartTickling();
     });
-    // The view last: its mediator dresses the character as soon as it registers.
     staff->AddComponent<CharacterSetupView>()->spineController = spine;
+    staff->SetActive(true);
     return staff;
 }
 

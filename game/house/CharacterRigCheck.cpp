@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -27,12 +28,18 @@ std::vector<std::string> CharacterRigCheck::Check(const engine::SkeletonData& da
     };
     for (const CharacterSpineController::StateAnimation& row : CharacterSpineController::StateTable())
         if (!data.FindAnimation(row.animation)) add(fmt::format("no animation '{}'", row.animation));
+    // A missing picture is named once, with every animation that shows it.
+    std::map<std::pair<int, std::string>, std::string> missing;
     for (const engine::Animation& animation : data.animations)
         for (const engine::SlotTimeline& timeline : animation.slots)
             for (const engine::AttachmentKey& key : timeline.attachment)
-                if (!key.name.empty() && !InAnySkin(data, timeline.slot, key.name))
-                    add(fmt::format("no attachment '{}' in slot '{}' (animation '{}')", key.name, data.slots[timeline.slot].name,
-                                    animation.name));
+                if (!key.name.empty() && !InAnySkin(data, timeline.slot, key.name)) {
+                    std::string& shownBy = missing[{timeline.slot, key.name}];
+                    if (shownBy.find("'" + animation.name + "'") == std::string::npos)
+                        shownBy += (shownBy.empty() ? "'" : ", '") + animation.name + "'";
+                }
+    for (const auto& [where, shownBy] : missing)
+        add(fmt::format("no attachment '{}' in slot '{}' (shown by {})", where.second, data.slots[where.first].name, shownBy));
     // Logged once per rig file and run.
     static std::set<std::string, std::less<>> logged;
     if (logged.insert(std::string(file)).second)

@@ -5,6 +5,7 @@
 #include "game/house/RoomId.h"
 
 void CharacterSetupView::OnViewAwake() {
+    if (!spineController) spineController = GetComponent<CharacterSpineController>();
     for (engine::Object* o = object(); o; o = o->parent())
         if (RoomId* id = o->GetComponent<RoomId>()) {
             roomId = id->id;

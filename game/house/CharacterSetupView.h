@@ -14,6 +14,7 @@ class CharacterSetupView : public mvc::View {
 public:
     // The room's id, read from the RoomId when the view is created.
     std::string roomId;
+    // The character's animation controller (the one on the same object when unset).
     engine::Ref<CharacterSpineController> spineController;
 
     // Dresses the character as `data` says.

@@ -66,6 +66,8 @@ void IdleCharacterController::NextIdleStep() {
         }
     }
     const float duration = engine::Random::Shared().Range(chosen->durationMin, chosen->durationMax);
+    _lastStep = chosen->state;
+    ++_stepCount;
     CharacterSpineController* spine = spineCharacterController.Get();
     if (chosen->state == State::Moving) {
         StartNewMove();
@@ -152,6 +154,6 @@ void IdleCharacterController::ResumeIdleAnimation() {
 std::string IdleCharacterController::DebugText() const {
     std::string text = "state=" + EnumName(_state) + " lock=" + std::to_string(_restartLock);
     if (moving()) text += " moving";
-    if (_nextStep) text += " step-pending";
+    if (_stepCount > 0) text += " last=" + EnumName(_lastStep);
     return text;
 }

@@ -62,6 +62,9 @@ public:
     InternalState internalState() const { return _state; }
     int32_t restartLock() const { return _restartLock; }
     bool moving() const { return _currentTween.IsActive(); }
+    // The behaviour of the last step taken, and how many steps were taken so far.
+    State lastStep() const { return _lastStep; }
+    int stepCount() const { return _stepCount; }
 
     void Start() override;
     void OnDestroy() override;
@@ -80,6 +83,8 @@ private:
     InternalState _state = InternalState::None;
     engine::Tween _currentTween;
     int32_t _restartLock = 0;
+    State _lastStep = State::Idle;
+    int _stepCount = 0;
     engine::RoutineHandle _nextStep;
     engine::RoutineHandle _tickle;
 };
