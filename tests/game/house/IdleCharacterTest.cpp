@@ -34,7 +34,7 @@ TEST_F(IdleCharacterTest, ATapTicklesTheCharacterThenItRunsToAnotherWayPoint) {
     ASSERT_EQ(Idle(staff).internalState(), Internal::Active);
     ASSERT_EQ(Playing(staff), "blink");
 
-    Tap(staff);
+    TapCharacter(staff);
     EXPECT_TRUE(log.Contains("[AudioServiceComponent] Requested to play StaffTickle"));
     EXPECT_EQ(Playing(staff), "tickle");
     EXPECT_EQ(Spine(staff).state, CharacterSpineController::State::Tickle);
@@ -43,7 +43,7 @@ TEST_F(IdleCharacterTest, ATapTicklesTheCharacterThenItRunsToAnotherWayPoint) {
 
     // A tap during the tickle does nothing.
     Seconds(0.5);
-    Tap(staff);
+    TapCharacter(staff);
     EXPECT_EQ(log.Count("Requested to play StaffTickle"), 1);
     EXPECT_EQ(Idle(staff).internalState(), Internal::Tickling);
 
@@ -92,7 +92,7 @@ TEST_F(IdleCharacterTest, AWayPointWithinOneUnitStopsTheCharacterForGood) {
     EXPECT_FALSE(Idle(staff).moving());
     EXPECT_FLOAT_EQ(staff->transform.position().x, 0);
     // A tickle still works, and it stays where it is afterwards.
-    Tap(staff);
+    TapCharacter(staff);
     EXPECT_EQ(Playing(staff), "tickle");
     Seconds(2);
     EXPECT_FLOAT_EQ(staff->transform.position().x, 0);
@@ -106,7 +106,7 @@ TEST_F(IdleCharacterTest, TwoLockHoldersMustBothResumeBeforeItIdlesAgain) {
     idle.StopIdleAnimation(true);
     EXPECT_EQ(idle.internalState(), Internal::Locked);
     EXPECT_EQ(idle.restartLock(), 2);
-    Tap(staff);
+    TapCharacter(staff);
     EXPECT_FALSE(log.Contains("StaffTickle"));  // no tickle while held
     idle.ResumeIdleAnimation();
     EXPECT_EQ(idle.internalState(), Internal::Locked);
@@ -121,7 +121,7 @@ TEST_F(IdleCharacterTest, TicklingARunningCharacterStopsItWhereItIs) {
     Seconds(0.5);
     ASSERT_TRUE(Idle(staff).moving());
     const float x = staff->transform.position().x;
-    Tap(staff);
+    TapCharacter(staff);
     EXPECT_FALSE(Idle(staff).moving());
     const float stopped = staff->transform.position().x;
     EXPECT_NEAR(stopped, x, 0.2f);
