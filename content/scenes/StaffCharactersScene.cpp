@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/SceneNames.h"
 #include "game/house/CharacterSpineController.h"
 
 namespace content {
@@ -35,7 +36,7 @@ void Floor(engine::Object* root, const char* name, float y) {
 }  // namespace
 
 void RegisterStaffCharactersScene() {
-    engine::SceneRegistry::Register("StaffCharacters", [](engine::Scene& scene) {
+    engine::SceneRegistry::Register(SceneNames::STAFF_CHARACTERS, [](engine::Scene& scene) {
         engine::Object* root = scene.CreateRoot("StaffCharacters");
         engine::Object* camera = root->CreateChild("Main Camera");
         camera->tag = "MainCamera";

@@ -2,7 +2,6 @@
 
 #include "game/house/CharacterSetupMediator.h"
 #include "game/house/CharacterSetupView.h"
-#include "mvc/Injector.h"
 #include "mvc/MediationBinder.h"
 
 void BindHouse::Services(mvc::Injector&) {}

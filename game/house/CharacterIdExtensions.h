@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "game/house/CharacterId.h"
-#include "game/house/CharacterJobId.h"
+#include "game/core/CharacterId.h"
+#include "game/core/CharacterJobId.h"
 #include "game/house/CharacterTypeId.h"
 
 class CharacterIdExtensions {

@@ -39,23 +39,9 @@ const CharacterSpineController::StateAnimation STATES[] = {
     {State::Shocked, "shock", false, false},
 };
 
-const EnumEntry STATE_NAMES[] = {
-    {0, "None"}, {1, "Idle"}, {2, "Walk"}, {3, "Run"}, {4, "Jump"}, {5, "Slide"}, {6, "IdleSpecial"}, {7, "Wave"},
-    {8, "Ask"}, {9, "Panic"}, {10, "Tickle"}, {11, "StandMask"}, {12, "RunMask"}, {13, "TakeMaskOff"},
-    {14, "StandMaskOff"}, {15, "ThrowMask"}, {16, "Climb"}, {17, "ShootWater"}, {18, "LureLevel"}, {19, "LureUp"},
-    {20, "Cheer"}, {21, "Shocked"},
-};
-
 }  // namespace
 
-const EnumInfo& EnumInfoOf(CharacterSpineController::State) {
-    static const EnumInfo info{"CharacterSpineController.State", STATE_NAMES};
-    return info;
-}
-
-std::string EnumName(CharacterSpineController::State value) {
-    return EnumExtensions::NameOf(static_cast<int64_t>(value), EnumInfoOf(value));
-}
+RH_ENUM_DEFINE_NAMED(CharacterSpineController::State, "CharacterSpineController.State", CHARACTER_SPINE_STATE_VALUES)
 
 std::span<const CharacterSpineController::StateAnimation> CharacterSpineController::StateTable() { return STATES; }
 

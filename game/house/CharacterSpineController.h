@@ -12,7 +12,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/CharacterSkinData.h"
 #include "game/core/EnumExtensions.h"
-#include "game/house/CharacterDirection.h"
+#include "game/core/CharacterDirection.h"
 
 namespace engine {
 class Object;
@@ -20,33 +20,15 @@ class SkeletonAnimation;
 }  // namespace engine
 class CharacterSpineSkeletonController;
 
+#define CHARACTER_SPINE_STATE_VALUES(X)                                                                      \
+    X(None, 0) X(Idle, 1) X(Walk, 2) X(Run, 3) X(Jump, 4) X(Slide, 5) X(IdleSpecial, 6) X(Wave, 7) X(Ask, 8) \
+    X(Panic, 9) X(Tickle, 10) X(StandMask, 11) X(RunMask, 12) X(TakeMaskOff, 13) X(StandMaskOff, 14)     \
+    X(ThrowMask, 15) X(Climb, 16) X(ShootWater, 17) X(LureLevel, 18) X(LureUp, 19) X(Cheer, 20) X(Shocked, 21)
+
 class CharacterSpineController : public engine::Component {
 public:
     using Direction = CharacterDirection;
-    enum class State : int32_t {
-        None = 0,
-        Idle = 1,
-        Walk = 2,
-        Run = 3,
-        Jump = 4,
-        Slide = 5,
-        IdleSpecial = 6,
-        Wave = 7,
-        Ask = 8,
-        Panic = 9,
-        Tickle = 10,
-        StandMask = 11,
-        RunMask = 12,
-        TakeMaskOff = 13,
-        StandMaskOff = 14,
-        ThrowMask = 15,
-        Climb = 16,
-        ShootWater = 17,
-        LureLevel = 18,
-        LureUp = 19,
-        Cheer = 20,
-        Shocked = 21,
-    };
+    enum class State : int32_t { CHARACTER_SPINE_STATE_VALUES(RH_ENUM_VALUE) };
     // One row of the state table: the animation a state plays.
     struct StateAnimation {
         State state;
@@ -89,5 +71,4 @@ private:
     engine::Ref<engine::SkeletonAnimation> _skeletonAnimation;
 };
 
-const EnumInfo& EnumInfoOf(CharacterSpineController::State);
-std::string EnumName(CharacterSpineController::State value);
+RH_ENUM_FUNCTIONS(CharacterSpineController::State)

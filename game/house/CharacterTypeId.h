@@ -6,15 +6,7 @@
 
 #include "game/core/EnumExtensions.h"
 
-enum class CharacterTypeId : int32_t {
-    None = 0,
-    Male = 1,
-    Female = 2,
-    Big = 3,
-    TallMale = 4,
-    TallFemale = 5,
-    Boss = 6,
-};
+#define CHARACTER_TYPE_ID_VALUES(X) \
+    X(None, 0) X(Male, 1) X(Female, 2) X(Big, 3) X(TallMale, 4) X(TallFemale, 5) X(Boss, 6)
 
-const EnumInfo& EnumInfoOf(CharacterTypeId);
-std::string EnumName(CharacterTypeId value);
+RH_ENUM_DECLARE(CharacterTypeId, int32_t, CHARACTER_TYPE_ID_VALUES)

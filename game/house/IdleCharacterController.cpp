@@ -8,28 +8,9 @@
 #include "game/house/CharacterMovementPosition.h"
 #include "game/house/CharacterSpineController.h"
 
-namespace {
-
-const EnumEntry INTERNAL_STATES[] = {{0, "None"}, {1, "Active"}, {2, "Inactive"}, {3, "Tickling"}, {4, "Locked"}};
-const EnumEntry STATES[] = {{0, "Moving"}, {1, "Idle"}, {2, "IdleSpecial"}, {3, "Tickling"}, {4, "Locked"}};
-
-}  // namespace
-
-const EnumInfo& EnumInfoOf(IdleCharacterController::InternalState) {
-    static const EnumInfo info{"IdleCharacterController.InternalState", INTERNAL_STATES};
-    return info;
-}
-
-std::string EnumName(IdleCharacterController::InternalState value) {
-    return EnumExtensions::NameOf(static_cast<int64_t>(value), EnumInfoOf(value));
-}
-
-const EnumInfo& EnumInfoOf(IdleCharacterController::State) {
-    static const EnumInfo info{"IdleCharacterController.State", STATES};
-    return info;
-}
-
-std::string EnumName(IdleCharacterController::State value) { return EnumExtensions::NameOf(static_cast<int64_t>(value), EnumInfoOf(value)); }
+RH_ENUM_DEFINE_NAMED(IdleCharacterController::InternalState, "IdleCharacterController.InternalState",
+                     IDLE_CHARACTER_INTERNAL_STATE_VALUES)
+RH_ENUM_DEFINE_NAMED(IdleCharacterController::State, "IdleCharacterController.State", IDLE_CHARACTER_STATE_VALUES)
 
 void IdleCharacterController::Start() {
     if (autostart && _restartLock <= 0) {

@@ -20,10 +20,13 @@ class Object;
 class CharacterMovementPosition;
 class CharacterSpineController;
 
+#define IDLE_CHARACTER_INTERNAL_STATE_VALUES(X) X(None, 0) X(Active, 1) X(Inactive, 2) X(Tickling, 3) X(Locked, 4)
+#define IDLE_CHARACTER_STATE_VALUES(X) X(Moving, 0) X(Idle, 1) X(IdleSpecial, 2) X(Tickling, 3) X(Locked, 4)
+
 class IdleCharacterController : public engine::Component {
 public:
-    enum class InternalState : int32_t { None = 0, Active = 1, Inactive = 2, Tickling = 3, Locked = 4 };
-    enum class State : int32_t { Moving = 0, Idle = 1, IdleSpecial = 2, Tickling = 3, Locked = 4 };
+    enum class InternalState : int32_t { IDLE_CHARACTER_INTERNAL_STATE_VALUES(RH_ENUM_VALUE) };
+    enum class State : int32_t { IDLE_CHARACTER_STATE_VALUES(RH_ENUM_VALUE) };
     // One idle behaviour with its weight and how long it lasts (seconds).
     struct StateConfiguration {
         State state = State::Idle;
@@ -89,7 +92,5 @@ private:
     engine::RoutineHandle _tickle;
 };
 
-const EnumInfo& EnumInfoOf(IdleCharacterController::InternalState);
-std::string EnumName(IdleCharacterController::InternalState value);
-const EnumInfo& EnumInfoOf(IdleCharacterController::State);
-std::string EnumName(IdleCharacterController::State value);
+RH_ENUM_FUNCTIONS(IdleCharacterController::InternalState)
+RH_ENUM_FUNCTIONS(IdleCharacterController::State)
