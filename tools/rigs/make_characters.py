@@ -230,7 +230,7 @@ def hair_back(style, colour):
 def beard_svg(style, colour):
     c = HAIR[colour]
     if style == "full":
-        d = f"M 30 92 C 30 150 60 168 {FX} 168 C 118 168 148 150 146 92 C 138 112 126 118 112 120 C 104 140 72 140 64 120 C 50 118 38 112 30 92 Z"
+        d = f"M 32 106 C 32 152 60 168 {FX} 168 C 116 168 144 152 144 106 C 136 122 126 128 112 128 C 104 146 72 146 64 128 C 50 128 40 122 32 106 Z"
     elif style == "short":
         d = f"M 32 100 C 36 140 60 158 {FX} 158 C 116 158 142 140 144 100 C 136 126 120 136 112 136 C 104 146 72 146 64 136 C 54 136 40 126 32 100 Z"
     else:
@@ -813,8 +813,8 @@ def anim_nosepick():
 
 def anim_scratch():
     a = Anim(2.0)
-    keys = [(0, 0), (0.35, 172)] + [(round(0.35 + 0.12 * i, 2), 172 + (8 if i % 2 else -6)) for i in range(1, 11)] + [(1.75, 172), (2.0, 0)]
-    a.rot("arm_b", keys).rot("head", [(0, 0), (0.35, -10), (1.75, -10), (2.0, 0)])
+    keys = [(0, 0), (0.35, 160)] + [(round(0.35 + 0.12 * i, 2), 160 + (8 if i % 2 else -6)) for i in range(1, 11)] + [(1.75, 160), (2.0, 0)]
+    a.rot("arm_f", keys).rot("hand_f", [(0, 0), (0.35, 30), (1.75, 30), (2.0, 0)]).rot("head", [(0, 0), (0.35, -10), (1.75, -10), (2.0, 0)])
     a.show("brows", [(0, "brows"), (0.35, "brows_up"), (1.75, "brows")]).show("mouth", [(0, "mouth_smile"), (0.35, "mouth_o"), (1.75, "mouth_smile")])
     return a.done()
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "StaffFixture.h"
+#include "engine/rig/SkeletonGraphic.h"
 #include "game/house/CharacterSpineSkeletonController.h"
 
 namespace {
@@ -97,6 +98,15 @@ TEST_F(CharacterStateTableTest, TheFirstStateShowsTheFemaleSkeletonAndASkinSelec
     for (size_t i = 0; i < instance->ChildCount(); ++i) active += instance->GetChild(i)->activeSelf();
     EXPECT_EQ(active, 1);
     EXPECT_EQ(set->SetSkeleton(CharacterTypeId::None), nullptr);
+    // The interface variant of a type: a skeleton drawn in a canvas, the only one active.
+    engine::SkeletonGraphic* ui = set->SetSkeletonAnimationUI(CharacterTypeId::Big);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->valid());
+    EXPECT_EQ(set->active(), ui);
+    EXPECT_EQ(set->activeType(), CharacterTypeId::Big);
+    active = 0;
+    for (size_t i = 0; i < instance->ChildCount(); ++i) active += instance->GetChild(i)->activeSelf();
+    EXPECT_EQ(active, 1);
 }
 
 }  // namespace
