@@ -1,5 +1,6 @@
 #include "content/prefabs/StaffCharacterPrefab.h"
 
+#include <span>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -42,24 +43,27 @@ bool HasRoomIdAbove(engine::Object* o) {
     return false;
 }
 
+void AddSkeletons(engine::Object& root, std::span<const Rig> rigs) {
+    auto* set = root.AddComponent<CharacterSpineSkeletonController>();
+    for (const Rig& rig : rigs) {
+        GenderSkeletonData entry;
+        entry.type = rig.type;
+        engine::Object* world = root.CreateChild(EnumName(rig.type));
+        world->SetActive(false);
+        entry.skeletonAnimation = world->AddComponent<engine::SkeletonAnimation>(rig.file);
+        world->AddComponent<engine::SkeletonRenderer>()->sortingLayerName = "Characters";
+        engine::Object* ui = root.CreateChild(EnumName(rig.type) + "UI");
+        ui->SetActive(false);
+        entry.skeletonAnimationUI = ui->AddComponent<engine::SkeletonGraphic>(rig.file);
+        set->skeletons.push_back(entry);
+    }
+}
+
 }  // namespace
 
 void RegisterCharacterSkeletons() {
-    engine::Prefab::Register(CharacterSpineController::SKELETON_SET_TEMPLATE, [](engine::Object& root) {
-        auto* set = root.AddComponent<CharacterSpineSkeletonController>();
-        for (const Rig& rig : RIGS) {
-            GenderSkeletonData entry;
-            entry.type = rig.type;
-            engine::Object* world = root.CreateChild(EnumName(rig.type));
-            world->SetActive(false);
-            entry.skeletonAnimation = world->AddComponent<engine::SkeletonAnimation>(rig.file);
-            world->AddComponent<engine::SkeletonRenderer>()->sortingLayerName = "Characters";
-            engine::Object* ui = root.CreateChild(EnumName(rig.type) + "UI");
-            ui->SetActive(false);
-            entry.skeletonAnimationUI = ui->AddComponent<engine::SkeletonGraphic>(rig.file);
-            set->skeletons.push_back(entry);
-        }
-    });
+    engine::Prefab::Register(CharacterSpineController::SKELETON_SET_TEMPLATE, [](engine::Object& root) { AddSkeletons(root, RIGS); });
+    engine::Prefab::Register(BOSS_SKELETON_SET_TEMPLATE, [](engine::Object& root) { AddSkeletons(root, std::span(RIGS).last(1)); });
 }
 
 std::vector<IdleCharacterController::StateConfiguration> DefaultStaffIdleSteps() {

@@ -23,7 +23,10 @@ namespace content {
 // Registers "Prefabs/Characters/CharacterSkeletons": one skeleton per body type, each once for
 // the scene (SkeletonAnimation drawn on the "Characters" layer) and once for interface screens
 // (SkeletonGraphic), all inactive until a character selects one.
+// Registers BOSS_SKELETON_SET_TEMPLATE too: the boss's skeleton alone, for his
+// CharacterSpineController (its skeletonSetTemplate).
 void RegisterCharacterSkeletons();
+constexpr const char* BOSS_SKELETON_SET_TEMPLATE = "Prefabs/Characters/BossSkeleton";
 
 // The weighted idle steps of a staff character: mostly standing about, now and then a run to
 // another way point or a look around.

@@ -67,7 +67,11 @@ void CharacterSpineController::EnsureSkeleton() {
     }
     if (!_skeletonAnimation || !_skeletonAnimation->object()->activeSelf()) {
         engine::SkeletonAnimation* current = _skeletonController->active();
-        _skeletonAnimation = current ? current : _skeletonController->SetSkeleton(CharacterTypeId::Female);
+        if (!current) current = _skeletonController->SetSkeleton(CharacterTypeId::Female);
+        // A set without a Female skeleton (the boss's has only his own) shows its first one.
+        if (!current && !_skeletonController->skeletons.empty())
+            current = _skeletonController->SetSkeleton(_skeletonController->skeletons.front().type);
+        _skeletonAnimation = current;
     }
     if (_skeletonAnimation && !_skeletonAnimation->valid()) _skeletonAnimation->Initialize();
 }

@@ -473,7 +473,6 @@ def layout(t):
 def parts(t, eyes, mouths, brow):
     L = layout(t)
     arm = TYPES[t]["arm"]
-    legs = TYPES[t]["legs"]
     ha, hp = L["head_at"], L["head_pivot"]
     face = lambda centre, w, h: [ha[0] + centre[0] - w / 2, ha[1] + centre[1] - h / 2]  # noqa: E731
     out = [{"name": "all", "at": [CX, GROUND], "pivot": [CX, GROUND]}]
@@ -505,7 +504,6 @@ def parts(t, eyes, mouths, brow):
             grip = [wrist[0], wrist[1] + 12]
             out.append({"name": "tool", "at": [grip[0] - TC / 2, grip[1] - TC / 2], "pivot": grip, "parent": "hand_f",
                         "more": {k: shared(f"tool_{k}.svg", tool_svg(k)) for k in ("hose", "treat", "paddle", "mask")}})
-    assert legs > 0
     return out
 
 
@@ -532,17 +530,14 @@ def person_skin(t, who, with_body):
     if who.get("glasses"):
         s["glasses"] = shared("glasses.svg", glasses_svg())
     b = brows("grey" if colour in ("white", "grey") else ("brown" if colour in ("blond", "ginger") else colour))
-    s["brows"] = {"svg": b[0], "attachment": "brows"}
-    entries = {k: v for k, v in s.items()}
-    # A skin entry per attachment: the brows' second look comes as a second entry below.
-    extra = {"brows": [("brows_up", b[1])]}
+    s["brows"] = [{"svg": b[0], "attachment": "brows"}, {"svg": b[1], "attachment": "brows_up"}]
     if who.get("lashes") and not TYPES[t]["lashes"]:
         eyes, _ = face_pictures(True)
-        entries["eyes"] = {"svg": eyes["open"], "attachment": "eyes_open"}
-        extra["eyes"] = [("eyes_closed", eyes["closed"]), ("eyes_wide", eyes["wide"])]
+        s["eyes"] = [{"svg": eyes[k], "attachment": "eyes_" + k} for k in ("open", "closed", "wide")]
+    entries = s
     if with_body:
         entries.update(outfit_entries(t, with_body))
-    return entries, extra
+    return entries
 
 
 def outfit_entries(t, outfit):
@@ -879,21 +874,18 @@ def description(t):
     brow = brows("grey" if t == "boss" else "brown")
     desc_parts = parts(t, eyes, mouths, brow)
     # The default skin: the rig's own look (the boss, or a visitor in a yellow shirt).
-    default, _ = person_skin(t, look, "suit" if t == "boss" else "casual")
+    default = person_skin(t, look, "suit" if t == "boss" else "casual")
     by_name = {part["name"]: part for part in desc_parts}
     for slot, entry in default.items():
-        picture = entry["svg"] if isinstance(entry, dict) else entry
-        if slot == "brows":
-            continue
-        by_name[slot]["svg"] = picture
+        if slot != "brows":  # the brows part has its pictures already
+            by_name[slot]["svg"] = entry
     skins = {}
-    extras = {}
     ts = TYPE_STRING[t]
     for name, who in PEOPLE.items():
         if who["t"] != t:
             continue
         skin_name = f"char{name}{ts}"
-        skins[skin_name], extras[skin_name] = person_skin(t, who, who.get("outfit"))
+        skins[skin_name] = person_skin(t, who, who.get("outfit"))
     if t != "boss":
         for job, outfit in (("DOCTOR", "doctor"), ("NURSE", "nurse"), ("SURGEON", "surgeon")):
             entries = outfit_entries(t, outfit)
@@ -913,26 +905,11 @@ def description(t):
         "drawOrder": DRAW_ORDER,
         "skins": skins,
         "animations": animations(t),
-    }, extras
+    }
 
 
 def build(t):
-    desc, extras = description(t)
-    rig = rigbuild.build(desc, ROOT)
-    # Slots with a second look in a skin (the brows raised, lashes on the eyes) get those here:
-    # rigbuild takes one picture per slot and skin.
-    parts_by_name = {p["name"]: p for p in desc["parts"]}
-    for skin_name, slots in extras.items():
-        for slot, pictures in slots.items():
-            part = parts_by_name[slot]
-            for att_name, svg_rel in pictures:
-                w, h = rigbuild.svg_size(ART / svg_rel)
-                ax, ay = part["at"]
-                rig["skins"][skin_name].setdefault(slot, {})[att_name] = {
-                    "picture": "characters/" + svg_rel,
-                    "x": rigbuild.r4((ax + w / 2 - part["pivot"][0]) / 100), "y": rigbuild.r4(-(ay + h / 2 - part["pivot"][1]) / 100),
-                    "width": rigbuild.r4(w / 100), "height": rigbuild.r4(h / 100)}
-    return rig
+    return rigbuild.build(description(t), ROOT)
 
 
 def main():

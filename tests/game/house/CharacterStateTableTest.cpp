@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "StaffFixture.h"
+#include "engine/rig/SkeletonData.h"
 #include "engine/rig/SkeletonGraphic.h"
 #include "game/house/CharacterSpineSkeletonController.h"
 
@@ -107,6 +108,24 @@ TEST_F(CharacterStateTableTest, TheFirstStateShowsTheFemaleSkeletonAndASkinSelec
     active = 0;
     for (size_t i = 0; i < instance->ChildCount(); ++i) active += instance->GetChild(i)->activeSelf();
     EXPECT_EQ(active, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CharacterStateTableTest, TheBossRunsAndJumpsOnHisOwnSkeleton) {
+    engine::Object* o = root->CreateChild("Boss");
+    auto* spine = o->AddComponent<CharacterSpineController>();
+    spine->skeletonSetTemplate = content::BOSS_SKELETON_SET_TEMPLATE;
+    spine->SetState(State::Run, CharacterDirection::Right);
+    EXPECT_EQ(spine->skeletonController()->activeType(), CharacterTypeId::Boss);
+    EXPECT_EQ(spine->skeletonAnimation()->state().GetCurrent(0)->animation().name, "run");
+    EXPECT_TRUE(spine->skeletonAnimation()->flipX());
+    // His desk and boat animations are on the same rig.
+    for (const char* name : {"sit-idle", "sit-tickle", "paddle-fast", "jump-on"})
+        EXPECT_NE(spine->skeletonAnimation()->data()->FindAnimation(name), nullptr) << name;
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0);
 }
 
 }  // namespace
