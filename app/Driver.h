@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Log.h"
 #include "game/core/SceneNames.h"
 
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<engine::Display> _display;
     std::unique_ptr<engine::Graphics> _graphics;
     FrameStats _frameStats;
+    engine::Connection _onQuit, _onFullscreen, _onResized;
     bool _quit = false;
     bool _sdlStarted = false;
 };

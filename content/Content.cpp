@@ -3,11 +3,13 @@
 #include "content/prefabs/AudioLibraryPrefab.h"
 #include "content/prefabs/GateCanvasPrefab.h"
 #include "content/prefabs/ItemPrefabs.h"
+#include "content/prefabs/StaffCharacterPrefab.h"
 #include "content/scenes/HomeScene.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/IntroScene.h"
 #include "content/scenes/PersistentUIScene.h"
 #include "content/scenes/ShowcaseScene.h"
+#include "content/scenes/StaffCharactersScene.h"
 
 namespace content {
 
@@ -20,6 +22,8 @@ void RegisterContent() {
     RegisterHomeScene();
     RegisterIntroScene();
     RegisterShowcaseScene();
+    RegisterCharacterSkeletons();
+    RegisterStaffCharactersScene();
 }
 
 }  // namespace content

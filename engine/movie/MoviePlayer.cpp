@@ -18,38 +18,27 @@
 namespace engine {
 
 namespace {
-MoviePlayer* g_current = nullptr;
 const std::vector<uint8_t> NO_PIXELS;
 }  // namespace
 
-const char* EnumName(MovieEnd end) {
-    switch (end) {
-        case MovieEnd::None: return "None";
-        case MovieEnd::Finished: return "Finished";
-        case MovieEnd::Cancelled: return "Cancelled";
-        case MovieEnd::Failed: return "Failed";
-    }
-    return "?";
-}
+RH_ENUM_DEFINE(MovieEnd, MOVIE_END_VALUES)
 
 WaitForMovie::WaitForMovie() : WaitUntil([] {
-    MoviePlayer* player = MoviePlayer::Current();
+    MoviePlayer* player = Runtime::CurrentService<MoviePlayer>();
     return !player || !player->IsPlaying();
 }) {}
 
 MoviePlayer::MoviePlayer(Runtime& runtime) : _runtime(runtime), _decoder(std::make_unique<MovieDecoder>()) {
-    _previous = g_current;
-    g_current = this;
+    _previous = _runtime.Service<MoviePlayer>();
+    _runtime.SetService<MoviePlayer>(this);
     _hook = _runtime.AddHook(Phase::Tweens, [this](float) { Tick(); });
 }
 
 MoviePlayer::~MoviePlayer() {
     _runtime.RemoveHook(_hook);
     ReleaseTexture();
-    if (g_current == this) g_current = _previous;
+    if (_runtime.Service<MoviePlayer>() == this) _runtime.SetService<MoviePlayer>(_previous);
 }
-
-MoviePlayer* MoviePlayer::Current() { return g_current; }
 
 bool MoviePlayer::Play(std::string_view path) {
     if (_playing) Stop(MovieEnd::Cancelled);
@@ -65,7 +54,7 @@ bool MoviePlayer::Play(std::string_view path) {
         file = *located;
     }
     _path = std::string(path);
-    const bool withSound = Audio::Current() != nullptr;
+    const bool withSound = _runtime.Service<Audio>() != nullptr;
     if (openInBackground) {
         _opening = std::async(std::launch::async, [file, withSound] { return Open(file, withSound); });
         _playing = true;
@@ -103,7 +92,7 @@ bool MoviePlayer::Start(Opened opened) {
     _startFrame = _runtime.frameCount();
     _playing = true;
     _lastEnd = MovieEnd::None;
-    if (Audio* audio = Audio::Current(); audio && opened.hasSound) {
+    if (Audio* audio = _runtime.Service<Audio>(); audio && opened.hasSound) {
         auto clip = AudioClip::FromSamples(_path, opened.sound.data(), opened.sound.size() / 2, 2, 44100);
         _soundChannel = audio->PlayOneShot(clip, 1.0f);
     }
@@ -119,7 +108,7 @@ void MoviePlayer::Stop(MovieEnd why) {
     if (_opening.valid()) _opening.get();  // stopped while it opened: what it opened goes
     _playing = false;
     _lastEnd = why;
-    if (Audio* audio = Audio::Current(); audio && _soundChannel && why != MovieEnd::Finished) audio->Stop(_soundChannel);
+    if (Audio* audio = _runtime.Service<Audio>(); audio && _soundChannel && why != MovieEnd::Finished) audio->Stop(_soundChannel);
     _soundChannel = {};
     // Nothing shows a movie that stopped: its decoder and frame go now, not with the next movie.
     _stoppedSerial = _decoder->framesShown();
@@ -130,8 +119,8 @@ void MoviePlayer::Stop(MovieEnd why) {
 }
 
 namespace {
-bool AnyFingerCameDown() {
-    InputSystem* input = InputSystem::Current();
+bool AnyFingerCameDown(Runtime& runtime) {
+    InputSystem* input = runtime.Service<InputSystem>();
     if (!input) return false;
     for (const Touch& t : input->touches())
         if (t.phase == TouchPhase::Began) return true;
@@ -144,7 +133,7 @@ void MoviePlayer::Tick() {
     if (_opening.valid()) {
         if (_opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             // Still opening: a touch may cancel it already.
-            if (cancelOnTouch && _runtime.frameCount() > _startFrame && AnyFingerCameDown()) {
+            if (cancelOnTouch && _runtime.frameCount() > _startFrame && AnyFingerCameDown(_runtime)) {
                 Log::Info("[MoviePlayer] '{0}' cancelled by a touch", _path);
                 Stop(MovieEnd::Cancelled);
             }
@@ -154,7 +143,7 @@ void MoviePlayer::Tick() {
         return;
     }
     // Touches of the frame the movie started in came before it was on screen.
-    if (cancelOnTouch && _runtime.frameCount() > _startFrame && AnyFingerCameDown()) {
+    if (cancelOnTouch && _runtime.frameCount() > _startFrame && AnyFingerCameDown(_runtime)) {
         Log::Info("[MoviePlayer] '{0}' cancelled by a touch", _path);
         Stop(MovieEnd::Cancelled);
         return;
