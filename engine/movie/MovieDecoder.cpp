@@ -17,19 +17,21 @@ namespace {
 
 std::atomic<bool> g_pluginLoaded = false;
 std::mutex g_pluginMutex;
+// Guarded by g_pluginMutex: the open plug-in, its factory, the backends alive, the last failure.
+void* g_handle = nullptr;
+MakeMovieBackend g_make = nullptr;
+int g_backends = 0;
+bool g_failed = false;
+std::string g_failure;
 
-// The plug-in's factory, opened once: next to the executable (an installed game), else where
-// this build made it. A caller that comes while another thread opens it waits for that.
-MakeMovieBackend LoadPlugin(std::string& error) {
-    std::lock_guard lock(g_pluginMutex);
-    static MakeMovieBackend make = nullptr;
-    static std::string failure;
-    static bool tried = false;
-    if (tried) {
-        error = failure;
-        return make;
+// The plug-in's factory: next to the executable (an installed game), else where this build
+// made it. A caller that comes while another thread opens it waits for that. Call with the lock.
+MakeMovieBackend LoadPluginLocked(std::string& error) {
+    if (g_make) return g_make;
+    if (g_failed) {
+        error = g_failure;
+        return nullptr;
     }
-    tried = true;
     std::vector<std::string> candidates;
     char exe[PATH_MAX] = {};
     ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
@@ -41,19 +43,23 @@ MakeMovieBackend LoadPlugin(std::string& error) {
         if (!std::filesystem::exists(file)) continue;
         void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
-            failure = std::string("cannot open the movie plug-in: ") + ::dlerror();
+            g_failure = std::string("cannot open the movie plug-in: ") + ::dlerror();
             continue;
         }
-        make = reinterpret_cast<MakeMovieBackend>(::dlsym(handle, MOVIE_BACKEND_SYMBOL));
+        auto make = reinterpret_cast<MakeMovieBackend>(::dlsym(handle, MOVIE_BACKEND_SYMBOL));
         if (make) {
+            g_handle = handle;
+            g_make = make;
             g_pluginLoaded = true;
-            break;
+            return make;
         }
-        failure = std::string("the movie plug-in has no ") + MOVIE_BACKEND_SYMBOL;
+        ::dlclose(handle);
+        g_failure = std::string("the movie plug-in has no ") + MOVIE_BACKEND_SYMBOL;
     }
-    if (!make && failure.empty()) failure = std::string("no movie plug-in (") + MOVIE_PLUGIN_FILE + ") was found";
-    if (!make) error = failure;
-    return make;
+    if (g_failure.empty()) g_failure = std::string("no movie plug-in (") + MOVIE_PLUGIN_FILE + ") was found";
+    g_failed = true;
+    error = g_failure;
+    return nullptr;
 }
 
 const std::vector<uint8_t>& NoPixels() {
@@ -65,6 +71,14 @@ const std::vector<uint8_t>& NoPixels() {
 
 struct MovieDecoder::Impl {
     std::unique_ptr<MovieBackend> backend;
+    ~Impl() { Release(); }
+    // Destroys the backend (its code lives in the plug-in).
+    void Release() {
+        if (!backend) return;
+        backend.reset();
+        std::lock_guard lock(g_pluginMutex);
+        --g_backends;
+    }
 };
 
 bool MovieDecoder::PluginLoaded() { return g_pluginLoaded; }
@@ -73,7 +87,8 @@ void MovieDecoder::LoadPluginInBackground() {
     // Joined at exit (the future waits), so the process never ends inside the loader.
     static std::future<void> loading = std::async(std::launch::async, [] {
         std::string ignored;
-        LoadPlugin(ignored);
+        std::lock_guard lock(g_pluginMutex);
+        LoadPluginLocked(ignored);
     });
 }
 
@@ -83,15 +98,28 @@ MovieDecoder::~MovieDecoder() { Close(); }
 bool MovieDecoder::Open(const std::string& file, std::string& error) {
     Close();
     if (!_impl->backend) {
-        MakeMovieBackend make = LoadPlugin(error);
+        std::lock_guard lock(g_pluginMutex);
+        MakeMovieBackend make = LoadPluginLocked(error);
         if (!make) return false;
         _impl->backend.reset(make());
+        ++g_backends;
     }
     return _impl->backend->Open(file, error);
 }
 
 void MovieDecoder::Close() {
     if (_impl->backend) _impl->backend->Close();
+    _impl->Release();
+}
+
+bool MovieDecoder::UnloadPlugin() {
+    std::lock_guard lock(g_pluginMutex);
+    if (!g_handle || g_backends > 0) return false;
+    ::dlclose(g_handle);
+    g_handle = nullptr;
+    g_make = nullptr;
+    g_pluginLoaded = false;
+    return true;
 }
 
 bool MovieDecoder::isOpen() const { return _impl->backend && _impl->backend->isOpen(); }

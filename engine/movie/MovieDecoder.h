@@ -18,8 +18,11 @@ public:
     MovieDecoder(const MovieDecoder&) = delete;
     MovieDecoder& operator=(const MovieDecoder&) = delete;
 
-    // True once the movie plug-in (and with it libav) has been loaded into the process.
+    // True while the movie plug-in (and with it libav) is loaded into the process.
     static bool PluginLoaded();
+    // Unloads the plug-in when no decoder holds a movie open (it loads again with the next);
+    // true when it was unloaded. A game plays its logo once: libav need not stay.
+    static bool UnloadPlugin();
     // Starts opening the plug-in on another thread (a program whose first scene plays a movie
     // calls it as it starts, so the loader's work overlaps its own start-up).
     static void LoadPluginInBackground();
@@ -27,6 +30,7 @@ public:
     // Opens the file; false with `error` set when it cannot be read, has no video, or the
     // plug-in cannot be loaded.
     bool Open(const std::string& file, std::string& error);
+    // Closes the movie; the decoder holds no plug-in code afterwards.
     void Close();
     bool isOpen() const;
 

@@ -114,6 +114,7 @@ void MoviePlayer::Stop(MovieEnd why) {
     _stoppedSerial = _decoder->framesShown();
     _decoder->Close();
     ReleaseTexture();
+    MovieDecoder::UnloadPlugin();
     malloc_trim(0);  // the decoder's buffers came from threads' own malloc arenas
     onEnded.Raise(why);
 }

@@ -113,11 +113,10 @@ TEST_F(MovieTest, OpenedInTheBackgroundTheMovieIsBlackUntilReadyThenRunsItsWhole
     ASSERT_TRUE(player.Play(TestClip()));
     EXPECT_TRUE(player.IsPlaying());
     // Frames go by while it opens: it shows nothing yet and its clock has not started.
-    int waited = 0;
-    while (player.framePixels().empty() && waited < 100000) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (player.framePixels().empty() && std::chrono::steady_clock::now() < limit) {
         runtime.StepFrames(1);
-        ++waited;
-        if (waited % 50 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_FALSE(player.framePixels().empty());
     EXPECT_TRUE(log.Contains("[MoviePlayer] Playing '" + TestClip() + "' (1 s)")) << log.Lines().back().text;
@@ -141,7 +140,11 @@ TEST_F(MovieTest, AMovieCancelledWhileItOpensEndsOnceAndAnUnreadableOneFails) {
     const std::string notAMovie = (std::filesystem::temp_directory_path() / ("rh-not-a-movie-" + std::to_string(::getpid()) + ".mp4")).string();
     std::ofstream(notAMovie) << "not a movie";
     ASSERT_TRUE(player.Play(notAMovie));
-    for (int i = 0; i < 100000 && player.IsPlaying(); ++i) runtime.StepFrames(1);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (player.IsPlaying() && std::chrono::steady_clock::now() < limit) {
+        runtime.StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     std::filesystem::remove(notAMovie);
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_EQ(player.lastEnd(), MovieEnd::Failed);
@@ -274,8 +277,9 @@ TEST(LogoMovie, TheShippedLogoLastsAFewSecondsAndPlaysItsChime) {
 
 }  // namespace
 
-// libav and its libraries come into the process with the first movie, not before.
-TEST(MovieDecoderTest, LibavIsLoadedWhenTheFirstMovieOpens) {
+// libav and its libraries come into the process with a movie, not before, and go when no movie
+// is open.
+TEST(MovieDecoderTest, LibavIsLoadedOnlyWhileAMovieIsOpen) {
     auto libavMapped = [] {
         std::ifstream maps("/proc/self/maps");
         std::string line;
@@ -294,4 +298,11 @@ TEST(MovieDecoderTest, LibavIsLoadedWhenTheFirstMovieOpens) {
     EXPECT_GT(decoder.width(), 0);
     EXPECT_TRUE(decoder.AdvanceTo(0));
     EXPECT_EQ(decoder.pixels().size(), static_cast<size_t>(decoder.width()) * decoder.height() * 4);
+    EXPECT_FALSE(engine::MovieDecoder::UnloadPlugin());  // a movie is open
+    decoder.Close();
+    EXPECT_TRUE(engine::MovieDecoder::UnloadPlugin());
+    EXPECT_FALSE(engine::MovieDecoder::PluginLoaded());
+    EXPECT_FALSE(libavMapped());
+    ASSERT_TRUE(decoder.Open(TestClip(), error)) << error;  // and comes back for the next movie
+    EXPECT_TRUE(decoder.AdvanceTo(0));
 }
