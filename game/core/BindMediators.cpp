@@ -9,6 +9,7 @@
 #include "game/frontend/HomeView.h"
 #include "game/frontend/SettingsMediator.h"
 #include "game/frontend/SettingsView.h"
+#include "game/house/BindHouse.h"
 #include "game/ui/UITransitionMediator.h"
 #include "game/ui/UITransitionView.h"
 #include "mvc/Context.h"
@@ -23,16 +24,13 @@ void BindMediators::Execute() {
     mediators.Bind<VosselIntroView, VosselIntroMediator>();
     mediators.Bind<HomeView, HomeMediator>();
     mediators.Bind<UITransitionView, UITransitionMediator>();
-    //   HouseView -> HouseMediator
+    // The house: HouseView, CameraControllerHouseView, HouseButtonsUIView, DynamicFloorsView,
+    // RoomView and SkyBackgroundView with their mediators.
+    BindHouse::Mediators(mediators);
     //   HiddenObjectView -> HiddenObjectMediator
-    //   CameraControllerHouseView -> CameraControllerHouseMediator
-    //   HouseButtonsUIView -> HouseButtonsUIMediator
     //   AlertView -> AlertMediator
     //   ItemUIView -> ItemUIMediator
-    //   DynamicFloorsView -> DynamicFloorsMediator
-    //   RoomView -> RoomMediator
     //   CharacterSetupView -> CharacterSetupMediator
-    //   SkyBackgroundView -> SkyBackgroundMediator
     //   CollectionsPopupView -> CollectionsPopupMediator
     //   MissionView -> MissionMediator
     //   FinishedMissionView -> FinishedMissionMediator

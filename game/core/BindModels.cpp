@@ -9,6 +9,8 @@
 #include "game/core/Localization.h"
 #include "game/core/Singleton.h"
 #include "game/core/UserState.h"
+#include "game/house/BindHouse.h"
+#include "game/missions/Mission.h"
 #include "game/ui/UIState.h"
 
 void BindModels::Execute() {
@@ -21,5 +23,6 @@ void BindModels::Execute() {
     injector.BindInstance(uiState);
     injector.BindSingleton<Localization>();
     injector.BindSingleton<HiddenObjects>();
-    // Next, in this order: House and Mission as single instances.
+    BindHouse::Models(injector);
+    injector.BindSingleton<Mission>();
 }

@@ -1,0 +1,37 @@
+#include "game/house/CameraControllerHouseMediator.h"
+
+#include "engine/core/Log.h"
+#include "game/core/EventId.h"
+#include "game/house/CameraControllerHouseView.h"
+#include "game/ui/UIState.h"
+#include "mvc/Injector.h"
+
+CameraControllerHouseMediator::CameraControllerHouseMediator(mvc::Injector& injector, CameraControllerHouseView& v)
+    : view(v), uiState(injector.Get<UIState>()), _dispatcher(injector.Get<mvc::Dispatcher>()) {}
+
+void CameraControllerHouseMediator::OnRegister() {
+    _zoomInToken = view.onZoomIn.Connect([this] { OnZoomIn(); });
+    _zoomOutToken = view.onZoomOut.Connect([this] { OnZoomOut(); });
+    _popupToken = _dispatcher.AddListener(EventId::UI_POPUP_STATUS_CHANGED, [this] { OnPopupStatusChanged(); });
+}
+
+void CameraControllerHouseMediator::OnRemove() {
+    view.onZoomIn.Disconnect(_zoomInToken);
+    view.onZoomOut.Disconnect(_zoomOutToken);
+    _dispatcher.RemoveListener(_popupToken);
+}
+
+void CameraControllerHouseMediator::OnZoomIn() {
+    engine::Log::Info("[CameraControllerHouseMediator::OnZoomIn] Zooming in");
+    _dispatcher.Dispatch(EventId::HOUSE_ZOOM_IN);
+}
+
+void CameraControllerHouseMediator::OnZoomOut() {
+    engine::Log::Info("[CameraControllerHouseMediator::OnZoomOut] Zooming out");
+    _dispatcher.Dispatch(EventId::HOUSE_ZOOM_OUT);
+}
+
+void CameraControllerHouseMediator::OnPopupStatusChanged() {
+    if (uiState.popupActive() && view.lockCount() <= 0) view.LockInput();
+    else if (view.lockCount() > 0 && !uiState.popupActive()) view.UnlockInput();
+}

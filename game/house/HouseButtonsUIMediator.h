@@ -1,0 +1,26 @@
+#pragma once
+// HouseButtonsUIMediator: swaps the corner buttons on HOUSE_ZOOM_IN and HOUSE_ZOOM_OUT.
+
+#include "mvc/Dispatcher.h"
+#include "mvc/Mediator.h"
+
+namespace mvc {
+class Injector;
+}
+class HouseButtonsUIView;
+
+class HouseButtonsUIMediator : public mvc::Mediator {
+public:
+    HouseButtonsUIMediator(mvc::Injector& injector, HouseButtonsUIView& view);
+
+    HouseButtonsUIView& view;
+
+    void OnRegister() override;
+    void OnRemove() override;
+    void OnZoomIn();
+    void OnZoomOut();
+
+private:
+    mvc::Dispatcher& _dispatcher;
+    mvc::Dispatcher::Token _zoomInToken = 0, _zoomOutToken = 0;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// HouseMediator: runs one visit of the house. On registration it arms the alarm timer, starts
+// the hidden-object phase, advances the sky and plays the radio's music; it launches the
+// vehicle of an accepted alarm and leaves for the mission, or for home, behind the curtain.
+// The tutorial house derives from it.
+
+#include <string>
+
+#include "mvc/Dispatcher.h"
+#include "mvc/Mediator.h"
+
+namespace mvc {
+class Injector;
+}
+class AudioService;
+class Configuration;
+class House;
+class HouseView;
+class Localization;
+class Mission;
+class UIState;
+
+class HouseMediator : public mvc::Mediator {
+public:
+    static constexpr const char* BACK_BUTTON_ACTION_ID = "house";
+
+    HouseMediator(mvc::Injector& injector, HouseView& view);
+
+    House& house;
+    Configuration& configuration;
+    Mission& mission;
+    AudioService& audioService;
+    Localization& localization;
+    UIState& uiState;
+
+    // The view it drives.
+    virtual HouseView& view() { return _view; }
+
+    void OnRegister() override;
+    void OnRemove() override;
+
+    virtual void Init();
+    virtual void OnStart();
+    virtual void OnHouseStateUpdated();
+    virtual void OnReadyToLoadMission();
+    void OnAlertTimerFinished();
+    void OnHomeButtonPressed();
+    void OnSwitchBackgroundMusic();
+    // Leaves for `sceneName` behind the curtain.
+    void UITransitionAndLoadScene(const std::string& sceneName);
+
+protected:
+    mvc::Dispatcher& _dispatcher;
+    bool _acceptingInput = false;
+
+private:
+    void StartAlert();
+    HouseView& _view;
+    int _startToken = 0, _alertToken = 0, _homeToken = 0, _readyToken = 0, _musicToken = 0;
+    mvc::Dispatcher::Token _stateToken = 0, _popupToken = 0;
+};

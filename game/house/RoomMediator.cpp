@@ -1,0 +1,28 @@
+#include "game/house/RoomMediator.h"
+
+#include <string>
+
+#include "game/core/EventId.h"
+#include "game/house/RoomView.h"
+#include "mvc/Injector.h"
+
+RoomMediator::RoomMediator(mvc::Injector& injector, RoomView& v) : view(v), _dispatcher(injector.Get<mvc::Dispatcher>()) {}
+
+void RoomMediator::OnRegister() {
+    view.ShowContent();
+    view.HideHighlight();
+    _highlightToken = _dispatcher.AddListener(EventId::ROOM_HIGHLIGHT, [this](const mvc::Event& event) { ShowHighlight(event); });
+    _foundToken = _dispatcher.AddListener(EventId::HO_ITEM_FOUND, [this] { HideHighlight(); });
+}
+
+void RoomMediator::OnRemove() {
+    _dispatcher.RemoveListener(_highlightToken);
+    _dispatcher.RemoveListener(_foundToken);
+}
+
+void RoomMediator::ShowHighlight(const mvc::Event& event) {
+    const std::string* roomId = event.PayloadAs<std::string>();
+    if (roomId && *roomId == view.id()) view.ShowHighlight();
+}
+
+void RoomMediator::HideHighlight() { view.HideHighlight(); }
