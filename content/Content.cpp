@@ -3,6 +3,7 @@
 #include "content/prefabs/AudioLibraryPrefab.h"
 #include "content/prefabs/GateCanvasPrefab.h"
 #include "content/scenes/HomeScene.h"
+#include "content/scenes/HouseScene.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/IntroScene.h"
 #include "content/scenes/PersistentUIScene.h"
@@ -16,6 +17,7 @@ void RegisterContent() {
     RegisterPersistentUIScene();
     RegisterGateCanvas();
     RegisterHomeScene();
+    RegisterHouseScene();
     RegisterIntroScene();
     RegisterShowcaseScene();
 }
