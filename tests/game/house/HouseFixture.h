@@ -6,8 +6,12 @@
 #include <string>
 
 #include "../frontend/HomeFixture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Camera.h"
 #include "engine/physics/Collider2D.h"
+#include "game/audio/AudioService.h"
+#include "game/audio/AudioServiceComponent.h"
 #include "game/core/Configuration.h"
 #include "game/core/EventId.h"
 #include "game/house/CameraControllerHouseView.h"
@@ -100,6 +104,12 @@ struct HouseFixture : HomeFixture {
         }
         input->InjectTouchUp(1, to);
         runtime->StepFrames(1);
+    }
+    // The clip of the music channel once a change of music has faded over.
+    std::string MusicAfterFade() {
+        Seconds(2);
+        auto* music = AudioService::instance()->component()->backgroundSource();
+        return music && music->clip ? music->clip->name() : "";
     }
     // Counts the dispatches of `event` from now on.
     struct Counter {
