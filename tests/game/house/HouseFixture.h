@@ -61,7 +61,7 @@ struct HouseFixture : HomeFixture {
     HouseView& houseView() { return *HouseObject("House")->GetComponent<HouseView>(); }
     SkyBackgroundView& sky() { return *HouseObject("House/Sky")->GetComponent<SkyBackgroundView>(); }
     RoomView& room(const std::string& id) { return *HouseObject(id)->GetComponent<RoomView>(); }
-    CameraNode* NodeOf(const std::string& roomId) { return HouseObject(roomId + "/CameraNode")->GetComponent<CameraNode>(); }
+    CameraNode* NodeOf(const std::string& roomId) { return HouseObject("House/Floors/" + roomId + "/CameraNode")->GetComponent<CameraNode>(); }
     // The room whose node the camera was sent to last ("" at the overview).
     std::string CurrentRoom() {
         CameraNode* node = controller().currentNode();

@@ -150,7 +150,7 @@ TEST_F(HouseFixture, ASkyIdWithoutBackgroundShowsTheFirstAndWarns) {
 TEST_F(HouseFixture, TheRoomOfASearchIsHighlightedAfterFifteenSecondsUnlessTheItemIsFound) {
     EnterHouse();
     ASSERT_FALSE(HasFatalFailure());
-    engine::Object* frame = HouseObject("kitchen/Highlight");
+    engine::Object* frame = HouseObject("House/Floors/kitchen/Highlight");
     EXPECT_FALSE(frame->activeSelf());
     dispatcher().Dispatch(EventId::ROOM_HIGHLIGHT, std::string("kitchen"));
     runtime->StepFrames(15 * 60 - 1);

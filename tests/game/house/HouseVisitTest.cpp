@@ -149,16 +149,17 @@ TEST_F(HouseFixture, AcceptedAlarmSendsTheVehicleOutAndLeavesForItsMission) {
         EXPECT_EQ(shows.count, 0);
         runtime->StepFrames(1);
         EXPECT_EQ(shows.count, 1);
-        EXPECT_NE(MusicAfterFade().find("music_mission_01"), std::string::npos);
         // Home is no longer accepted: the house leaves once, for the mission (whose scene is
         // not in the game yet: its load fails and is logged).
         houseView().OnHome();
         EXPECT_EQ(shows.count, 1);
+        EXPECT_NE(MusicAfterFade().find("music_mission_01"), std::string::npos);
         for (int i = 0; i < 200 && runtime->scenes().IsLoaded("05_House"); ++i) runtime->StepFrames(1);
         EXPECT_TRUE(log.Contains("Scene 'Mission_Ambulance_Countryside' couldn't be loaded"));
         EXPECT_FALSE(runtime->scenes().IsLoaded("05_House"));
         dispatcher().RemoveListener(t1);
         dispatcher().RemoveListener(t2);
+        LoadHome();  // back home for the next case, once the curtain has opened
         Seconds(1.2);
     }
 }
