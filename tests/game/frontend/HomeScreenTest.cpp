@@ -49,11 +49,13 @@ TEST_F(HomeFixture, PlayLeadsToTheTutorialOrTheHouseOnceForADoubleTap) {
         EXPECT_EQ(log.Count("[AudioServiceComponent] Requested to play UIButtonClickedStandard"), 1);
         context().dispatcher().RemoveListener(token);
         ASSERT_TRUE(uiState().continueAction);
-        // What the curtain runs once it has closed: the target has no scene yet, the home goes.
+        // What the curtain runs once it has closed: the house comes, the home goes (the
+        // tutorial house has no scene yet: its load fails and is logged).
         uiState().continueAction();
         uiState().continueAction = nullptr;
         runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 2);
-        EXPECT_TRUE(log.Contains(std::string("Scene '") + c.target + "' couldn't be loaded"));
+        if (c.tutorialDone) EXPECT_TRUE(runtime->scenes().IsLoaded(c.target));
+        else EXPECT_TRUE(log.Contains(std::string("Scene '") + c.target + "' couldn't be loaded"));
         EXPECT_FALSE(runtime->scenes().IsLoaded("04_Home"));
     }
 }
