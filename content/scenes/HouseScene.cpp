@@ -206,7 +206,7 @@ void BuildVehicles(Object* houseRoot, const LayoutNode& layout, const std::map<s
         std::string name = entry.String("name", idName);
         Object* vehicle = it->second.content->CreateChild(name);
         vehicle->transform.SetLocalPosition(Vec3(entry.RequiredVec2("position", {0, 0})) + Vec3{0, 0, -0.5f});
-        Picture(vehicle, entry.RequiredString("picture", ""), "Characters", 1);
+        Picture(vehicle, entry.RequiredString("picture", ""), "Characters", 1)->flipX = entry.Bool("flipX", false);
 
         LayoutNode zoom = entry.Child("zoomInNode");
         CameraNode* node = AddNode(houseRoot, name + "ZoomInNode", zoom.RequiredVec2("position", {0, 0}), zoom.Float("size", 5.4f), depth);
