@@ -18,6 +18,7 @@ TEST_F(HouseFixture, RadioPressedFourTimesCyclesTheHouseMusic) {
             switched.push_back(line.text.substr(line.text.rfind(' ') + 1));
     EXPECT_EQ(switched, (std::vector<std::string>{"MusicHouse02", "MusicHouse03", "MusicHouse01", "MusicHouse02"}));
     EXPECT_EQ(log.Count("[AudioServiceComponent] Requested to play ChangeRadioStation"), 4);
+    EXPECT_TRUE(log.Contains("[AudioServiceComponent] Found clip for id=ChangeRadioStation")) << "the radio has its sound";
     EXPECT_EQ(house().currentBackgroundMusic, AudioId::MusicHouse02);
     EXPECT_NE(MusicAfterFade().find("music_house_02"), std::string::npos);
 
