@@ -67,9 +67,16 @@ void HomeMediator::OnStart() {
     audioService.PlayEffect(AudioId::UIButtonClickedStandard);
     _acceptingInput = false;
     std::string target = userState.HasProgressMarker(ProgressMarkerId::HOUSE_TUTORIAL_FINISHED) ? SceneNames::HOUSE : SceneNames::TUTORIAL_HOUSE;
-    HomeView* view = &homeView;
-    uiState.continueAction = [view, target] { view->SwitchToScene(target); };
+    engine::Ref<HomeView> view(&homeView);
+    uiState.continueAction = [this, view, target] {
+        if (view && !view->SwitchToScene(target)) OnSceneSwitchFailed();
+    };
     dispatcher.Dispatch(EventId::UI_TRANSITION_SHOW);
+}
+
+void HomeMediator::OnSceneSwitchFailed() {
+    dispatcher.Dispatch(EventId::UI_TRANSITION_HIDE);
+    _acceptingInput = true;
 }
 
 void HomeMediator::OnOpenRewards() {

@@ -45,6 +45,8 @@ public:
 
 private:
     void CloseGateBackAction();
+    // The play button's scene could not be loaded: the curtain opens on the home screen again.
+    void OnSceneSwitchFailed();
     bool _acceptingInput = false;
     int _rewardsToken = 0, _startToken = 0, _parentAreaToken = 0, _settingsToken = 0;
 };

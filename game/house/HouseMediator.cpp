@@ -121,6 +121,11 @@ void HouseMediator::OnHomeButtonPressed() {
     UITransitionAndLoadScene(SceneNames::Home);
 }
 
+void HouseMediator::OnSceneLoadFailed() {
+    _dispatcher.Dispatch(EventId::UI_TRANSITION_HIDE);
+    _acceptingInput = true;
+}
+
 void HouseMediator::OnSwitchBackgroundMusic() {
     house.currentBackgroundMusic = NextOf(BACKGROUND_MUSIC, house.currentBackgroundMusic);
     audioService.PlayMusic(house.currentBackgroundMusic);
@@ -130,11 +135,10 @@ void HouseMediator::OnSwitchBackgroundMusic() {
 
 void HouseMediator::UITransitionAndLoadScene(const std::string& sceneName) {
     AudioService* audio = &audioService;
-    HouseView* houseView = &view();
-    engine::Ref<HouseView> viewRef(houseView);
-    uiState.continueAction = [audio, viewRef, sceneName] {
+    engine::Ref<HouseView> viewRef(&view());
+    uiState.continueAction = [this, audio, viewRef, sceneName] {
         audio->StopAllLoops();
-        if (viewRef) viewRef->LoadScene(sceneName);
+        if (viewRef && !viewRef->LoadScene(sceneName)) OnSceneLoadFailed();
     };
     _dispatcher.Dispatch(EventId::UI_TRANSITION_SHOW);
 }

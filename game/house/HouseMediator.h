@@ -55,6 +55,8 @@ protected:
 
 private:
     void StartAlert();
+    // The scene to leave for could not be loaded: the curtain opens on the house again.
+    void OnSceneLoadFailed();
     HouseView& _view;
     int _startToken = 0, _alertToken = 0, _homeToken = 0, _readyToken = 0, _musicToken = 0;
     mvc::Dispatcher::Token _stateToken = 0, _popupToken = 0;

@@ -56,11 +56,12 @@ void HouseView::StartVehicle(MissionVehicleId vehicle) {
     });
 }
 
-void HouseView::LoadScene(const std::string& sceneName) {
+bool HouseView::LoadScene(const std::string& sceneName) {
     engine::SceneManager& scenes = engine::Runtime::Current().scenes();
-    scenes.LoadSceneAsync(sceneName);
+    if (scenes.LoadSceneAsync(sceneName)->failed) return false;
     if (auto unload = scenes.UnloadSceneAsync(sceneToUnload()))
         unload->completed.Connect([](engine::AsyncOperation&) { engine::Runtime::Current().scenes().UnloadUnusedAssets(); });
+    return true;
 }
 
 std::string HouseView::sceneToUnload() const { return SceneNames::HOUSE; }

@@ -45,7 +45,8 @@ public:
     // when it has left.
     void StartVehicle(MissionVehicleId vehicle);
     // Loads `sceneName` additively, unloads sceneToUnload() and then releases unused assets.
-    void LoadScene(const std::string& sceneName);
+    // A scene that cannot be loaded leaves the house where it is: false.
+    bool LoadScene(const std::string& sceneName);
     // The scene this view leaves: "05_House".
     virtual std::string sceneToUnload() const;
 

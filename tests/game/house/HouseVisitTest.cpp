@@ -150,13 +150,16 @@ TEST_F(HouseFixture, AcceptedAlarmSendsTheVehicleOutAndLeavesForItsMission) {
         EXPECT_EQ(shows.count, 0);
         runtime->StepFrames(1);
         EXPECT_EQ(shows.count, 1);
-        // Home is no longer accepted: the house leaves once, for the mission (whose scene is
-        // not in the game yet: its load fails and is logged).
+        // Home is no longer accepted: the house leaves once, for the mission. Its scene is not
+        // in the game yet: the load fails and is logged, and the curtain opens on the house.
         houseView().OnHome();
         EXPECT_EQ(shows.count, 1);
         EXPECT_NE(MusicAfterFade().find("music_mission_01"), std::string::npos);
-        for (int i = 0; i < 200 && runtime->scenes().IsLoaded("05_House"); ++i) runtime->StepFrames(1);
         EXPECT_TRUE(log.Contains("Scene 'Mission_Ambulance_Countryside' couldn't be loaded"));
+        EXPECT_TRUE(log.Contains("[UITransitionMediator::Hide] Hiding UI transition"));
+        EXPECT_TRUE(runtime->scenes().IsLoaded("05_House"));
+        houseView().OnHome();  // home is there to go to
+        for (int i = 0; i < 200 && runtime->scenes().IsLoaded("05_House"); ++i) runtime->StepFrames(1);
         EXPECT_FALSE(runtime->scenes().IsLoaded("05_House"));
         dispatcher().RemoveListener(t1);
         dispatcher().RemoveListener(t2);
