@@ -8,7 +8,7 @@
 #include "game/core/HiddenObjects.h"
 #include "game/core/UserState.h"
 #include "game/house/House.h"
-#include "game/missions/Mission.h"
+#include "game/core/Mission.h"
 #include "mvc/Context.h"
 
 namespace app {

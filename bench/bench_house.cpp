@@ -27,6 +27,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/UiRaycast.h"
+#include "game/core/SceneNames.h"
 #include "game/core/Singleton.h"
 #include "game/core/UserState.h"
 #include "game/frontend/HomeView.h"
@@ -65,8 +66,8 @@ struct Game {
             graphics = std::make_unique<engine::Graphics>(*display, *runtime);
         }
         content::RegisterContent();
-        runtime->scenes().LoadSceneAsync("01_Init");
-        StepUntil([this] { return runtime->scenes().IsLoaded("04_Home") && !runtime->scenes().IsLoaded("03_VosselIntro"); });
+        runtime->scenes().LoadSceneAsync(SceneNames::Init);
+        StepUntil([this] { return runtime->scenes().IsLoaded(SceneNames::Home) && !runtime->scenes().IsLoaded(SceneNames::VosselIntro); });
         mvc::Context::Current()->injector().Get<UserState>().AddProgressMarker("tuth0f");
     }
     ~Game() {
@@ -87,27 +88,27 @@ struct Game {
         for (int i = 0; i < 2000 && !done(); ++i) Frame();
     }
     CameraControllerHouseView* Controller() {
-        engine::Scene* house = runtime->scenes().GetScene("05_House");
+        engine::Scene* house = runtime->scenes().GetScene(SceneNames::HOUSE);
         engine::Object* camera = house ? house->Find("House/Main Camera") : nullptr;
         return camera ? camera->GetComponent<CameraControllerHouseView>() : nullptr;
     }
     bool HouseInteractive() {
         CameraControllerHouseView* c = Controller();
-        return c && c->state() != CameraControllerHouseView::State::None && !runtime->scenes().IsLoaded("04_Home");
+        return c && c->state() != CameraControllerHouseView::State::None && !runtime->scenes().IsLoaded(SceneNames::Home);
     }
     // What the curtain runs after the play button: the home view switches to the house.
     void EnterHouse() {
         engine::Object* home = engine::Object::Find("Home");
-        home->GetComponent<HomeView>()->SwitchToScene("05_House");
+        home->GetComponent<HomeView>()->SwitchToScene(SceneNames::HOUSE);
         StepUntil([this] { return HouseInteractive(); });
         if (graphics) graphics->RenderFrame();  // the first interactive frame on screen
     }
     // Home again, with the house's pictures released, so that every entry is a first one.
     void BackHome() {
-        runtime->scenes().UnloadSceneAsync("05_House");
+        runtime->scenes().UnloadSceneAsync(SceneNames::HOUSE);
         runtime->scenes().UnloadUnusedAssets();
-        runtime->scenes().LoadSceneAsync("04_Home");
-        StepUntil([this] { return runtime->scenes().IsLoaded("04_Home") && !runtime->scenes().IsLoaded("05_House"); });
+        runtime->scenes().LoadSceneAsync(SceneNames::Home);
+        StepUntil([this] { return runtime->scenes().IsLoaded(SceneNames::Home) && !runtime->scenes().IsLoaded(SceneNames::HOUSE); });
     }
 };
 

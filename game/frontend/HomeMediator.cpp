@@ -9,7 +9,7 @@
 #include "game/core/UserState.h"
 #include "game/frontend/HomeView.h"
 #include "game/frontend/QMGateView.h"
-#include "game/missions/Mission.h"
+#include "game/core/Mission.h"
 #include "game/ui/UIState.h"
 #include "mvc/Injector.h"
 

@@ -11,28 +11,11 @@
 #include "game/ui/TouchFollower.h"
 
 namespace {
-const EnumEntry STATE_ENTRIES[] = {
-    {0, "None"},
-    {1, "ZoomedOut"},
-    {2, "ZoomedIn"},
-    {3, "PossiblyDragging"},
-    {4, "Dragging"},
-    {5, "DraggingKinetic"},
-    {6, "Zooming"},
-};
-
 // Seconds a tap in the overview waits before its move, so that a drag can cancel it.
 constexpr float MOVE_DECISION_DELAY = 0.1f;
 }  // namespace
 
-const EnumInfo& EnumInfoOf(CameraControllerHouseView::State) {
-    static const EnumInfo info{"CameraControllerHouseView.State", STATE_ENTRIES};
-    return info;
-}
-
-std::string EnumName(CameraControllerHouseView::State value) {
-    return EnumExtensions::NameOf(static_cast<int64_t>(value), EnumInfoOf(value));
-}
+RH_ENUM_DEFINE_NAMED(CameraControllerHouseView::State, "CameraControllerHouseView.State", CAMERA_CONTROLLER_HOUSE_STATE_VALUES)
 
 void CameraControllerHouseView::LockInput() {
     ++_acceptingInputLock;

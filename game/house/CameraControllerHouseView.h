@@ -27,15 +27,15 @@ class TouchFollower;
 
 class CameraControllerHouseView : public mvc::View {
 public:
-    enum class State : int32_t {
-        None = 0,              // before the camera was placed
-        ZoomedOut = 1,         // at the overview, waiting for a finger
-        ZoomedIn = 2,          // at a room node; no dragging
-        PossiblyDragging = 3,  // a finger is down but has not moved far enough
-        Dragging = 4,          // the finger drags the camera vertically
-        DraggingKinetic = 5,   // the finger has lifted; the camera coasts
-        Zooming = 6,           // declared; nothing enters it
-    };
+#define CAMERA_CONTROLLER_HOUSE_STATE_VALUES(X)                                         \
+    X(None, 0)             /* before the camera was placed */                           \
+    X(ZoomedOut, 1)        /* at the overview, waiting for a finger */                  \
+    X(ZoomedIn, 2)         /* at a room node; no dragging */                            \
+    X(PossiblyDragging, 3) /* a finger is down but has not moved far enough */          \
+    X(Dragging, 4)         /* the finger drags the camera vertically */                 \
+    X(DraggingKinetic, 5)  /* the finger has lifted; the camera coasts */               \
+    X(Zooming, 6)          /* declared; nothing enters it */
+    enum class State : int32_t { CAMERA_CONTROLLER_HOUSE_STATE_VALUES(RH_ENUM_VALUE) };
     using Direction = CameraNode::Connection::Direction;
 
     // Raised by UpdateState.
@@ -103,5 +103,4 @@ private:
     engine::Tween _sizeTween;
 };
 
-const EnumInfo& EnumInfoOf(CameraControllerHouseView::State);
-std::string EnumName(CameraControllerHouseView::State value);
+RH_ENUM_FUNCTIONS(CameraControllerHouseView::State)

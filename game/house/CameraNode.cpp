@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/Object.h"
 
 namespace {
-const EnumEntry DIRECTION_ENTRIES[] = {
-    {0, "Up"},
-    {1, "Right"},
-    {2, "Down"},
-    {3, "Left"},
-};
-
 // The name a node goes by in dumps: its room's (the parent's) name, or its own.
 std::string NodeName(const CameraNode& node) {
     engine::Object* o = node.object();
@@ -19,14 +14,7 @@ std::string NodeName(const CameraNode& node) {
 }
 }  // namespace
 
-const EnumInfo& EnumInfoOf(CameraNode::Connection::Direction) {
-    static const EnumInfo info{"CameraNode.Connection.Direction", DIRECTION_ENTRIES};
-    return info;
-}
-
-std::string EnumName(CameraNode::Connection::Direction value) {
-    return EnumExtensions::NameOf(static_cast<int64_t>(value), EnumInfoOf(value));
-}
+RH_ENUM_DEFINE_NAMED(CameraNode::Connection::Direction, "CameraNode.Connection.Direction", CAMERA_NODE_DIRECTION_VALUES)
 
 CameraNode::Connection::Direction CameraNode::Connection::GetInverse(Direction direction) {
     switch (direction) {
@@ -55,10 +43,10 @@ std::vector<CameraNode*> CameraNode::GetConnections(Connection::Direction direct
 }
 
 std::string CameraNode::DebugText() const {
-    std::string text = "size=" + std::to_string(cameraSize);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-    for (const Connection& c : connections)
-        if (c.node) text += " " + EnumName(c.direction) + "=" + NodeName(*c.node);
+    std::string text = fmt::format("size={}", cameraSize);
+    for (const Connection& c : connections) {
+        if (!c.node) continue;
+        text.append(" ").append(EnumName(c.direction)).append("=").append(NodeName(*c.node));
+    }
     return text;
 }

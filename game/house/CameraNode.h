@@ -15,7 +15,8 @@ class CameraNode : public engine::Component {
 public:
     // One outgoing edge of the graph; a two-way link is two connections.
     struct Connection {
-        enum class Direction : int32_t { Up = 0, Right = 1, Down = 2, Left = 3 };
+#define CAMERA_NODE_DIRECTION_VALUES(X) X(Up, 0) X(Right, 1) X(Down, 2) X(Left, 3)
+        enum class Direction : int32_t { CAMERA_NODE_DIRECTION_VALUES(RH_ENUM_VALUE) };
         // Up <-> Down, Right <-> Left.
         static Direction GetInverse(Direction direction);
 
@@ -42,5 +43,4 @@ public:
     std::string DebugText() const override;
 };
 
-const EnumInfo& EnumInfoOf(CameraNode::Connection::Direction);
-std::string EnumName(CameraNode::Connection::Direction value);
+RH_ENUM_FUNCTIONS(CameraNode::Connection::Direction)

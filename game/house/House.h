@@ -13,15 +13,10 @@
 class House {
 public:
     // The phase of a visit; the numbers are fixed.
-    enum class State : int32_t {
-        None = 0,
-        HiddenObject = 1,
-        AlertAccepted = 2,
-        ReadyForMissionLaunch = 3,
-        TransitionToMission = 4,
-        TransitionToHome = 5,
-        TutorialNonInteractive = 6,
-    };
+#define HOUSE_STATE_VALUES(X)                                                                          \
+    X(None, 0) X(HiddenObject, 1) X(AlertAccepted, 2) X(ReadyForMissionLaunch, 3) X(TransitionToMission, 4) \
+        X(TransitionToHome, 5) X(TutorialNonInteractive, 6)
+    enum class State : int32_t { HOUSE_STATE_VALUES(RH_ENUM_VALUE) };
 
     State state = State::None;
     // The radio's music; kept across visits.
@@ -33,5 +28,4 @@ public:
     void Reset() { state = State::HiddenObject; }
 };
 
-const EnumInfo& EnumInfoOf(House::State);
-std::string EnumName(House::State value);
+RH_ENUM_FUNCTIONS(House::State)

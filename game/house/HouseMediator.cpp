@@ -12,7 +12,7 @@
 #include "game/core/SceneNames.h"
 #include "game/house/House.h"
 #include "game/house/HouseView.h"
-#include "game/missions/Mission.h"
+#include "game/core/Mission.h"
 #include "game/ui/UIState.h"
 #include "mvc/Injector.h"
 

@@ -7,12 +7,6 @@
 #include "game/core/EnumExtensions.h"
 
 // The sky behind the house; it changes from visit to visit.
-enum class SkyBackgroundId : int32_t {
-    None = 0,
-    Blue = 1,
-    Yellow = 2,
-    Pink = 3,
-};
+#define SKY_BACKGROUND_ID_VALUES(X) X(None, 0) X(Blue, 1) X(Yellow, 2) X(Pink, 3)
 
-const EnumInfo& EnumInfoOf(SkyBackgroundId);
-std::string EnumName(SkyBackgroundId value);
+RH_ENUM_DECLARE(SkyBackgroundId, int32_t, SKY_BACKGROUND_ID_VALUES)

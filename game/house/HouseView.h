@@ -10,7 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
 #include "game/core/CharacterSkinData.h"
-#include "game/missions/MissionVehicleId.h"
+#include "game/core/MissionVehicleId.h"
 #include "mvc/View.h"
 
 class CameraControllerHouseView;

@@ -7,6 +7,7 @@
 #include "game/audio/AudioService.h"
 #include "game/audio/AudioServiceComponent.h"
 #include "game/core/EventId.h"
+#include "game/core/SceneNames.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(HomeFixture, FirstVisitHidesTheLockedButtonsAndLaterVisitsShowThem) {
 
 TEST_F(HomeFixture, PlayLeadsToTheTutorialOrTheHouseOnceForADoubleTap) {
     struct Case { bool tutorialDone; const char* target; };
-    for (const Case& c : {Case{false, "Tutorial_House"}, Case{true, "05_House"}}) {
+    for (const Case& c : {Case{false, SceneNames::TUTORIAL_HOUSE}, Case{true, SceneNames::HOUSE}}) {
         SCOPED_TRACE(c.target);
         if (c.tutorialDone) userState().AddProgressMarker("tuth0f");
         LoadHome();
@@ -55,13 +56,13 @@ TEST_F(HomeFixture, PlayLeadsToTheTutorialOrTheHouseOnceForADoubleTap) {
             uiState().continueAction = nullptr;
             runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 2);
             EXPECT_TRUE(runtime->scenes().IsLoaded(c.target));
-            EXPECT_FALSE(runtime->scenes().IsLoaded("04_Home"));
+            EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::Home));
         } else {
             // The tutorial house has no scene yet: once the curtain has closed the load fails
             // and is logged, the curtain opens on the home screen again and play works anew.
             Seconds(1.5);
             EXPECT_TRUE(log.Contains(std::string("Scene '") + c.target + "' couldn't be loaded"));
-            EXPECT_TRUE(runtime->scenes().IsLoaded("04_Home"));
+            EXPECT_TRUE(runtime->scenes().IsLoaded(SceneNames::Home));
             EXPECT_TRUE(log.Contains("[UITransitionMediator::Hide] Hiding UI transition"));
             Seconds(1.2);
             requests = 0;

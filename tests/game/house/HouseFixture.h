@@ -13,6 +13,7 @@
 #include "game/audio/AudioService.h"
 #include "game/audio/AudioServiceComponent.h"
 #include "game/core/Configuration.h"
+#include "game/core/SceneNames.h"
 #include "game/core/EventId.h"
 #include "game/house/CameraControllerHouseView.h"
 #include "game/house/CameraNode.h"
@@ -21,7 +22,7 @@
 #include "game/house/HouseView.h"
 #include "game/house/RoomView.h"
 #include "game/house/SkyBackgroundView.h"
-#include "game/missions/Mission.h"
+#include "game/core/Mission.h"
 
 struct HouseFixture : HomeFixture {
     using CameraState = CameraControllerHouseView::State;
@@ -38,22 +39,22 @@ struct HouseFixture : HomeFixture {
         userState().AddProgressMarker("prhmvst");
         LoadHome();
         Tap("PlayButton");
-        for (int i = 0; i < 300 && !runtime->scenes().IsLoaded("05_House"); ++i) runtime->StepFrames(1);
-        ASSERT_TRUE(runtime->scenes().IsLoaded("05_House"));
+        for (int i = 0; i < 300 && !runtime->scenes().IsLoaded(SceneNames::HOUSE); ++i) runtime->StepFrames(1);
+        ASSERT_TRUE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
         Seconds(1.2);  // the curtain uncovers
     }
     // A visit of its own, loaded directly (later visits of one run).
     void LoadHouse() {
-        runtime->scenes().LoadSceneAsync("05_House");
+        runtime->scenes().LoadSceneAsync(SceneNames::HOUSE);
         runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
-        ASSERT_TRUE(runtime->scenes().IsLoaded("05_House"));
+        ASSERT_TRUE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
     }
     void UnloadHouse() {
-        runtime->scenes().UnloadSceneAsync("05_House");
+        runtime->scenes().UnloadSceneAsync(SceneNames::HOUSE);
         runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
     }
 
-    engine::Object* HouseObject(const std::string& path) { return runtime->scenes().GetScene("05_House")->Find(path); }
+    engine::Object* HouseObject(const std::string& path) { return runtime->scenes().GetScene(SceneNames::HOUSE)->Find(path); }
     // True when an active object of that name is in a loaded scene.
     bool Shown(const std::string& name) { return engine::Object::Find(name) != nullptr; }
     CameraControllerHouseView& controller() { return *HouseObject("House/Main Camera")->GetComponent<CameraControllerHouseView>(); }

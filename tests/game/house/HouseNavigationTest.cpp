@@ -13,7 +13,7 @@ const char* const ROOMS[] = {"garage", "xray", "lab", "nursery", "reception", "o
 TEST_F(HouseFixture, PlayButtonLeadsIntoTheHouseWhoseOverviewShowsEveryRoom) {
     EnterHouse();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_FALSE(runtime->scenes().IsLoaded("04_Home"));
+    EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::Home));
     EXPECT_TRUE(log.Contains("[UITransitionMediator::ExecuteContinueAction] Continue"));
     EXPECT_EQ(controller().state(), CameraState::ZoomedOut);
     EXPECT_EQ(engine::Camera::Main(), &camera());

@@ -118,10 +118,10 @@ TEST_F(HouseFixture, HomeButtonOrBackKeyLeavesForHomeOnce) {
         }
         EXPECT_EQ(shows.count, 1);
         EXPECT_EQ(log.Count("[AudioServiceComponent] Requested to play UIButtonClickedStandard"), 1);
-        for (int i = 0; i < 200 && runtime->scenes().IsLoaded("05_House"); ++i) runtime->StepFrames(1);
+        for (int i = 0; i < 200 && runtime->scenes().IsLoaded(SceneNames::HOUSE); ++i) runtime->StepFrames(1);
         runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
-        EXPECT_FALSE(runtime->scenes().IsLoaded("05_House"));
-        EXPECT_TRUE(runtime->scenes().IsLoaded("04_Home"));
+        EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
+        EXPECT_TRUE(runtime->scenes().IsLoaded(SceneNames::Home));
         EXPECT_EQ(uiState().BackButtonActionIds(), std::vector<std::string>{"home"});
         dispatcher().RemoveListener(token);
         Seconds(1.2);
@@ -135,7 +135,7 @@ TEST_F(HouseFixture, AcceptedAlarmSendsTheVehicleOutAndLeavesForItsMission) {
         EnterHouse();
         ASSERT_FALSE(HasFatalFailure());
         mission().selectedVehicle = c.vehicle;
-        mission().selectedScene = {"ambulance_default", "Mission_Ambulance_Countryside", c.vehicle};
+        mission().selectedScene = {"ambulance_default", SceneNames::MISSION_AMBULANCE_COUNTRYSIDE, c.vehicle};
         Counter selects, shows;
         auto t1 = Count(EventId::MISSION_SELECT_SCENE, selects);
         auto t2 = Count(EventId::UI_TRANSITION_SHOW, shows);
@@ -157,10 +157,10 @@ TEST_F(HouseFixture, AcceptedAlarmSendsTheVehicleOutAndLeavesForItsMission) {
         EXPECT_NE(MusicAfterFade().find("music_mission_01"), std::string::npos);
         EXPECT_TRUE(log.Contains("Scene 'Mission_Ambulance_Countryside' couldn't be loaded"));
         EXPECT_TRUE(log.Contains("[UITransitionMediator::Hide] Hiding UI transition"));
-        EXPECT_TRUE(runtime->scenes().IsLoaded("05_House"));
+        EXPECT_TRUE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
         houseView().OnHome();  // home is there to go to
-        for (int i = 0; i < 200 && runtime->scenes().IsLoaded("05_House"); ++i) runtime->StepFrames(1);
-        EXPECT_FALSE(runtime->scenes().IsLoaded("05_House"));
+        for (int i = 0; i < 200 && runtime->scenes().IsLoaded(SceneNames::HOUSE); ++i) runtime->StepFrames(1);
+        EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
         dispatcher().RemoveListener(t1);
         dispatcher().RemoveListener(t2);
         LoadHome();  // back home for the next case, once the curtain has opened
@@ -178,7 +178,7 @@ TEST_F(HouseFixture, AVehicleWithoutItsEntryStaysAndLogsTheError) {
     EXPECT_EQ(house().state, House::State::TransitionToMission);
     EXPECT_EQ(controller().lockCount(), 0);
     Seconds(8);
-    EXPECT_TRUE(runtime->scenes().IsLoaded("05_House"));
+    EXPECT_TRUE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/missions/Mission.h"
+#include "game/core/Mission.h"
 
 std::vector<std::string> Mission::recentLocationIds() const {
     std::vector<std::string> ids;

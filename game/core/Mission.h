@@ -7,8 +7,8 @@
 
 #include "game/core/Configuration.h"
 #include "game/core/MissionLocationData.h"
-#include "game/missions/MissionTypeId.h"
-#include "game/missions/MissionVehicleId.h"
+#include "game/core/MissionTypeId.h"
+#include "game/core/MissionVehicleId.h"
 
 class Mission {
 public:
