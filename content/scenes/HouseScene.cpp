@@ -84,6 +84,19 @@ engine::SpriteRenderer* Picture(Object* o, const std::string& picture, const std
     return sr;
 }
 
+// The enumeration value named `name` (the entry's "id"); false, with the entry reported, for an
+// unknown name.
+template <class E>
+bool ReadId(const LayoutNode& entry, const std::string& name, E& out) {
+    try {
+        out = EnumExtensions::ToEnum<E>(name);
+        return true;
+    } catch (const std::exception&) {
+        engine::Log::Error("[HouseScene] {0}: {1}.id: unknown {2} '{3}'", entry.file(), entry.path(), EnumInfoOf(E{}).typeName, name);
+        return false;
+    }
+}
+
 CameraNode* AddNode(Object* parent, const std::string& name, Vec3 position, float size, float depth) {
     Object* o = parent->CreateChild(name);
     o->transform.SetPosition({position.x, position.y, depth});
@@ -159,13 +172,8 @@ void BuildSkies(Object* house, const LayoutNode& layout) {
     auto* view = skyRoot->AddComponent<SkyBackgroundView>();
     for (const LayoutNode& entry : skies.List("list")) {
         std::string name = entry.RequiredString("id", "Blue");
-        SkyBackgroundId id = SkyBackgroundId::None;
-        try {
-            id = EnumExtensions::ToEnum<SkyBackgroundId>(name);
-        } catch (const std::exception&) {
-            engine::Log::Error("[HouseScene] {0}: {1}.id: unknown sky '{2}'", layout.file(), entry.path(), name);
-            continue;
-        }
+        SkyBackgroundId id;
+        if (!ReadId(entry, name, id)) continue;
         Object* container = skyRoot->CreateChild("Sky_" + name);
         Picture(container, entry.RequiredString("picture", ""), "Background", 0);
         container->SetActive(false);
@@ -194,13 +202,8 @@ void BuildRadio(const LayoutNode& radio, const std::map<std::string, Room>& room
 void BuildVehicles(Object* houseRoot, const LayoutNode& layout, const std::map<std::string, Room>& rooms, HouseView* house, float depth) {
     for (const LayoutNode& entry : layout.List("vehicles")) {
         std::string idName = entry.RequiredString("id", "None");
-        MissionVehicleId id = MissionVehicleId::None;
-        try {
-            id = EnumExtensions::ToEnum<MissionVehicleId>(idName);
-        } catch (const std::exception&) {
-            engine::Log::Error("[HouseScene] {0}: {1}.id: unknown vehicle '{2}'", layout.file(), entry.path(), idName);
-            continue;
-        }
+        MissionVehicleId id;
+        if (!ReadId(entry, idName, id)) continue;
         auto it = rooms.find(entry.RequiredString("room", ""));
         if (it == rooms.end()) continue;
         std::string name = entry.String("name", idName);

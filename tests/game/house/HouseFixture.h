@@ -43,6 +43,19 @@ struct HouseFixture : HomeFixture {
         ASSERT_TRUE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
         Seconds(1.2);  // the curtain uncovers
     }
+    // From home straight into a visit whose alarm delay is `seconds` (no curtain).
+    void LoadHouseWithAlarmAfter(float seconds) {
+        userState().AddProgressMarker("tuth0f");
+        LoadHome();
+        configuration().hiddenObject.timeoutMin = seconds;
+        configuration().hiddenObject.timeoutMax = seconds;
+        LoadHouse();
+    }
+    // The corner buttons: zoom-out while zoomed in, home while zoomed out.
+    void ExpectButtonsFor(bool zoomedIn) {
+        EXPECT_EQ(Shown("ZoomOutButton"), zoomedIn);
+        EXPECT_EQ(Shown("HomeButton"), !zoomedIn);
+    }
     // A visit of its own, loaded directly (later visits of one run).
     void LoadHouse() {
         runtime->scenes().LoadSceneAsync(SceneNames::HOUSE);

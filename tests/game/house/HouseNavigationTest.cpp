@@ -19,8 +19,7 @@ TEST_F(HouseFixture, PlayButtonLeadsIntoTheHouseWhoseOverviewShowsEveryRoom) {
     EXPECT_EQ(engine::Camera::Main(), &camera());
     EXPECT_EQ(uiState().BackButtonActionIds(), std::vector<std::string>{"house"});
     EXPECT_EQ(house().state, House::State::HiddenObject);
-    EXPECT_TRUE(Shown("HomeButton"));
-    EXPECT_FALSE(Shown("ZoomOutButton")) << "hidden until zoomed in";
+    ExpectButtonsFor(false);
 
     // Every room lies wholly on the 1920 x 1080 screen.
     for (const char* id : ROOMS) {
@@ -55,8 +54,7 @@ TEST_F(HouseFixture, TapOnARoomZoomsInAfterATenthOfASecond) {
     EXPECT_FLOAT_EQ(at.x, 20);
     EXPECT_FLOAT_EQ(at.y, 16.8f);
     EXPECT_FLOAT_EQ(camera().orthographicSize, 5.4f);
-    EXPECT_TRUE(Shown("ZoomOutButton"));
-    EXPECT_FALSE(Shown("HomeButton"));
+    ExpectButtonsFor(true);
     dispatcher().RemoveListener(token);
 }
 
@@ -128,8 +126,7 @@ TEST_F(HouseFixture, ZoomOutButtonReturnsToTheOverview) {
     CameraNode* overview = controller().overviewNode.Get();
     EXPECT_FLOAT_EQ(camera().transform().position().y, overview->y());
     EXPECT_FLOAT_EQ(camera().orthographicSize, overview->cameraSize);
-    EXPECT_TRUE(Shown("HomeButton"));
-    EXPECT_FALSE(Shown("ZoomOutButton"));
+    ExpectButtonsFor(false);
     dispatcher().RemoveListener(token);
 }
 

@@ -48,13 +48,9 @@ TEST_F(HouseFixture, FourVisitsInOneRunShowYellowPinkBlueYellow) {
 }
 
 TEST_F(HouseFixture, AlarmStartsExactlyAtTheDrawnDelay) {
-    userState().AddProgressMarker("tuth0f");
-    LoadHome();
-    configuration().hiddenObject.timeoutMin = 60;
-    configuration().hiddenObject.timeoutMax = 60;
     Counter alarms;
     auto token = Count(EventId::ALERT_START_ALERT, alarms);
-    LoadHouse();  // registered in the last of these frames
+    LoadHouseWithAlarmAfter(60);  // registered in the last of its frames
     EXPECT_TRUE(log.Contains("[HouseMediator::OnRegister] Setting hidden object game timeout to 60s"));
     runtime->StepFrames(60 * 60 - 1 - 1);
     EXPECT_EQ(alarms.count, 0);
@@ -67,11 +63,7 @@ TEST_F(HouseFixture, AlarmStartsExactlyAtTheDrawnDelay) {
 }
 
 TEST_F(HouseFixture, AlarmDuringAPopupWaitsForTheNextPopupChange) {
-    userState().AddProgressMarker("tuth0f");
-    LoadHome();
-    configuration().hiddenObject.timeoutMin = 5;
-    configuration().hiddenObject.timeoutMax = 5;
-    LoadHouse();
+    LoadHouseWithAlarmAfter(5);
     Counter alarms;
     auto token = Count(EventId::ALERT_START_ALERT, alarms);
     uiState().AddActivePopup();
@@ -86,11 +78,7 @@ TEST_F(HouseFixture, AlarmDuringAPopupWaitsForTheNextPopupChange) {
 }
 
 TEST_F(HouseFixture, NoAlarmOnceTheVisitLeftTheHiddenObjectPhase) {
-    userState().AddProgressMarker("tuth0f");
-    LoadHome();
-    configuration().hiddenObject.timeoutMin = 2;
-    configuration().hiddenObject.timeoutMax = 2;
-    LoadHouse();
+    LoadHouseWithAlarmAfter(2);
     Counter alarms;
     auto token = Count(EventId::ALERT_START_ALERT, alarms);
     house().state = House::State::TransitionToMission;
