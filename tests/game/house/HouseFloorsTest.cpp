@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "game/house/CameraNodeConnector.h"
 #include "game/house/DynamicFloorsView.h"
 #include "game/house/RoomId.h"
 
@@ -99,6 +100,28 @@ TEST_F(FloorsTest, AnEmptyConfigurationLeavesTheStartRoomsLinkedLeftAndRight) {
     EXPECT_EQ(Link("middle", Direction::Right), "right");
     EXPECT_EQ(Link("right", Direction::Left), "middle");
     for (const char* id : {"left", "middle", "right"}) EXPECT_EQ(Link(id, Direction::Up), "") << id;
+}
+
+TEST_F(FloorsTest, ConnectorsLinkTwoFloorsBothWaysReplacingOldLinks) {
+    Column("left", {"l1"});
+    Column("right", {"r1"});
+    auto connector = [this](const char* left, const char* right) {
+        auto* c = rooms[left]->object()->AddComponent<CameraNodeConnector>();
+        c->nodeLeft = Node(left);
+        c->nodeRight = Node(right);
+        return c;
+    };
+    CameraNodeConnector* ground = connector("left", "right");
+    CameraNodeConnector* first = connector("l1", "r1");
+    Node("left")->AddConnection(Direction::Up, Node("r1"));  // replaced
+    ground->ConnectTop(*first);
+    EXPECT_EQ(Link("left", Direction::Up), "l1");
+    EXPECT_EQ(Link("right", Direction::Up), "r1");
+    EXPECT_EQ(Link("l1", Direction::Down), "left");
+    EXPECT_EQ(Link("r1", Direction::Down), "right");
+    first->ConnectBottom(*ground);  // the same links again, none doubled
+    EXPECT_EQ(Link("left", Direction::Up), "l1");
+    EXPECT_EQ(Link("l1", Direction::Down), "left");
 }
 
 // The real house with room configurations that name unknown rooms, or none.

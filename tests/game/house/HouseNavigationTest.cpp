@@ -58,6 +58,25 @@ TEST_F(HouseFixture, TapOnARoomZoomsInAfterATenthOfASecond) {
     dispatcher().RemoveListener(token);
 }
 
+TEST_F(HouseFixture, NodeSizesKeepTheHouseWidthOnAnyAspect) {
+    struct Case { int width, height; float roomSize; };
+    for (const Case& c : {Case{1920, 1080, 5.4f}, Case{1440, 1080, 7.2f}}) {
+        SCOPED_TRACE(c.width);
+        runtime->SetScreenSize(c.width, c.height);
+        EnterHouse();
+        ASSERT_FALSE(HasFatalFailure());
+        TapCollider("RoomTouch_kitchen");
+        Seconds(1.2);
+        EXPECT_NEAR(camera().orthographicSize, c.roomSize, 0.001f);
+        EXPECT_NEAR(camera().HalfExtents().x, 9.6f, 0.001f) << "the room's full width";
+        input->InjectBackKey();  // home, for the next case
+        runtime->StepFrames(1);
+        for (int i = 0; i < 200 && runtime->scenes().IsLoaded(SceneNames::HOUSE); ++i) runtime->StepFrames(1);
+        LoadHome();
+        Seconds(1.2);
+    }
+}
+
 TEST_F(HouseFixture, SwipesMoveAlongTheRewiredGraphAgainstTheFinger) {
     EnterHouse();
     ASSERT_FALSE(HasFatalFailure());
