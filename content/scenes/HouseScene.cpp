@@ -62,6 +62,27 @@ public:
     const char* TypeName() const override { return "RadioNotes"; }
 };
 
+// Keeps the sky behind the camera's view, filling it at any zoom: the sky is far away, so it
+// does not move with the house, and its picture is never drawn larger than the screen.
+class SkyFollowsCamera : public engine::Component {
+public:
+    engine::Ref<engine::Camera> camera;
+    // The sky picture's size in world units at scale 1 (19.2 x 10.8 for a 1920 x 1080 picture).
+    Vec2 pictureSize{19.2f, 10.8f};
+    // A little over the view, so that a frame of dragging never shows an edge.
+    float margin = 1.02f;
+    void LateUpdate(float) override {
+        engine::Camera* cam = camera.Get();
+        if (!cam) return;
+        Vec2 half = cam->HalfExtents();
+        float scale = margin * std::max(2 * half.x / pictureSize.x, 2 * half.y / pictureSize.y);
+        Vec3 at = cam->transform().position();
+        transform().SetPosition({at.x, at.y, transform().position().z});
+        transform().SetLocalScale({scale, scale, 1});
+    }
+    const char* TypeName() const override { return "SkyFollowsCamera"; }
+};
+
 // The helicopter's rotor turns slowly while it waits on the roof.
 class RotorIdle : public engine::Component {
 public:
@@ -163,12 +184,13 @@ void BuildBuilding(Object* house, const LayoutNode& layout) {
     }
 }
 
-void BuildSkies(Object* house, const LayoutNode& layout) {
+void BuildSkies(Object* house, const LayoutNode& layout, engine::Camera* camera) {
     LayoutNode skies = layout.Child("skies");
     Object* skyRoot = house->CreateChild("Sky");
-    skyRoot->transform.SetLocalPosition(skies.Vec3("position", {0, 0, 20}));
-    float scale = skies.Float("scale", 1);
-    skyRoot->transform.SetLocalScale({scale, scale, 1});
+    skyRoot->transform.SetLocalPosition({0, 0, skies.Float("depth", 20)});
+    auto* follow = skyRoot->AddComponent<SkyFollowsCamera>();
+    follow->camera = camera;
+    follow->margin = skies.Float("margin", follow->margin);
     auto* view = skyRoot->AddComponent<SkyBackgroundView>();
     for (const LayoutNode& entry : skies.List("list")) {
         std::string name = entry.RequiredString("id", "Blue");
@@ -318,7 +340,7 @@ void BuildHouse(engine::Scene& scene) {
     follower->catchAll = true;
     controller->touchFollower = follower;
 
-    BuildSkies(root, layout);
+    BuildSkies(root, layout, camera);
     BuildBuilding(root, layout);
 
     Object* floorsObject = root->CreateChild("Floors");
