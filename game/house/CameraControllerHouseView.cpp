@@ -59,8 +59,11 @@ void CameraControllerHouseView::RequestToMoveToNode(CameraNode* node, float dura
 }
 
 engine::Routine CameraControllerHouseView::DecideIfMoveToNode(engine::Ref<CameraNode> node, float duration, std::function<void()> onSuccess) {
+    // A drag that began within the wait cancels the move, also when it has already ended (a
+    // quick flick coasts on instead of zooming in).
+    int dragsBefore = _dragsStarted;
     co_await engine::WaitSeconds(MOVE_DECISION_DELAY);
-    if (_state != State::Dragging) MoveToNode(node.Get(), duration, std::move(onSuccess));
+    if (_state != State::Dragging && _dragsStarted == dragsBefore) MoveToNode(node.Get(), duration, std::move(onSuccess));
 }
 
 void CameraControllerHouseView::MoveToNode(CameraNode* node, float duration, std::function<void()> onSuccess) {
@@ -116,6 +119,7 @@ void CameraControllerHouseView::LateUpdate(float dt) {
             _distance = engine::Vec2::Distance(follower->position, _dragStart);
             if (_distance > dragThresholdDistance) {
                 _state = State::Dragging;
+                ++_dragsStarted;
                 _dragStart = follower->position;
             }
             break;

@@ -99,6 +99,8 @@ private:
     engine::Ref<CameraNode> _currentNode;
     engine::Ref<AspectRatioWidthScaler> _scaleToWidth;
     int32_t _acceptingInputLock = 0;
+    // Drags begun so far; a pending move from a tap gives way to one begun after it.
+    int _dragsStarted = 0;
     engine::Tween _moveTween;
     engine::Tween _sizeTween;
 };

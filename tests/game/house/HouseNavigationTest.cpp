@@ -178,6 +178,44 @@ TEST_F(HouseFixture, DragInTheOverviewScrollsCoastsAndStopsAtTheBounds) {
     EXPECT_FLOAT_EQ(camera().transform().position().x, 0);
 }
 
+TEST_F(HouseFixture, AFingerThatRestsForAFrameLetsTheCameraCoastAndMovingOnDragsAnew) {
+    EnterHouse();
+    ASSERT_FALSE(HasFatalFailure());
+    engine::Vec2 p{100, 400};  // the sky beside the house: no room under the finger
+    input->InjectTouchDown(1, p);
+    runtime->StepFrames(1);
+    EXPECT_EQ(controller().state(), CameraState::PossiblyDragging);
+    for (int i = 1; i <= 3; ++i) {
+        input->InjectTouchMove(1, p + engine::Vec2{0, 10.0f * i});
+        runtime->StepFrames(1);
+    }
+    EXPECT_EQ(controller().state(), CameraState::Dragging);
+    runtime->StepFrames(1);  // the finger rests
+    EXPECT_EQ(controller().state(), CameraState::DraggingKinetic);
+    input->InjectTouchMove(1, p + engine::Vec2{0, 40});
+    runtime->StepFrames(1);
+    EXPECT_EQ(controller().state(), CameraState::PossiblyDragging);
+    input->InjectTouchMove(1, p + engine::Vec2{0, 50});
+    runtime->StepFrames(1);
+    EXPECT_EQ(controller().state(), CameraState::Dragging);
+    input->InjectTouchUp(1, p + engine::Vec2{0, 50});
+    runtime->StepFrames(1);
+    EXPECT_EQ(controller().state(), CameraState::DraggingKinetic);
+}
+
+TEST_F(HouseFixture, AQuickFlickOnARoomCoastsInsteadOfEnteringIt) {
+    EnterHouse();
+    ASSERT_FALSE(HasFatalFailure());
+    engine::Object* touch = engine::Object::Find("RoomTouch_op");
+    engine::Vec2 p = ScreenOf(touch->GetComponent<engine::Collider2D>()->bounds().center());
+    float startY = camera().transform().position().y;
+    Drag(p, p + engine::Vec2{0, -60}, 3);  // lifted within the tenth of a second
+    Seconds(0.8);
+    EXPECT_EQ(controller().state(), CameraState::ZoomedOut);
+    EXPECT_EQ(CurrentRoom(), "");
+    EXPECT_GT(camera().transform().position().y, startY) << "the house went up with the finger";
+}
+
 TEST_F(HouseFixture, ADragStartedOnARoomScrollsInsteadOfEnteringIt) {
     EnterHouse();
     ASSERT_FALSE(HasFatalFailure());
