@@ -10,6 +10,7 @@ from house_shapes import (Defs, circ, cross_badge, curtains, door, ell, frame_pi
                           plant, poly, pth, rect, shadow, shelf, shine, wall_clock, window)
 
 FLOOR = 850
+DOCK_WATER = 880  # the dock's water line; the river outside continues at the same height
 GLASS = "#b9e3ff"
 WOOD = "#e8b98a"
 WOOD_DARK = "#c98f5e"
@@ -20,7 +21,10 @@ SMALL, MEDIUM, LARGE = "Small", "Medium", "Large"
 
 def base(d, wall, low, floor, floor_kind="planks", pattern=None, rail=WHITE):
     """Back wall with a pattern and a lower panel, floor, skirting and a ceiling trim."""
-    b = rect(0, 0, 1920, FLOOR, d.lin(0, 0, 0, FLOOR, [(0, mix(wall, WHITE, 0.35)), (1, wall)]), stroke=None)
+    # each layer costs raster time over its whole area, so the layers barely overlap
+    # (and overlap a little where they meet, so no seam shows at any raster size)
+    top = 620 if low else FLOOR
+    b = rect(-10, 24, 1940, top - 16, d.lin(0, 0, 0, FLOOR, [(0, mix(wall, WHITE, 0.35)), (1, wall)]), stroke=None)
     pat = mix(wall, INK, 0.07)
     if pattern == "dots":
         for row, y in enumerate(range(90, 600, 90)):
@@ -28,7 +32,7 @@ def base(d, wall, low, floor, floor_kind="planks", pattern=None, rail=WHITE):
                 b += circ(x, y, 8, pat, stroke=None)
     elif pattern == "stripes":
         for x in range(0, 1920, 96):
-            b += rect(x + 30, 34, 36, 580, pat, stroke=None)
+            b += rect(x + 30, 34, 36, 580 if low else FLOOR - 56, pat, stroke=None)
     elif pattern == "tiles":
         for y in range(110, 620, 80):
             b += ln(0, y, 1920, y, pat, 4)
@@ -43,14 +47,14 @@ def base(d, wall, low, floor, floor_kind="planks", pattern=None, rail=WHITE):
             for x in range(60 + (80 if row % 2 else 0), 1920, 160):
                 b += star(x, y, 16, pat, None)
     if low:
-        b += rect(0, 620, 1920, FLOOR - 620, low, stroke=None)
+        b += rect(-10, 620, 1940, FLOOR - 612, low, stroke=None)
         for x in range(40, 1920, 240):
             b += rect(x, 650, 200, 170, "none", r=12, sw=4, stroke=mix(low, INK, 0.12))
         b += rect(-10, 606, 1940, 22, rail, r=8, sw=5)
     b += rect(-10, -10, 1940, 44, mix(wall, INK, 0.12), sw=5)
     # floor
     fl = d.lin(0, FLOOR, 0, 1080, [(0, mix(floor, WHITE, 0.15)), (1, mix(floor, INK, 0.08))])
-    b += rect(-10, FLOOR, 1940, 240, fl, stroke=None)
+    b += rect(-10, FLOOR - 8, 1940, 248, fl, stroke=None)
     line = mix(floor, INK, 0.2)
     if floor_kind == "planks":
         for k, y in enumerate((900, 960, 1025)):
@@ -148,13 +152,17 @@ def stool(x, colour=CORAL, h=150):
     return b, (x, y - 6)
 
 
-def chair(x, colour, facing=1, seat=560):
-    """A chair seen from the side; seat top at `seat`, back on the far side of `facing`."""
+def chair(x, colour, facing=1, seat=720):
+    """A chair seen from the side, seat top at `seat`; its back stands on the side away from `facing`."""
     b = shadow(x, FLOOR + 4, 80, 10)
-    bx = x - facing * 60
-    b += rect(bx - 12, seat - 190, 24, 200, colour, r=12, sw=6)
-    b += rect(x - 70, seat, 140, 34, colour, r=14)
-    b += ln(x - 54, seat + 34, x - 60, FLOOR, INK, 10) + ln(x + 54, seat + 34, x + 60, FLOOR, INK, 10)
+    bx = x - facing * 58
+    dark = mix(colour, INK, 0.15)
+    b += ln(x - 50, seat + 30, x - 56, FLOOR, INK, 10) + ln(x + 50, seat + 30, x + 56, FLOOR, INK, 10)
+    b += rect(bx - 24, seat - 160, 48, 184, colour, r=22, sw=6)
+    b += rect(bx - 12, seat - 140, 24, 110, mix(colour, WHITE, 0.3), r=12, sw=0, stroke=None)
+    b += ln(bx - 24, seat + 4, bx + 24, seat + 4, dark, 5)
+    b += rect(x - 72, seat, 144, 36, colour, r=16)
+    b += shine(x - 50, seat + 10, x + 10, seat + 10, 6, 0.5)
     return b
 
 
@@ -228,9 +236,9 @@ def rug(cx, w, colour, stripe):
 
 
 def mouse_hole(x):
-    b = pth(f"M{x - 40},{FLOOR + 3} V{FLOOR - 30} Q{x - 40},{FLOOR - 68} {x},{FLOOR - 68} "
-            f"Q{x + 40},{FLOOR - 68} {x + 40},{FLOOR - 30} V{FLOOR + 3} Z", "#3b3350", 6)
-    return b
+    """An arched hole in the skirting, 100 wide and 84 high, its middle at x."""
+    return pth(f"M{x - 50},{FLOOR + 3} V{FLOOR - 40} Q{x - 50},{FLOOR - 84} {x},{FLOOR - 84} "
+               f"Q{x + 50},{FLOOR - 84} {x + 50},{FLOOR - 40} V{FLOOR + 3} Z", "#3b3350", 6)
 
 
 # --- the rooms
@@ -310,7 +318,7 @@ def xray():
     b = base(d, "#e9e2fb", "#d5c9f5", "#bfb0e4", "tiles", "stripes")
     b += window(d, 1540, 150, 280, 260, "sky")
     s.append((1730, 418, SMALL))
-    b += lamp(760, LAVENDER, glow=d) + lamp(1300, LAVENDER, glow=d)
+    b += lamp(1000, LAVENDER, glow=d) + lamp(1400, LAVENDER, glow=d)
     # the light box with pictures of a hand and a chest
     b += rect(90, 150, 520, 320, "#6a6478", r=18, sw=7)
     b += rect(110, 170, 480, 280, d.rad(350, 310, 300, [(0, "#f4fbff"), (1, "#cfe8fb")]), r=8, sw=5)
@@ -372,11 +380,12 @@ def lab():
     s.append((890, 398, SMALL))
     b += lamp(420, MINT, glow=d) + lamp(1500, MINT, glow=d)
     # molecule poster
-    b += rect(150, 140, 240, 300, WHITE, r=12, sw=7)
-    for (x, y, c) in [(270, 220, CORAL), (210, 320, SKY), (330, 330, YELLOW), (270, 390, MINT_DARK)]:
-        b += ln(270, 300, x, y, INK, 8)
-    b += circ(270, 300, 30, "#c9b8f0", 6)
-    for (x, y, c) in [(270, 220, CORAL), (210, 320, SKY), (330, 330, YELLOW), (270, 390, MINT_DARK)]:
+    b += rect(150, 120, 240, 300, WHITE, r=12, sw=7)
+    atoms = [(270, 200, CORAL), (210, 300, SKY), (330, 310, YELLOW), (270, 370, MINT_DARK)]
+    for x, y, c in atoms:
+        b += ln(270, 280, x, y, INK, 8)
+    b += circ(270, 280, 30, "#c9b8f0", 6)
+    for x, y, c in atoms:
         b += circ(x, y, 22, c, 6)
     # wall shelf with bottles
     b += shelf(1260, 330, 420, WOOD)
@@ -398,7 +407,7 @@ def lab():
         b += cabinet(x0, 620, x1 - x0, 230, MINT, 3, WHITE, WHITE)
     b += flask(200, 620, 1.0, CORAL, "round") + flask(300, 620, 1.1, "#7df0b4", "cone")
     # bubbles over the round flask
-    for k, (dx, dy, r) in enumerate([(0, -130, 10), (12, -158, 7), (-6, -180, 5)]):
+    for dx, dy, r in [(0, -128, 10), (14, -152, 7), (2, -172, 5)]:
         b += circ(200 + dx, 620 + dy, r, "#ffd6e0", 3)
     # microscope
     mx = 540
@@ -417,7 +426,10 @@ def lab():
     b += rect(1020, 580, 200, 40, WOOD, r=8)
     b += flask(1300, 620, 1.2, "#c9b8f0", "cone")
     s.append((1470, 620, MEDIUM))
-    s.append((860, 930, LARGE))
+    st, st_spot = stool(860, CORAL)
+    b += st + wall_clock(1190, 180, 46, MINT_DARK)
+    s.append((st_spot[0], st_spot[1], MEDIUM))
+    s.append((700, 930, LARGE))
     s.append((1560, 930, LARGE))
     return room(b, d), s
 
@@ -427,7 +439,7 @@ def nursery():
     b = base(d, "#fff1c9", "#ffd9d1", "#ffc9c0", "planks", "stars", "#ffe3a3")
     b += window(d, 830, 150, 260, 240, "sky", "#8fd9c4")
     s.append((1010, 398, SMALL))
-    b += lamp(560, "#ffb3aa", glow=d) + lamp(1400, "#ffb3aa", glow=d)
+    b += lamp(560, "#ffb3aa", glow=d) + lamp(1640, "#ffb3aa", glow=d)
     # mobile
     b += ln(1390, 34, 1390, 120, INK, 4) + ln(1300, 120, 1480, 120, INK, 5)
     for x, shape in [(1300, "star"), (1390, "moon"), (1480, "star")]:
@@ -497,32 +509,41 @@ def reception():
     # waiting chairs and a plant on the left
     for x, c in [(200, MINT), (360, CORAL), (520, YELLOW)]:
         b += chair(x, c, -1)
-    s.append((200, 560, MEDIUM))
-    s.append((520, 560, MEDIUM))
+    s.append((200, 720, MEDIUM))
+    s.append((520, 720, MEDIUM))
     b += plant(700, FLOOR, 1.2)
     b += rug(380, 560, "#ffb3aa", "#fff3e0")
     s.append((420, 930, LARGE))
-    # the boss's desk with its computer
-    b += shadow(1400, FLOOR + 6, 280, 14)
-    b += rect(1150, 600, 500, 250, CORAL, r=18, sw=7)
-    b += rect(1180, 640, 440, 150, mix(CORAL, WHITE, 0.2), r=12, sw=5)
-    b += cross_badge(1400, 715, 40, MINT_DARK, 6)
-    b += rect(1130, 580, 540, 30, WHITE, r=10, sw=7)
-    b += rect(1440, 410, 190, 140, "#6a6478", r=14, sw=7) + rect(1456, 426, 158, 108, GLASS, r=6, sw=4)
-    b += shine(1470, 470, 1494, 444, 6, 0.8)
-    b += rect(1516, 550, 40, 30, "#6a6478", sw=5) + rect(1480, 572, 110, 12, "#6a6478", r=4, sw=4)
-    b += rect(1300, 564, 120, 16, "#d8d8e0", r=4, sw=4)
-    s.append((1220, 580, SMALL))
-    # the radio's sideboard and a water cooler
+    # the boss's desk with its computer (also drawn alone in front of the boss)
+    b += reception_desk()
+    s.append((1220, 640, SMALL))
+    # a sideboard, the radio's shelf (it stands in the middle) and a water cooler
     b += cabinet(1720, 660, 170, 190, MINT, 1, YELLOW)
     s.append((1805, 660, MEDIUM))
     b += shelf(1700, 440, 200, WOOD)
-    s.append((1800, 440, SMALL))
     b += shadow(1080, FLOOR + 6, 50, 10)
     b += rect(1040, 690, 80, 160, "#e8f6ff", r=10) + rect(1050, 590, 60, 100, "#a9dcfb", r=18, sw=6)
     b += rect(1060, 720, 18, 14, SKY, r=4, sw=3)
     s.append((1030, 930, LARGE))
     return room(b, d), s
+
+
+def reception_desk():
+    b = shadow(1400, FLOOR + 6, 280, 14)
+    b += rect(1150, 660, 500, 190, CORAL, r=18, sw=7)
+    b += rect(1180, 690, 440, 120, mix(CORAL, WHITE, 0.2), r=12, sw=5)
+    b += cross_badge(1400, 750, 38, MINT_DARK, 6)
+    b += rect(1130, 640, 540, 30, WHITE, r=10, sw=7)
+    b += rect(1450, 470, 190, 140, "#6a6478", r=14, sw=7) + rect(1466, 486, 158, 108, GLASS, r=6, sw=4)
+    b += shine(1480, 530, 1504, 504, 6, 0.8)
+    b += rect(1526, 610, 40, 30, "#6a6478", sw=5) + rect(1490, 632, 110, 12, "#6a6478", r=4, sw=4)
+    b += rect(1310, 624, 120, 16, "#d8d8e0", r=4, sw=4)
+    return b
+
+
+def reception_front():
+    """The desk alone, drawn over the boss who sits behind it."""
+    return svg(1920, 1080, reception_desk())
 
 
 def op():
@@ -573,6 +594,9 @@ def op():
     s.append((420, 310, SMALL))
     s.append((1720, 930, LARGE))
     b += cabinet(1640, 640, 230, 210, "#8fd9c4", 2, WHITE)
+    b += wall_clock(1270, 160, 50, MINT_DARK)
+    b += pth("M1244,560 H1352 Q1348,616 1298,616 Q1248,616 1244,560 Z", WHITE, 6) + ln(1298, 616, 1298, 830, "#8f93a6", 14)
+    b += pth("M1326,560 V500 Q1326,484 1310,484 H1290", "none", 12, "#8f93a6") + pth("M1326,560 V500 Q1326,484 1310,484 H1290", "none", 3, INK)
     s.append((1760, 640, MEDIUM))
     return room(b, d), s
 
@@ -585,8 +609,9 @@ def ward():
     b += lamp(420, SKY, glow=d) + lamp(1440, SKY, glow=d)
     # the toilet door with its sign
     b += door(1680, 360, 190, 490, "#7ec8f5")
-    b += circ(1775, 300, 40, WHITE, 6)
-    b += pth("M1758,284 H1794 V300 Q1794,322 1776,322 H1770 L1772,330 H1756 L1760,318 Q1750,312 1750,300 V284 Z", "#7ec8f5", 4)
+    b += circ(1775, 292, 44, WHITE, 6)
+    b += rect(1752, 264, 18, 34, "#5aaee0", r=4, sw=4)
+    b += pth("M1766,292 H1804 Q1804,318 1782,320 L1786,332 H1764 L1768,318 Q1766,308 1766,292 Z", "#5aaee0", 4)
     # two beds with a bedside table each
     for cx, blanket in [(420, "#ffb3aa"), (1260, "#8fd9c4")]:
         b += shadow(cx, FLOOR + 6, 260, 12)
@@ -631,6 +656,10 @@ def curtains_side(x, y, colour):
 def helipad():
     d, s = Defs(), []
     b = ""
+    # floodlights behind the rail
+    for x in (640, 1300):
+        b += ln(x, 520, x, 780, "#8f93a6", 12) + ln(x, 520, x, 780, INK, 3)
+        b += rect(x - 36, 486, 72, 42, "#6a6478", r=12, sw=6) + ell(x, 528, 28, 9, "#fff3b0", 5)
     # rail across the back of the roof
     b += rect(0, 690, 1920, 14, WHITE, r=7, sw=5)
     for x in range(30, 1920, 120):
@@ -659,7 +688,7 @@ def helipad():
     b += ell(960, 890, 540, 104, MINT_DARK, 8)
     b += ell(960, 890, 470, 84, MINT, 6)
     b += ell(960, 890, 470, 84, "none", 10, WHITE)
-    b += pth("M880,850 V930 M1040,850 V930 M880,890 H1040", "none", 26, WHITE)
+    b += pth("M900,842 V938 M1020,842 V938 M900,890 H1020", "none", 28, WHITE)
     for k in range(10):
         a = k * 2 * math.pi / 10
         x, y = 960 + math.cos(a) * 540, 890 + math.sin(a) * 104
@@ -669,10 +698,20 @@ def helipad():
     b += rect(100, 740, 160, 110, WOOD, r=8) + ln(100, 740, 260, 850, WOOD_DARK, 6) + ln(260, 740, 100, 850, WOOD_DARK, 6)
     s.append((180, 740, MEDIUM))
     b += rect(1410, 720, 90, 130, CORAL, r=12, sw=6) + rect(1430, 744, 50, 80, WHITE, r=8, sw=4)
+    b += plant(1880, 850, 0.6, CORAL) + plant(1540, 850, 0.5, "#7ec8f5")
+    # a bench by the rail and a flower box under the hut's window
+    b += shadow(470, 852, 110, 10)
+    b += rect(370, 730, 200, 26, WOOD, r=10) + rect(370, 680, 200, 22, WOOD, r=10)
+    b += ln(390, 756, 384, 848, INK, 9) + ln(550, 756, 556, 848, INK, 9) + ln(470, 702, 470, 730, INK, 6)
+    s.append((470, 730, MEDIUM))
+    b += rect(1756, 574, 98, 26, CORAL, r=8, sw=5)
+    for k, c in enumerate([YELLOW, WHITE, YELLOW]):
+        b += circ(1776 + k * 28, 566, 10, c, 4)
+    s.append((1805, 574, SMALL))
     s.append((1455, 720, SMALL))
     s.append((330, 900, LARGE))
     s.append((1640, 900, LARGE))
-    return room(b, d) if False else svg(1920, 1080, b, d.text()), s
+    return svg(1920, 1080, b, d.text()), s
 
 
 def dock():
@@ -682,6 +721,7 @@ def dock():
     b += rect(1500, 180, 420, 680, d.lin(0, 180, 0, 850, [(0, "#86cff8"), (1, "#e2f5ff")]), stroke=None)
     b += pth("M1500,700 C1640,660 1780,690 1930,650 V860 H1500 Z", "#9cdb7e", 5)
     b += rect(1660, 600, 14, 110, "#a0785a", sw=4) + circ(1667, 590, 44, GRASS_DARK, 6)
+    b += rect(1500, 800, 430, 70, "#6cc4f0", sw=5) + pth("M1560,820 q30,-12 60,0 M1740,836 q30,-12 60,0", "none", 5, WHITE)
     b += rect(1480, 160, 40, 700, "#8f93a6", sw=6) + rect(1480, 150, 460, 50, "#8f93a6", r=10, sw=6)
     for k in range(5):
         b += rect(1530, 200 + k * 30, 380, 30, "#d8d8e0", sw=4)
@@ -696,36 +736,49 @@ def dock():
     b += circ(240, 190, 10, "#8f93a6", 4)
     b += frame_picture(460, 190, 220, 170, "boat", SKY)
     # oars and a locker
-    b += ln(820, 180, 760, 560, WOOD_DARK, 14) + ell(752, 590, 22, 50, WOOD, 5, rot=10)
-    b += ln(880, 180, 860, 560, WOOD_DARK, 14) + ell(858, 590, 22, 50, WOOD, 5, rot=4)
-    b += ln(780, 180, 920, 180, INK, 8)
+    for x0, x1, rot in [(740, 920, -26), (920, 740, 26)]:
+        b += ln(x0, 170, x1, 470, INK, 18) + ln(x0, 170, x1, 470, WOOD, 9)
+        b += ell(x1 + (x1 - x0) * 0.12, 506, 26, 58, WOOD, 6, rot=rot)
+    b += circ(830, 320, 12, "#8f93a6", 5)
     b += cabinet(1000, 560, 220, 200, "#7ec8f5", 2, YELLOW)
-    # the water in the berth
-    b += rect(-10, 720, 1940, 370, d.lin(0, 720, 0, 1080, [(0, "#6cc4f0"), (1, "#3d9fd8")]), sw=0, stroke=None)
+    # the water in the berth, a little below the quay; its surface is at DOCK_WATER
+    w = DOCK_WATER
+    b += rect(-10, w, 1940, 1090 - w, d.lin(0, w, 0, 1080, [(0, "#6cc4f0"), (1, "#3d9fd8")]), sw=0, stroke=None)
+    b += ln(-10, w, 1930, w, INK, 6)
     for x in range(-20, 1940, 160):
-        b += pth(f"M{x},722 q40,-18 80,0 t80,0", "none", 7, WHITE)
-    for x, y in [(300, 860), (860, 930), (1360, 880), (1700, 990), (560, 1010)]:
+        b += pth(f"M{x},{w + 2} q40,-16 80,0 t80,0", "none", 7, WHITE)
+    for x, y in [(860, 960), (1360, 920), (1700, 1010), (1100, 1040)]:
         b += pth(f"M{x},{y} q40,-16 80,0", "none", 6, "#cfeeff")
+    fx, fy = 1620, 980
+    b += ell(fx, fy, 40, 22, YELLOW, 5) + poly([(fx + 36, fy), (fx + 66, fy - 18), (fx + 66, fy + 18)], YELLOW, 5)
+    b += circ(fx - 18, fy - 5, 5, INK, stroke=None)
+    for k, (dx, dy, r) in enumerate([(-52, -30, 8), (-62, -58, 6), (-56, -82, 4)]):
+        b += circ(fx + dx, fy + dy, r, "#cfeeff", 3)
     # the jetty on posts along the left, with fenders and a bollard with rope
-    b += rect(-10, 690, 720, 40, WOOD, r=8, sw=7)
-    for x in range(60, 700, 90):
-        b += ln(x, 694, x, 726, WOOD_DARK, 4)
+    jy = w - 46
     for x in (40, 340, 640):
-        b += rect(x, 730, 40, 300, WOOD_DARK, r=6, sw=6)
+        b += rect(x, jy + 36, 40, 1100 - jy, WOOD_DARK, r=6, sw=6)
+    b += rect(-10, jy, 740, 40, WOOD, r=8, sw=7)
+    for x in range(60, 720, 90):
+        b += ln(x, jy + 4, x, jy + 36, WOOD_DARK, 4)
     for x in (180, 480):
-        b += rect(x, 730, 36, 70, "#4b4b5c", r=16, sw=5)
-    b += rect(600, 640, 50, 50, "#4b4b5c", r=10, sw=5) + rect(590, 630, 70, 18, "#6a6478", r=8, sw=5)
-    b += pth("M650,660 Q720,700 760,750 Q790,800 760,850", "none", 9, "#e0b877")
-    b += ell(420, 676, 80, 16, "#e0b877", 6) + ell(420, 668, 54, 10, "none", 5, "#c8a064")
-    s.append((120, 690, LARGE))
-    s.append((300, 690, MEDIUM))
+        b += rect(x, jy + 40, 36, 70, "#4b4b5c", r=16, sw=5)
+    b += rect(620, jy - 50, 50, 50, "#4b4b5c", r=10, sw=5) + rect(610, jy - 60, 70, 18, "#6a6478", r=8, sw=5)
+    b += pth(f"M670,{jy - 30} Q740,{jy} 770,{jy + 60} Q790,{jy + 110} 760,{jy + 160}", "none", 9, "#e0b877")
+    b += ell(270, jy - 14, 80, 16, "#e0b877", 6) + ell(270, jy - 22, 54, 10, "none", 5, "#c8a064")
+    s.append((100, jy, LARGE))
+    s.append((420, jy, MEDIUM))
     s.append((1110, 560, MEDIUM))
     b += shelf(1000, 360, 260, WOOD)
     b += rect(1030, 290, 60, 70, YELLOW, r=10, sw=5) + rect(1044, 270, 32, 24, YELLOW, r=6, sw=5)
     s.append((1200, 360, SMALL))
-    # a crate at the jetty
-    b += rect(450, 610, 100, 80, WOOD, r=8) + ln(450, 610, 550, 690, WOOD_DARK, 6)
-    s.append((500, 610, SMALL))
+    # a crate on the jetty; the boat's berth is right of it, x 780..1380
+    b += rect(490, jy - 80, 100, 80, WOOD, r=8) + ln(490, jy - 80, 590, jy, WOOD_DARK, 6) + ln(590, jy - 80, 490, jy, WOOD_DARK, 6)
+    s.append((540, jy - 80, SMALL))
+    # a shelf with a lantern under the life ring
+    b += shelf(100, 500, 260, WOOD)
+    b += rect(140, 420, 56, 70, YELLOW, r=12, sw=5) + rect(150, 440, 36, 34, "#fff3b0", r=6, sw=4) + pth("M152,420 Q168,396 184,420", "none", 5)
+    s.append((300, 500, SMALL))
     return room(b, d), s
 
 
@@ -773,14 +826,15 @@ def kitchen():
     b += star(1800, 420, 22, YELLOW) + circ(1740, 600, 16, CORAL, 4) + rect(1790, 620, 50, 36, SKY, r=6, sw=4)
     s.append((1765, 360, MEDIUM))
     # the table where the puzzle lies, with chairs
-    b += chair(240, CORAL, -1, 600) + chair(760, YELLOW, 1, 600)
-    b += table(300, 700, 560, WOOD, "#ffb3aa")
-    b += rect(340, 532, 150, 30, WHITE, r=6, sw=5)
+    b += chair(220, CORAL, 1, 730) + chair(780, YELLOW, -1, 730)
+    b += table(300, 700, 680, WOOD, "#ffb3aa")
+    b += rect(330, 652, 160, 30, WHITE, r=6, sw=5)
     for k, c in enumerate([SKY, YELLOW, MINT, CORAL]):
-        b += rect(350 + k * 34, 538, 30, 18, c, r=4, sw=3)
-    s.append((600, 560, MEDIUM))
+        b += rect(340 + k * 36, 658, 32, 18, c, r=4, sw=3)
+    b += rect(520, 664, 40, 16, SKY, r=4, sw=3)
+    s.append((630, 680, MEDIUM))
     # the mouse's hole
-    b += mouse_hole(860)
+    b += mouse_hole(898)
     s.append((500, 930, LARGE))
     s.append((1400, 930, LARGE))
     return room(b, d), s
@@ -826,12 +880,13 @@ def dentist():
     b += ell(cx - 330, 600, 50, 24, WHITE, 6) + ln(cx - 330, 624, cx - 330, 850, "#8f93a6", 12)
     # cabinet with a big tooth, a shelf with brushes
     b += cabinet(1560, 640, 320, 210, WHITE, 2, MINT, MINT)
-    b += tooth(1640, 640, 1.0)
+    b += tooth(1650, 640, 0.8)
     s.append((1800, 640, MEDIUM))
-    b += shelf(1560, 500, 200, WOOD)
+    b += shelf(1180, 330, 220, WOOD)
+    b += rect(1200, 290, 60, 40, WHITE, r=8, sw=5)
     for k, c in enumerate([CORAL, SKY, YELLOW]):
-        b += rect(1600 + k * 34, 430, 14, 70, c, r=6, sw=4)
-    s.append((1710, 500, SMALL))
+        b += rect(1206 + k * 18, 240, 12, 56, c, r=6, sw=4)
+    s.append((1340, 330, SMALL))
     b, st = b + stool(1340, MINT)[0], stool(1340, MINT)[1]
     s.append((st[0], st[1], MEDIUM))
     s.append((340, 930, LARGE))
@@ -855,7 +910,7 @@ def tooth(x, y, s):
 def pharmacy():
     d, s = Defs(), []
     b = base(d, "#ffe9dc", "#ffd2bf", "#d9c6f0", "planks", "dots")
-    b += lamp(760, YELLOW, glow=d) + lamp(1500, YELLOW, glow=d)
+    b += lamp(720, YELLOW, glow=d) + lamp(1200, YELLOW, glow=d)
     # the green sign
     b += rect(860, 90, 200, 200, WHITE, r=30, sw=7)
     b += cross_badge(960, 190, 76, "#5fb24a", 7)
@@ -886,8 +941,10 @@ def pharmacy():
         for j in range(2):
             b += ell(x + 28 + j * 34, 570, 12, 8, c, 3)
     s.append((1180, 600, MEDIUM))
-    # a mortar with its pestle and a ladder
-    b += ell(1050, 420, 0, 0, "none", stroke=None)
+    # a plant and a mortar with its pestle on the shelves, a ladder
+    b += plant(200, 140, 0.45, "#7ec8f5")
+    b += ln(1560, 140 - 70, 1600, 140 - 118, WOOD_DARK, 14) + ln(1560, 140 - 70, 1600, 140 - 118, INK, 3)
+    b += pth("M1500,92 H1620 Q1616,140 1560,140 Q1504,140 1500,92 Z", WHITE, 6) + rect(1494, 84, 132, 16, "#d8d8e0", r=8, sw=5)
     b += ln(1240, 300, 1190, 850, WOOD_DARK, 12) + ln(1300, 300, 1280, 850, WOOD_DARK, 12)
     for k in range(6):
         y = 360 + k * 84
