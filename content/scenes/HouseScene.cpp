@@ -1,6 +1,7 @@
 #include "content/scenes/HouseScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -81,6 +82,35 @@ public:
         transform().SetLocalScale({scale, scale, 1});
     }
     const char* TypeName() const override { return "SkyFollowsCamera"; }
+};
+
+// Drifts across the sky behind the house from `from` to `to`, over and over.
+class SkyMover : public engine::Component {
+public:
+    Vec2 from, to;
+    float seconds = 60;
+    // How far along the way it is, 0..1.
+    float progress = 0;
+    void Update(float dt) override {
+        progress += seconds > 0 ? dt / seconds : 0;
+        progress -= std::floor(progress);
+        Vec2 at = from + (to - from) * progress;
+        transform().SetPosition({at.x, at.y, transform().position().z});
+    }
+    const char* TypeName() const override { return "SkyMover"; }
+};
+
+// Rocks its object gently up and down (a boat on the water).
+class Bob : public engine::Component {
+public:
+    float height = 0.1f;
+    float period = 2.0f;
+    void Start() override {
+        engine::Tweens::LocalMoveY(object(), transform().localPosition().y + height, period * 0.5f)
+            .SetEase(engine::Ease::InOutSine)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    const char* TypeName() const override { return "Bob"; }
 };
 
 // The helicopter's rotor turns slowly while it waits on the roof.
@@ -200,6 +230,39 @@ void BuildSkies(Object* house, const LayoutNode& layout, engine::Camera* camera)
         Picture(container, entry.RequiredString("picture", ""), "Background", 0);
         container->SetActive(false);
         view->backgrounds.push_back({id, container});
+    }
+}
+
+void BuildSkyMovers(Object* house, const LayoutNode& layout) {
+    Object* movers = house->CreateChild("SkyMovers");
+    movers->transform.SetLocalPosition({0, 0, 15});
+    for (const LayoutNode& entry : layout.List("skyMovers")) {
+        Object* o = movers->CreateChild(entry.RequiredString("name", "Mover"));
+        float scale = entry.Float("scale", 1);
+        o->transform.SetLocalScale({scale, scale, 1});
+        auto* mover = o->AddComponent<SkyMover>();
+        mover->from = entry.RequiredVec2("from", {0, 0});
+        mover->to = entry.RequiredVec2("to", {0, 0});
+        mover->seconds = entry.Float("seconds", mover->seconds);
+        mover->progress = entry.Float("start", 0);
+        Picture(o, entry.RequiredString("picture", ""), "Background", 1)->flipX = mover->to.x < mover->from.x;
+    }
+}
+
+// Pictures that live in a room's content (the boat in its berth), some of them rocking.
+void BuildDecorations(const LayoutNode& layout, const std::map<std::string, Room>& rooms) {
+    for (const LayoutNode& entry : layout.List("decorations")) {
+        auto it = rooms.find(entry.RequiredString("room", ""));
+        if (it == rooms.end()) continue;
+        Object* o = it->second.content->CreateChild(entry.RequiredString("name", "Decoration"));
+        o->transform.SetLocalPosition(Vec3(entry.RequiredVec2("position", {0, 0})) + Vec3{0, 0, -0.3f});
+        Picture(o, entry.RequiredString("picture", ""), "Characters", 0)->flipX = entry.Bool("flipX", false);
+        LayoutNode bob = entry.Child("bob");
+        if (bob.IsObject()) {
+            auto* rock = o->AddComponent<Bob>();
+            rock->height = bob.Float("height", rock->height);
+            rock->period = bob.Float("period", rock->period);
+        }
     }
 }
 
@@ -341,6 +404,7 @@ void BuildHouse(engine::Scene& scene) {
     controller->touchFollower = follower;
 
     BuildSkies(root, layout, camera);
+    BuildSkyMovers(root, layout);
     BuildBuilding(root, layout);
 
     Object* floorsObject = root->CreateChild("Floors");
@@ -365,6 +429,7 @@ void BuildHouse(engine::Scene& scene) {
     for (const std::string& id : layout.Strings("preventHiding")) floors->preventHiding.push_back(roomRef(id, "preventHiding"));
 
     BuildRadio(layout.Child("radio"), rooms, house);
+    BuildDecorations(layout, rooms);
     BuildVehicles(root, layout, rooms, house, depth);
     BuildButtons(scene, layout, house, controller);
 }
