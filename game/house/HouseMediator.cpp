@@ -121,7 +121,9 @@ void HouseMediator::OnHomeButtonPressed() {
     UITransitionAndLoadScene(SceneNames::Home);
 }
 
-void HouseMediator::OnSceneLoadFailed() {
+void HouseMediator::OnSceneLoadFailed(const std::string& sceneName) {
+    engine::Log::Warning("[HouseMediator::OnSceneLoadFailed] Could not leave for '{0}': staying in the house", sceneName);
+    view().OnLeaveFailed();
     _dispatcher.Dispatch(EventId::UI_TRANSITION_HIDE);
     _acceptingInput = true;
 }
@@ -138,7 +140,7 @@ void HouseMediator::UITransitionAndLoadScene(const std::string& sceneName) {
     engine::Ref<HouseView> viewRef(&view());
     uiState.continueAction = [this, audio, viewRef, sceneName] {
         audio->StopAllLoops();
-        if (viewRef && !viewRef->LoadScene(sceneName)) OnSceneLoadFailed();
+        if (viewRef && !viewRef->LoadScene(sceneName)) OnSceneLoadFailed(sceneName);
     };
     _dispatcher.Dispatch(EventId::UI_TRANSITION_SHOW);
 }

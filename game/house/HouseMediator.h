@@ -55,8 +55,9 @@ protected:
 
 private:
     void StartAlert();
-    // The scene to leave for could not be loaded: the curtain opens on the house again.
-    void OnSceneLoadFailed();
+    // The scene to leave for could not be loaded: the curtain opens on the house again and the
+    // child has the camera and the buttons back.
+    void OnSceneLoadFailed(const std::string& sceneName);
     HouseView& _view;
     int _startToken = 0, _alertToken = 0, _homeToken = 0, _readyToken = 0, _musicToken = 0;
     mvc::Dispatcher::Token _stateToken = 0, _popupToken = 0;

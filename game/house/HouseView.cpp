@@ -48,6 +48,7 @@ void HouseView::StartVehicle(MissionVehicleId vehicle) {
     _currentVehicleDriver = found;
     if (CameraControllerHouseView* controller = cameraController.Get()) {
         controller->LockInput();
+        _vehicleLock = true;
         controller->MoveToNode(found->zoomInNode.Get(), VEHICLE_ZOOM_DURATION, {});
     }
     engine::Ref<HouseView> self(this);
@@ -65,3 +66,9 @@ bool HouseView::LoadScene(const std::string& sceneName) {
 }
 
 std::string HouseView::sceneToUnload() const { return SceneNames::HOUSE; }
+
+void HouseView::OnLeaveFailed() {
+    if (!_vehicleLock) return;
+    _vehicleLock = false;
+    if (CameraControllerHouseView* controller = cameraController.Get()) controller->UnlockInput();
+}

@@ -49,6 +49,9 @@ public:
     bool LoadScene(const std::string& sceneName);
     // The scene this view leaves: "05_House".
     virtual std::string sceneToUnload() const;
+    // The next scene could not be loaded and the house stays: gives the camera back to the
+    // child (the lock a vehicle's start took).
+    void OnLeaveFailed();
 
     // Bound to the home button and to the radio.
     void OnHome() { onHomeButtonPressed.Raise(); }
@@ -61,4 +64,5 @@ private:
     engine::Routine AlertTimer(float duration);
     engine::RoutineHandle _alertTimer;
     const VehicleDriverData* _currentVehicleDriver = nullptr;
+    bool _vehicleLock = false;
 };

@@ -139,14 +139,21 @@ TEST_F(HouseFixture, AcceptedAlarmSendsTheVehicleOutAndLeavesForItsMission) {
         runtime->StepFrames(1);
         EXPECT_EQ(shows.count, 1);
         // Home is no longer accepted: the house leaves once, for the mission. Its scene is not
-        // in the game yet: the load fails and is logged, and the curtain opens on the house.
+        // in the game yet: the load fails and is logged, the curtain opens on the house, and the
+        // child can zoom out and go home.
         houseView().OnHome();
         EXPECT_EQ(shows.count, 1);
         EXPECT_NE(MusicAfterFade().find("music_mission_01"), std::string::npos);
         EXPECT_TRUE(log.Contains("Scene 'Mission_Ambulance_Countryside' couldn't be loaded"));
+        EXPECT_TRUE(log.Contains("[HouseMediator::OnSceneLoadFailed] Could not leave for 'Mission_Ambulance_Countryside': staying in the house"));
         EXPECT_TRUE(log.Contains("[UITransitionMediator::Hide] Hiding UI transition"));
         EXPECT_TRUE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
-        houseView().OnHome();  // home is there to go to
+        EXPECT_EQ(controller().lockCount(), 0);
+        Seconds(1.2);
+        Tap("ZoomOutButton");
+        Seconds(1.2);
+        EXPECT_EQ(controller().state(), CameraState::ZoomedOut);
+        Tap("HomeButton");
         for (int i = 0; i < 200 && runtime->scenes().IsLoaded(SceneNames::HOUSE); ++i) runtime->StepFrames(1);
         EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
         dispatcher().RemoveListener(t1);
