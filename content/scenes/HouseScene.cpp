@@ -113,6 +113,25 @@ public:
     const char* TypeName() const override { return "Bob"; }
 };
 
+// Pops up from its bottom edge now and then, looks around and ducks away again (the mouse in
+// the kitchen's hole).
+class Peek : public engine::Component {
+public:
+    float shown = 1.6f;   // seconds out
+    float hidden = 5.0f;  // seconds away
+    void Start() override {
+        transform().SetLocalScale({1, 0, 1});
+        engine::Sequence s = engine::Tweens::CreateSequence();
+        s.AppendInterval(hidden * 0.5f)
+            .Append(engine::Tweens::ScaleY(object(), 1, 0.35f).SetEase(engine::Ease::OutBack))
+            .AppendInterval(shown)
+            .Append(engine::Tweens::ScaleY(object(), 0, 0.25f).SetEase(engine::Ease::InQuad))
+            .AppendInterval(hidden * 0.5f);
+        s.SetLoops(-1).SetTarget(object());
+    }
+    const char* TypeName() const override { return "Peek"; }
+};
+
 // The helicopter's rotor turns slowly while it waits on the roof.
 class RotorIdle : public engine::Component {
 public:
@@ -256,7 +275,15 @@ void BuildDecorations(const LayoutNode& layout, const std::map<std::string, Room
         if (it == rooms.end()) continue;
         Object* o = it->second.content->CreateChild(entry.RequiredString("name", "Decoration"));
         o->transform.SetLocalPosition(Vec3(entry.RequiredVec2("position", {0, 0})) + Vec3{0, 0, -0.3f});
-        Picture(o, entry.RequiredString("picture", ""), "Characters", 0)->flipX = entry.Bool("flipX", false);
+        engine::SpriteRenderer* sr = Picture(o, entry.RequiredString("picture", ""), "Characters", 0);
+        sr->flipX = entry.Bool("flipX", false);
+        sr->sprite.pivot = entry.Vec2("pivot", sr->sprite.pivot);
+        LayoutNode peek = entry.Child("peek");
+        if (peek.IsObject()) {
+            auto* p = o->AddComponent<Peek>();
+            p->shown = peek.Float("shown", p->shown);
+            p->hidden = peek.Float("hidden", p->hidden);
+        }
         LayoutNode bob = entry.Child("bob");
         if (bob.IsObject()) {
             auto* rock = o->AddComponent<Bob>();
