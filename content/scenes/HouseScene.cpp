@@ -22,15 +22,18 @@
 #include "game/core/SceneNames.h"
 #include "game/house/CameraControllerHouseView.h"
 #include "game/house/CameraNode.h"
+#include "game/house/CloudMover.h"
 #include "game/house/DynamicFloorsView.h"
 #include "game/house/HouseButtonsUIView.h"
 #include "game/house/HouseHelicopterController.h"
 #include "game/house/HouseTruckController.h"
 #include "game/house/HouseView.h"
+#include "game/house/ObjectFollower.h"
 #include "game/house/PulsingHighlight.h"
 #include "game/house/RoomId.h"
 #include "game/house/RoomView.h"
 #include "game/house/SkyBackgroundView.h"
+#include "game/house/SkyMoverView.h"
 #include "game/house/SwipeControllerHouse.h"
 #include "game/house/TouchableCameraNode.h"
 #include "game/ui/FadeableCanvasGroup.h"
@@ -63,12 +66,13 @@ public:
     const char* TypeName() const override { return "RadioNotes"; }
 };
 
-// Keeps the sky behind the camera's view, filling it at any zoom: the sky is far away, so it
-// does not move with the house, and its picture is never drawn larger than the screen.
-class SkyFollowsCamera : public engine::Component {
+// Scales the sky with the camera's zoom so that it covers the view; an ObjectFollower keeps it
+// behind the camera. The sky is far away: it does not move with the house, and its picture is
+// never drawn larger than the screen.
+class CoverCameraView : public engine::Component {
 public:
     engine::Ref<engine::Camera> camera;
-    // The sky picture's size in world units at scale 1 (19.2 x 10.8 for a 1920 x 1080 picture).
+    // The picture's size in world units at scale 1 (19.2 x 10.8 for a 1920 x 1080 picture).
     Vec2 pictureSize{19.2f, 10.8f};
     // A little over the view, so that a frame of dragging never shows an edge.
     float margin = 1.02f;
@@ -77,27 +81,9 @@ public:
         if (!cam) return;
         Vec2 half = cam->HalfExtents();
         float scale = margin * std::max(2 * half.x / pictureSize.x, 2 * half.y / pictureSize.y);
-        Vec3 at = cam->transform().position();
-        transform().SetPosition({at.x, at.y, transform().position().z});
         transform().SetLocalScale({scale, scale, 1});
     }
-    const char* TypeName() const override { return "SkyFollowsCamera"; }
-};
-
-// Drifts across the sky behind the house from `from` to `to`, over and over.
-class SkyMover : public engine::Component {
-public:
-    Vec2 from, to;
-    float seconds = 60;
-    // How far along the way it is, 0..1.
-    float progress = 0;
-    void Update(float dt) override {
-        progress += seconds > 0 ? dt / seconds : 0;
-        progress -= std::floor(progress);
-        Vec2 at = from + (to - from) * progress;
-        transform().SetPosition({at.x, at.y, transform().position().z});
-    }
-    const char* TypeName() const override { return "SkyMover"; }
+    const char* TypeName() const override { return "CoverCameraView"; }
 };
 
 // Rocks its object gently up and down (a boat on the water).
@@ -237,9 +223,12 @@ void BuildSkies(Object* house, const LayoutNode& layout, engine::Camera* camera)
     LayoutNode skies = layout.Child("skies");
     Object* skyRoot = house->CreateChild("Sky");
     skyRoot->transform.SetLocalPosition({0, 0, skies.Float("depth", 20)});
-    auto* follow = skyRoot->AddComponent<SkyFollowsCamera>();
-    follow->camera = camera;
-    follow->margin = skies.Float("margin", follow->margin);
+    auto* follow = skyRoot->AddComponent<ObjectFollower>();
+    follow->x = follow->y = true;
+    follow->target = camera->object();
+    auto* cover = skyRoot->AddComponent<CoverCameraView>();
+    cover->camera = camera;
+    cover->margin = skies.Float("margin", cover->margin);
     auto* view = skyRoot->AddComponent<SkyBackgroundView>();
     for (const LayoutNode& entry : skies.List("list")) {
         std::string name = entry.RequiredString("id", "Blue");
@@ -252,19 +241,33 @@ void BuildSkies(Object* house, const LayoutNode& layout, engine::Camera* camera)
     }
 }
 
+// The clouds that cross the sky again and again, and the balloon and birds that drift by once.
 void BuildSkyMovers(Object* house, const LayoutNode& layout) {
     Object* movers = house->CreateChild("SkyMovers");
     movers->transform.SetLocalPosition({0, 0, 15});
+    for (const LayoutNode& entry : layout.List("clouds")) {
+        Object* o = movers->CreateChild(entry.RequiredString("name", "Cloud"));
+        float scale = entry.Float("scale", 1);
+        o->transform.SetLocalScale({scale, scale, 1});
+        Picture(o, entry.String("picture", "house/sky/cloud"), "Background", 1);
+        LayoutNode area = entry.Child("start");
+        auto* cloud = o->AddComponent<CloudMover>();
+        cloud->start = {area.RequiredVec2("centre", {0, 0}), area.RequiredVec2("size", {0, 0})};
+    }
     for (const LayoutNode& entry : layout.List("skyMovers")) {
         Object* o = movers->CreateChild(entry.RequiredString("name", "Mover"));
         float scale = entry.Float("scale", 1);
         o->transform.SetLocalScale({scale, scale, 1});
-        auto* mover = o->AddComponent<SkyMover>();
-        mover->from = entry.RequiredVec2("from", {0, 0});
-        mover->to = entry.RequiredVec2("to", {0, 0});
-        mover->seconds = entry.Float("seconds", mover->seconds);
-        mover->progress = entry.Float("start", 0);
-        Picture(o, entry.RequiredString("picture", ""), "Background", 1)->flipX = mover->to.x < mover->from.x;
+        o->transform.SetLocalPosition(entry.RequiredVec2("position", {0, 0}));
+        auto* mover = o->AddComponent<SkyMoverView>();
+        Vec2 offset = entry.Vec2("offset", {0, 0}), speedX = entry.Vec2("speedX", {0, 0}), speedY = entry.Vec2("speedY", {0, 0});
+        mover->xOffset = offset.x;
+        mover->yOffset = offset.y;
+        mover->xSpeedMin = speedX.x;
+        mover->xSpeedMax = speedX.y;
+        mover->ySpeedMin = speedY.x;
+        mover->ySpeedMax = speedY.y;
+        Picture(o, entry.RequiredString("picture", ""), "Background", 1)->flipX = entry.Bool("flipX", false);
     }
 }
 

@@ -35,7 +35,7 @@ TEST(HouseTourTest, TheHouseTourPlaysThroughAndDumpsItsState) {
 
     std::string tree = ReadText(dir / "house_tree.txt");
     EXPECT_NE(tree.find("text=\"state=ZoomedIn node=garage lock=0\""), std::string::npos) << tree;
-    EXPECT_NE(tree.find("House/Sky active=True self=True components=[SkyFollowsCamera, SkyBackgroundView] text=\"sky=Yellow\""), std::string::npos);
+    EXPECT_NE(tree.find("House/Sky active=True self=True components=[ObjectFollower, CoverCameraView, SkyBackgroundView] text=\"sky=Yellow\""), std::string::npos);
     EXPECT_NE(tree.find("House/Floors/kitchen active=True self=True components=[RoomId, RoomView] text=\"id=kitchen | highlight=Hidden\""), std::string::npos);
 
     nlohmann::json models = nlohmann::json::parse(ReadText(dir / "house_models.json"));
