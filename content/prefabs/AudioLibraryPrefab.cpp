@@ -30,6 +30,7 @@ const Entry ENTRIES[] = {
     {AudioId::UITransitionOut, "ui_transition_out", 0.7f},
     {AudioId::ChangeRadioStation, "change_radio_station", 0.8f},
     {AudioId::HelicopterTakeOff, "helicopter_take_off", 0.8f},
+    {AudioId::StaffTickle, "staff_tickle", 0.8f},
 };
 
 }  // namespace

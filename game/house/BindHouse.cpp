@@ -2,6 +2,8 @@
 
 #include "game/house/CameraControllerHouseMediator.h"
 #include "game/house/CameraControllerHouseView.h"
+#include "game/house/CharacterSetupMediator.h"
+#include "game/house/CharacterSetupView.h"
 #include "game/house/DynamicFloorsMediator.h"
 #include "game/house/DynamicFloorsView.h"
 #include "game/house/House.h"
@@ -26,6 +28,7 @@ void BindHouse::Mediators(mvc::MediationBinder& mediators) {
     mediators.Bind<HouseButtonsUIView, HouseButtonsUIMediator>();
     mediators.Bind<DynamicFloorsView, DynamicFloorsMediator>();
     mediators.Bind<RoomView, RoomMediator>();
+    mediators.Bind<CharacterSetupView, CharacterSetupMediator>();
     mediators.Bind<SkyBackgroundView, SkyBackgroundMediator>();
 }
 
