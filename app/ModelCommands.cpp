@@ -58,10 +58,10 @@ json ModelsJson(mvc::Injector& injector) {
 
 void RegisterModelCommands() {
     Script::RegisterCommand("dump-models", 1, 1, [](Driver&, const ScriptLine& l) -> std::string {
-        mvc::Context* context = mvc::Context::Current();
-        if (!context) return "dump-models needs the game's context (start from 01_Init)";
+        mvc::Injector* injector = mvc::CurrentInjector();
+        if (!injector) return "dump-models needs the game's context (start from 01_Init)";
         std::ofstream file(l.args[0], std::ios::binary | std::ios::trunc);
-        file << ModelsJson(context->injector()).dump(2) << "\n";
+        file << ModelsJson(*injector).dump(2) << "\n";
         if (!file) return "cannot write '" + l.args[0] + "'";
         return {};
     });

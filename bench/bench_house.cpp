@@ -28,11 +28,9 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/UiRaycast.h"
 #include "game/core/SceneNames.h"
-#include "game/core/Singleton.h"
 #include "game/core/UserState.h"
 #include "game/frontend/HomeView.h"
 #include "game/house/CameraControllerHouseView.h"
-#include "game/language/Language.h"
 #include "mvc/Context.h"
 
 namespace {
@@ -51,8 +49,6 @@ struct Game {
 
     explicit Game(Drawing drawing) {
         engine::Log::SetStderr(false);
-        Singleton::ResetAll();
-        Language::Instance().Reset();
         engine::Platform::SetLanguageOverride("en");
         engine::Random::SeedShared(3);
         fs::create_directories(folder);
@@ -68,7 +64,7 @@ struct Game {
         content::RegisterContent();
         runtime->scenes().LoadSceneAsync(SceneNames::Init);
         StepUntil([this] { return runtime->scenes().IsLoaded(SceneNames::Home) && !runtime->scenes().IsLoaded(SceneNames::VosselIntro); });
-        mvc::Context::Current()->injector().Get<UserState>().AddProgressMarker("tuth0f");
+        engine::Runtime::CurrentService<mvc::Context>()->injector().Get<UserState>().AddProgressMarker("tuth0f");
     }
     ~Game() {
         runtime->scenes().UnloadAll();
@@ -76,7 +72,6 @@ struct Game {
         display.reset();
         input.reset();
         runtime.reset();
-        Singleton::ResetAll();
         fs::remove_all(folder);
     }
     // One fixed frame; drawn when there is a display (headless runs draw on demand only).

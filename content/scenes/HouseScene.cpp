@@ -202,7 +202,7 @@ Room BuildRoom(Object* floors, const LayoutNode& entry, const LayoutNode& layout
     touchable->cameraNode = room.node;
     trigger->onTouchEvent.Connect([t = engine::Ref<TouchableCameraNode>(touchable)] {
         if (t) t->OnTouched();
-    });
+    }).Release();
 
     auto* view = room.root->AddComponent<RoomView>();
     view->lockedItems = {room.content};
@@ -310,7 +310,7 @@ void BuildRadio(const LayoutNode& radio, const std::map<std::string, Room>& room
     trigger->onTouchEvent.Connect([h = engine::Ref<HouseView>(house), n = engine::Ref<RadioNotes>(notes)] {
         if (n) n->Play();
         if (h) h->OnSwitchBackgroundMusic();
-    });
+    }).Release();
 }
 
 // The vehicles of the house, each parked in its room's content, and their nodes and way points.

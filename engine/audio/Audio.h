@@ -56,13 +56,11 @@ class Audio {
 public:
     // Opens the device and hooks the fades into `runtime`'s frame. A device that cannot open
     // gives one warning line and silence; the layer keeps working. The runtime must outlive it.
+    // It registers itself as the runtime's Audio service until it is destroyed.
     explicit Audio(Runtime& runtime, const AudioDef& def = {});
     ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
-
-    // The layer made last and not yet destroyed, or null.
-    static Audio* Current();
 
     // --- set-up
     // True when sound reaches a device (the mixer is open).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ const char* EnumName(AudioSourceKind kind) {
 AudioSource::~AudioSource() = default;
 
 AudioChannel AudioSource::Channel() {
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     if (!audio) return {};
     if (kind == AudioSourceKind::Music) return audio->musicChannel();
     if (kind == AudioSourceKind::Loop && !_channel) {
@@ -29,7 +30,7 @@ AudioChannel AudioSource::Channel() {
 }
 
 void AudioSource::Play() {
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     if (!audio || !clip) return;
     if (kind == AudioSourceKind::Effects) {
         PlayOneShot(clip);
@@ -40,7 +41,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     if (!audio) return;
     if (kind == AudioSourceKind::Effects) {
         for (AudioChannel ch : _oneShots)
@@ -52,7 +53,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     if (!audio || !oneShot) return;
     std::erase_if(_oneShots, [audio](AudioChannel ch) { return !audio->IsPlaying(ch); });
     AudioChannel ch = audio->PlayOneShot(oneShot, Clamp01(_volume * volumeScale));
@@ -60,7 +61,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
 }
 
 bool AudioSource::isPlaying() const {
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     if (!audio) return false;
     if (kind == AudioSourceKind::Effects)
         return std::any_of(_oneShots.begin(), _oneShots.end(), [audio](AudioChannel ch) { return audio->IsPlaying(ch); });
@@ -69,7 +70,7 @@ bool AudioSource::isPlaying() const {
 }
 
 float AudioSource::volume() const {
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     if (audio && kind == AudioSourceKind::Music) return audio->Volume(audio->musicChannel());
     if (audio && _channel) return audio->Volume(_channel);
     return _volume;
@@ -77,7 +78,7 @@ float AudioSource::volume() const {
 
 void AudioSource::SetVolume(float value) {
     _volume = Clamp01(value);
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     if (!audio) return;
     if (kind == AudioSourceKind::Effects) {
         for (AudioChannel ch : _oneShots) audio->SetVolume(ch, _volume);
@@ -87,7 +88,7 @@ void AudioSource::SetVolume(float value) {
 }
 
 void AudioSource::Fade(float target, float seconds, std::function<void()> onComplete) {
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     if (!audio) return;
     if (kind == AudioSourceKind::Effects) {
         // The playing one-shots fade; later ones start at the target.
@@ -105,7 +106,7 @@ void AudioSource::Fade(float target, float seconds, std::function<void()> onComp
 }
 
 void AudioSource::CancelFade() {
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     if (!audio) return;
     if (kind == AudioSourceKind::Effects) {
         for (AudioChannel ch : _oneShots) audio->CancelFade(ch);
@@ -115,7 +116,7 @@ void AudioSource::CancelFade() {
 }
 
 void AudioSource::OnDestroy() {
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     if (!audio) return;
     if (kind == AudioSourceKind::Loop && _channel) audio->ReturnLoopChannel(_channel);
     else if (kind == AudioSourceKind::Effects) Stop();
@@ -123,7 +124,7 @@ void AudioSource::OnDestroy() {
 }
 
 std::string AudioSource::DebugText() const {
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     std::string text = EnumName(kind);
     if (audio && kind != AudioSourceKind::Effects) {
         AudioChannel ch = kind == AudioSourceKind::Music ? audio->musicChannel() : _channel;

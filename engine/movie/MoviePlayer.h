@@ -4,7 +4,7 @@
 //
 //   engine::MoviePlayer movies(runtime);                 // made once, next to the runtime
 //   engine::Routine Intro() {
-//       engine::MoviePlayer::Current()->Play("logo.mp4");  // data/movie/logo.mp4
+//       runtime.Service<engine::MoviePlayer>()->Play("logo.mp4");  // data/movie/logo.mp4
 //       co_await engine::WaitForMovie();                 // ends, or is cancelled
 //       ...
 //   }
@@ -45,14 +45,12 @@ enum class MovieEnd { None, Finished, Cancelled, Failed };
 
 class MoviePlayer {
 public:
-    // Hooks the playback into `runtime`'s frame (before rendering). The runtime must outlive it.
+    // Hooks the playback into `runtime`'s frame (before rendering) and registers as its
+    // MoviePlayer service. The runtime must outlive it.
     explicit MoviePlayer(Runtime& runtime);
     ~MoviePlayer();
     MoviePlayer(const MoviePlayer&) = delete;
     MoviePlayer& operator=(const MoviePlayer&) = delete;
-
-    // The player made last and not yet destroyed, or null.
-    static MoviePlayer* Current();
 
     // Starts "logo.mp4" (under data/movie/) or a movie at a full file path, replacing the one
     // playing. False, with an error line, when it cannot be opened (nothing plays).

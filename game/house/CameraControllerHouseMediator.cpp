@@ -4,21 +4,22 @@
 #include "game/core/EventId.h"
 #include "game/house/CameraControllerHouseView.h"
 #include "game/ui/UIState.h"
+#include "mvc/Dispatcher.h"
 #include "mvc/Injector.h"
 
 CameraControllerHouseMediator::CameraControllerHouseMediator(mvc::Injector& injector, CameraControllerHouseView& v)
     : view(v), uiState(injector.Get<UIState>()), _dispatcher(injector.Get<mvc::Dispatcher>()) {}
 
 void CameraControllerHouseMediator::OnRegister() {
-    _zoomInToken = view.onZoomIn.Connect([this] { OnZoomIn(); });
-    _zoomOutToken = view.onZoomOut.Connect([this] { OnZoomOut(); });
-    _popupToken = _dispatcher.AddListener(EventId::UI_POPUP_STATUS_CHANGED, [this] { OnPopupStatusChanged(); });
+    _onZoomIn = view.onZoomIn.Connect([this] { OnZoomIn(); });
+    _onZoomOut = view.onZoomOut.Connect([this] { OnZoomOut(); });
+    _onPopupStatusChanged = _dispatcher.AddListener(EventId::UI_POPUP_STATUS_CHANGED, [this] { OnPopupStatusChanged(); });
 }
 
 void CameraControllerHouseMediator::OnRemove() {
-    view.onZoomIn.Disconnect(_zoomInToken);
-    view.onZoomOut.Disconnect(_zoomOutToken);
-    _dispatcher.RemoveListener(_popupToken);
+    _onZoomIn.Disconnect();
+    _onZoomOut.Disconnect();
+    _onPopupStatusChanged.Disconnect();
 }
 
 void CameraControllerHouseMediator::OnZoomIn() {

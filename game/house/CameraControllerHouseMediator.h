@@ -2,10 +2,11 @@
 // CameraControllerHouseMediator: turns the camera's zoom changes into HOUSE_ZOOM_IN and
 // HOUSE_ZOOM_OUT, and holds one input lock of its own while a popup is open.
 
-#include "mvc/Dispatcher.h"
+#include "engine/core/Connection.h"
 #include "mvc/Mediator.h"
 
 namespace mvc {
+class Dispatcher;
 class Injector;
 }
 class CameraControllerHouseView;
@@ -26,6 +27,5 @@ public:
 
 private:
     mvc::Dispatcher& _dispatcher;
-    int _zoomInToken = 0, _zoomOutToken = 0;
-    mvc::Dispatcher::Token _popupToken = 0;
+    engine::Connection _onZoomIn, _onZoomOut, _onPopupStatusChanged;
 };

@@ -9,6 +9,7 @@
 #include "game/audio/AudioService.h"
 #include "game/core/AspectRatioWidthScaler.h"
 #include "game/ui/TouchFollower.h"
+#include "mvc/Context.h"
 
 namespace {
 // Seconds a tap in the overview waits before its move, so that a drag can cancel it.
@@ -28,7 +29,7 @@ void CameraControllerHouseView::UnlockInput() {
 }
 
 void CameraControllerHouseView::MoveToOverviewNode(float duration) {
-    if (AudioService* audio = AudioService::instance()) audio->PlayEffect(AudioId::UIButtonClickedStandard);
+    if (AudioService* audio = mvc::FindInContext<AudioService>()) audio->PlayEffect(AudioId::UIButtonClickedStandard);
     engine::Ref<CameraControllerHouseView> self(this);
     RequestToMoveToNode(overviewNode.Get(), duration, [self] {
         if (self) self->UpdateState(State::ZoomedOut);

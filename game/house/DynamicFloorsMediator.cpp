@@ -7,9 +7,9 @@
 DynamicFloorsMediator::DynamicFloorsMediator(mvc::Injector& injector, DynamicFloorsView& v)
     : view(v), configuration(injector.Get<Configuration>()) {}
 
-void DynamicFloorsMediator::OnRegister() { _startToken = view.onStart.Connect([this] { OnStart(); }); }
+void DynamicFloorsMediator::OnRegister() { _onStart = view.onStart.Connect([this] { OnStart(); }); }
 
-void DynamicFloorsMediator::OnRemove() { view.onStart.Disconnect(_startToken); }
+void DynamicFloorsMediator::OnRemove() { _onStart.Disconnect(); }
 
 void DynamicFloorsMediator::OnStart() {
     view.Setup(configuration.hiddenObject.rooms.Keys());

@@ -2,6 +2,7 @@
 // DynamicFloorsMediator: lays out the floors for the rooms of the room configuration on the
 // view's first frame.
 
+#include "engine/core/Connection.h"
 #include "mvc/Mediator.h"
 
 namespace mvc {
@@ -22,5 +23,5 @@ public:
     void OnStart();
 
 private:
-    int _startToken = 0;
+    engine::Connection _onStart;
 };

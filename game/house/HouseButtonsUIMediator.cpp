@@ -2,19 +2,20 @@
 
 #include "game/core/EventId.h"
 #include "game/house/HouseButtonsUIView.h"
+#include "mvc/Dispatcher.h"
 #include "mvc/Injector.h"
 
 HouseButtonsUIMediator::HouseButtonsUIMediator(mvc::Injector& injector, HouseButtonsUIView& v)
     : view(v), _dispatcher(injector.Get<mvc::Dispatcher>()) {}
 
 void HouseButtonsUIMediator::OnRegister() {
-    _zoomInToken = _dispatcher.AddListener(EventId::HOUSE_ZOOM_IN, [this] { OnZoomIn(); });
-    _zoomOutToken = _dispatcher.AddListener(EventId::HOUSE_ZOOM_OUT, [this] { OnZoomOut(); });
+    _onZoomIn = _dispatcher.AddListener(EventId::HOUSE_ZOOM_IN, [this] { OnZoomIn(); });
+    _onZoomOut = _dispatcher.AddListener(EventId::HOUSE_ZOOM_OUT, [this] { OnZoomOut(); });
 }
 
 void HouseButtonsUIMediator::OnRemove() {
-    _dispatcher.RemoveListener(_zoomInToken);
-    _dispatcher.RemoveListener(_zoomOutToken);
+    _onZoomIn.Disconnect();
+    _onZoomOut.Disconnect();
 }
 
 void HouseButtonsUIMediator::OnZoomIn() {

@@ -1,10 +1,11 @@
 #pragma once
 // HouseButtonsUIMediator: swaps the corner buttons on HOUSE_ZOOM_IN and HOUSE_ZOOM_OUT.
 
-#include "mvc/Dispatcher.h"
+#include "engine/core/Connection.h"
 #include "mvc/Mediator.h"
 
 namespace mvc {
+class Dispatcher;
 class Injector;
 }
 class HouseButtonsUIView;
@@ -22,5 +23,5 @@ public:
 
 private:
     mvc::Dispatcher& _dispatcher;
-    mvc::Dispatcher::Token _zoomInToken = 0, _zoomOutToken = 0;
+    engine::Connection _onZoomIn, _onZoomOut;
 };

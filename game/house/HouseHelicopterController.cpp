@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioService.h"
+#include "mvc/Context.h"
 
 namespace {
 // Seconds of the rotor spinning up, of the lift and of the flight out.
@@ -12,7 +13,7 @@ constexpr float FLY_OUT = 2.0f;
 }  // namespace
 
 void HouseHelicopterController::StartVehicle(std::function<void()> onStarted) {
-    if (AudioService* audio = AudioService::instance()) audio->PlayEffect(AudioId::HelicopterTakeOff);
+    if (AudioService* audio = mvc::FindInContext<AudioService>()) audio->PlayEffect(AudioId::HelicopterTakeOff);
     engine::Object* heli = container.Get();
     engine::Object* up = heliUp.Get();
     engine::Object* out = heliOut.Get();

@@ -14,6 +14,7 @@
 #include "game/house/HouseView.h"
 #include "game/core/Mission.h"
 #include "game/ui/UIState.h"
+#include "mvc/Dispatcher.h"
 #include "mvc/Injector.h"
 
 namespace {
@@ -40,27 +41,26 @@ HouseMediator::HouseMediator(mvc::Injector& injector, HouseView& v)
       _view(v) {}
 
 void HouseMediator::OnRegister() {
-    _stateToken = _dispatcher.AddListener(EventId::HOUSE_STATE_UPDATED, [this] { OnHouseStateUpdated(); });
+    _onHouseStateUpdated = _dispatcher.AddListener(EventId::HOUSE_STATE_UPDATED, [this] { OnHouseStateUpdated(); });
     HouseView& v = view();
-    _startToken = v.onStart.Connect([this] { OnStart(); });
-    _alertToken = v.onAlertTimerFinished.Connect([this] { OnAlertTimerFinished(); });
-    _homeToken = v.onHomeButtonPressed.Connect([this] { OnHomeButtonPressed(); });
-    _readyToken = v.onReadyToLoadMission.Connect([this] { OnReadyToLoadMission(); });
-    _musicToken = v.onSwitchBackgroundMusic.Connect([this] { OnSwitchBackgroundMusic(); });
+    _onStart = v.onStart.Connect([this] { OnStart(); });
+    _onAlertTimerFinished = v.onAlertTimerFinished.Connect([this] { OnAlertTimerFinished(); });
+    _onHomeButtonPressed = v.onHomeButtonPressed.Connect([this] { OnHomeButtonPressed(); });
+    _onReadyToLoadMission = v.onReadyToLoadMission.Connect([this] { OnReadyToLoadMission(); });
+    _onSwitchBackgroundMusic = v.onSwitchBackgroundMusic.Connect([this] { OnSwitchBackgroundMusic(); });
     Init();
     uiState.AddBackButtonAction(BACK_BUTTON_ACTION_ID, [this] { OnHomeButtonPressed(); });
 }
 
 void HouseMediator::OnRemove() {
-    HouseView& v = view();
-    v.ClearAlertTimer();
-    _dispatcher.RemoveListener(_stateToken);
-    _dispatcher.RemoveListener(_popupToken);
-    v.onStart.Disconnect(_startToken);
-    v.onAlertTimerFinished.Disconnect(_alertToken);
-    v.onHomeButtonPressed.Disconnect(_homeToken);
-    v.onReadyToLoadMission.Disconnect(_readyToken);
-    v.onSwitchBackgroundMusic.Disconnect(_musicToken);
+    view().ClearAlertTimer();
+    _onHouseStateUpdated.Disconnect();
+    _startAlertAfterPopupClosed.Disconnect();
+    _onStart.Disconnect();
+    _onAlertTimerFinished.Disconnect();
+    _onHomeButtonPressed.Disconnect();
+    _onReadyToLoadMission.Disconnect();
+    _onSwitchBackgroundMusic.Disconnect();
     uiState.RemoveBackButtonAction(BACK_BUTTON_ACTION_ID);
 }
 
@@ -90,9 +90,8 @@ void HouseMediator::OnAlertTimerFinished() {
         StartAlert();
         return;
     }
-    _popupToken = _dispatcher.AddListener(EventId::UI_POPUP_STATUS_CHANGED, [this] {
-        _dispatcher.RemoveListener(_popupToken);
-        _popupToken = 0;
+    _startAlertAfterPopupClosed = _dispatcher.AddListener(EventId::UI_POPUP_STATUS_CHANGED, [this] {
+        _startAlertAfterPopupClosed.Disconnect();
         StartAlert();
     });
 }

@@ -6,10 +6,11 @@
 
 #include <string>
 
-#include "mvc/Dispatcher.h"
+#include "engine/core/Connection.h"
 #include "mvc/Mediator.h"
 
 namespace mvc {
+class Dispatcher;
 class Injector;
 }
 class AudioService;
@@ -59,6 +60,6 @@ private:
     // child has the camera and the buttons back.
     void OnSceneLoadFailed(const std::string& sceneName);
     HouseView& _view;
-    int _startToken = 0, _alertToken = 0, _homeToken = 0, _readyToken = 0, _musicToken = 0;
-    mvc::Dispatcher::Token _stateToken = 0, _popupToken = 0;
+    engine::Connection _onStart, _onAlertTimerFinished, _onHomeButtonPressed, _onReadyToLoadMission, _onSwitchBackgroundMusic;
+    engine::Connection _onHouseStateUpdated, _startAlertAfterPopupClosed;
 };

@@ -4,6 +4,7 @@
 
 #include "game/core/EventId.h"
 #include "game/house/RoomView.h"
+#include "mvc/Dispatcher.h"
 #include "mvc/Injector.h"
 
 RoomMediator::RoomMediator(mvc::Injector& injector, RoomView& v) : view(v), _dispatcher(injector.Get<mvc::Dispatcher>()) {}
@@ -11,13 +12,13 @@ RoomMediator::RoomMediator(mvc::Injector& injector, RoomView& v) : view(v), _dis
 void RoomMediator::OnRegister() {
     view.ShowContent();
     view.HideHighlight();
-    _highlightToken = _dispatcher.AddListener(EventId::ROOM_HIGHLIGHT, [this](const mvc::Event& event) { ShowHighlight(event); });
-    _foundToken = _dispatcher.AddListener(EventId::HO_ITEM_FOUND, [this] { HideHighlight(); });
+    _onRoomHighlight = _dispatcher.AddListener(EventId::ROOM_HIGHLIGHT, [this](const mvc::Event& event) { ShowHighlight(event); });
+    _onItemFound = _dispatcher.AddListener(EventId::HO_ITEM_FOUND, [this] { HideHighlight(); });
 }
 
 void RoomMediator::OnRemove() {
-    _dispatcher.RemoveListener(_highlightToken);
-    _dispatcher.RemoveListener(_foundToken);
+    _onRoomHighlight.Disconnect();
+    _onItemFound.Disconnect();
 }
 
 void RoomMediator::ShowHighlight(const mvc::Event& event) {

@@ -2,11 +2,13 @@
 // RoomMediator: shows its room's content, highlights the room when a search in it starts
 // (ROOM_HIGHLIGHT with the room's id) and hides the highlight when an item is found.
 
-#include "mvc/Dispatcher.h"
+#include "engine/core/Connection.h"
 #include "mvc/Mediator.h"
 
 namespace mvc {
+class Dispatcher;
 class Injector;
+struct Event;
 }
 class RoomView;
 
@@ -23,5 +25,5 @@ public:
 
 private:
     mvc::Dispatcher& _dispatcher;
-    mvc::Dispatcher::Token _highlightToken = 0, _foundToken = 0;
+    engine::Connection _onRoomHighlight, _onItemFound;
 };

@@ -7,9 +7,9 @@
 
 SkyBackgroundMediator::SkyBackgroundMediator(mvc::Injector& injector, SkyBackgroundView& v) : view(v), house(injector.Get<House>()) {}
 
-void SkyBackgroundMediator::OnRegister() { _startToken = view.onStart.Connect([this] { OnStart(); }); }
+void SkyBackgroundMediator::OnRegister() { _onStart = view.onStart.Connect([this] { OnStart(); }); }
 
-void SkyBackgroundMediator::OnRemove() { view.onStart.Disconnect(_startToken); }
+void SkyBackgroundMediator::OnRemove() { _onStart.Disconnect(); }
 
 void SkyBackgroundMediator::OnStart() {
     engine::Log::Info("[SkyBackgroundMediator::OnStart] Setting up sky background for id={0}", house.currentSkyBackground);

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/core/Runtime.h"
 #include "engine/input/Gestures.h"
+#include "engine/input/InputSystem.h"
 #include "game/house/CameraControllerHouseView.h"
 
 namespace {
@@ -12,13 +14,12 @@ constexpr float SWIPE_BLOCK_TIME = 0.2f;
 }  // namespace
 
 void SwipeControllerHouse::OnEnable() {
-    if (engine::Gestures* gestures = engine::Gestures::Current())
-        _swipeToken = gestures->fingerSwipe.Connect([this](const engine::Finger& finger) { OnFingerSwipe(finger); });
+    if (auto* input = engine::Runtime::CurrentService<engine::InputSystem>())
+        _onFingerSwipe = input->gestures().fingerSwipe.Connect([this](const engine::Finger& finger) { OnFingerSwipe(finger); });
 }
 
 void SwipeControllerHouse::OnDisable() {
-    if (engine::Gestures* gestures = engine::Gestures::Current()) gestures->fingerSwipe.Disconnect(_swipeToken);
-    _swipeToken = 0;
+    _onFingerSwipe.Disconnect();
     _blockInput = false;
 }
 

@@ -4,6 +4,7 @@
 // next 0.2 s of swipes are ignored.
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -28,5 +29,5 @@ public:
 private:
     engine::Routine BlockInput(float seconds);
     bool _blockInput = false;
-    int _swipeToken = 0;
+    engine::Connection _onFingerSwipe;
 };

@@ -122,14 +122,16 @@ struct HouseFixture : HomeFixture {
     // The clip of the music channel once a change of music has faded over.
     std::string MusicAfterFade() {
         Seconds(2);
-        auto* music = AudioService::instance()->component()->backgroundSource();
+        auto* music = context().injector().Get<AudioService>().component()->backgroundSource();
         return music && music->clip ? music->clip->name() : "";
     }
-    // Counts the dispatches of `event` from now on.
+    // Counts the dispatches of an event while it lives.
     struct Counter {
         int count = 0;
+        engine::Connection connection;
     };
-    mvc::Dispatcher::Token Count(EventId event, Counter& counter) {
-        return dispatcher().AddListener(event, [&counter] { ++counter.count; });
+    // Counts the dispatches of `event` from now on into `counter`.
+    void Count(EventId event, Counter& counter) {
+        counter.connection = dispatcher().AddListener(event, [&counter] { ++counter.count; });
     }
 };

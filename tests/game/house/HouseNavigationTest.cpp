@@ -40,7 +40,7 @@ TEST_F(HouseFixture, TapOnARoomZoomsInAfterATenthOfASecond) {
     EnterHouse();
     ASSERT_FALSE(HasFatalFailure());
     Counter zoomIns;
-    auto token = Count(EventId::HOUSE_ZOOM_IN, zoomIns);
+    Count(EventId::HOUSE_ZOOM_IN, zoomIns);
     TapCollider("RoomTouch_kitchen");  // the request comes with the first of its two frames
     runtime->StepFrames(4);            // 5 frames later: not yet 0.1 s
     EXPECT_EQ(controller().state(), CameraState::ZoomedOut);
@@ -55,7 +55,6 @@ TEST_F(HouseFixture, TapOnARoomZoomsInAfterATenthOfASecond) {
     EXPECT_FLOAT_EQ(at.y, 16.8f);
     EXPECT_FLOAT_EQ(camera().orthographicSize, 5.4f);
     ExpectButtonsFor(true);
-    dispatcher().RemoveListener(token);
 }
 
 TEST_F(HouseFixture, NodeSizesKeepTheHouseWidthOnAnyAspect) {
@@ -136,7 +135,7 @@ TEST_F(HouseFixture, ZoomOutButtonReturnsToTheOverview) {
     TapCollider("RoomTouch_op");
     Seconds(1.2);
     Counter zoomOuts;
-    auto token = Count(EventId::HOUSE_ZOOM_OUT, zoomOuts);
+    Count(EventId::HOUSE_ZOOM_OUT, zoomOuts);
     Tap("ZoomOutButton");
     EXPECT_EQ(controller().state(), CameraState::ZoomedOut);
     EXPECT_EQ(zoomOuts.count, 1);
@@ -146,7 +145,6 @@ TEST_F(HouseFixture, ZoomOutButtonReturnsToTheOverview) {
     EXPECT_FLOAT_EQ(camera().transform().position().y, overview->y());
     EXPECT_FLOAT_EQ(camera().orthographicSize, overview->cameraSize);
     ExpectButtonsFor(false);
-    dispatcher().RemoveListener(token);
 }
 
 TEST_F(HouseFixture, DragInTheOverviewScrollsCoastsAndStopsAtTheBounds) {

@@ -49,7 +49,7 @@ TEST_F(HouseFixture, FourVisitsInOneRunShowYellowPinkBlueYellow) {
 
 TEST_F(HouseFixture, AlarmStartsExactlyAtTheDrawnDelay) {
     Counter alarms;
-    auto token = Count(EventId::ALERT_START_ALERT, alarms);
+    Count(EventId::ALERT_START_ALERT, alarms);
     LoadHouseWithAlarmAfter(60);  // registered in the last of its frames
     EXPECT_TRUE(log.Contains("[HouseMediator::OnRegister] Setting hidden object game timeout to 60s"));
     runtime->StepFrames(60 * 60 - 1 - 1);
@@ -59,13 +59,12 @@ TEST_F(HouseFixture, AlarmStartsExactlyAtTheDrawnDelay) {
     EXPECT_TRUE(log.Contains("[HouseMediator::OnAlertTimerFinished] Triggering alert"));
     Seconds(120);
     EXPECT_EQ(alarms.count, 1) << "once per visit";
-    dispatcher().RemoveListener(token);
 }
 
 TEST_F(HouseFixture, AlarmDuringAPopupWaitsForTheNextPopupChange) {
     LoadHouseWithAlarmAfter(5);
     Counter alarms;
-    auto token = Count(EventId::ALERT_START_ALERT, alarms);
+    Count(EventId::ALERT_START_ALERT, alarms);
     uiState().AddActivePopup();
     Seconds(6);
     EXPECT_TRUE(log.Contains("[HouseMediator::OnAlertTimerFinished] Triggering alert"));
@@ -74,18 +73,16 @@ TEST_F(HouseFixture, AlarmDuringAPopupWaitsForTheNextPopupChange) {
     EXPECT_EQ(alarms.count, 1);
     uiState().RemoveActivePopup();
     EXPECT_EQ(alarms.count, 1);
-    dispatcher().RemoveListener(token);
 }
 
 TEST_F(HouseFixture, NoAlarmOnceTheVisitLeftTheHiddenObjectPhase) {
     LoadHouseWithAlarmAfter(2);
     Counter alarms;
-    auto token = Count(EventId::ALERT_START_ALERT, alarms);
+    Count(EventId::ALERT_START_ALERT, alarms);
     house().state = House::State::TransitionToMission;
     Seconds(3);
     EXPECT_EQ(alarms.count, 0);
     EXPECT_FALSE(log.Contains("Triggering alert"));
-    dispatcher().RemoveListener(token);
 }
 
 TEST_F(HouseFixture, HomeButtonOrBackKeyLeavesForHomeOnce) {
@@ -95,7 +92,7 @@ TEST_F(HouseFixture, HomeButtonOrBackKeyLeavesForHomeOnce) {
         EnterHouse();
         ASSERT_FALSE(HasFatalFailure());
         Counter shows;
-        auto token = Count(EventId::UI_TRANSITION_SHOW, shows);
+        Count(EventId::UI_TRANSITION_SHOW, shows);
         log.Clear();
         for (int i = 0; i < 2; ++i) {
             if (way == Way::HomeButton) Tap("HomeButton");
@@ -111,7 +108,6 @@ TEST_F(HouseFixture, HomeButtonOrBackKeyLeavesForHomeOnce) {
         EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
         EXPECT_TRUE(runtime->scenes().IsLoaded(SceneNames::Home));
         EXPECT_EQ(uiState().BackButtonActionIds(), std::vector<std::string>{"home"});
-        dispatcher().RemoveListener(token);
         Seconds(1.2);
     }
 }
@@ -125,8 +121,8 @@ TEST_F(HouseFixture, AcceptedAlarmSendsTheVehicleOutAndLeavesForItsMission) {
         mission().selectedVehicle = c.vehicle;
         mission().selectedScene = {"ambulance_default", SceneNames::MISSION_AMBULANCE_COUNTRYSIDE, c.vehicle};
         Counter selects, shows;
-        auto t1 = Count(EventId::MISSION_SELECT_SCENE, selects);
-        auto t2 = Count(EventId::UI_TRANSITION_SHOW, shows);
+        Count(EventId::MISSION_SELECT_SCENE, selects);
+        Count(EventId::UI_TRANSITION_SHOW, shows);
         house().state = House::State::ReadyForMissionLaunch;
         dispatcher().Dispatch(EventId::HOUSE_STATE_UPDATED);
         EXPECT_EQ(selects.count, 1);
@@ -156,8 +152,6 @@ TEST_F(HouseFixture, AcceptedAlarmSendsTheVehicleOutAndLeavesForItsMission) {
         Tap("HomeButton");
         for (int i = 0; i < 200 && runtime->scenes().IsLoaded(SceneNames::HOUSE); ++i) runtime->StepFrames(1);
         EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
-        dispatcher().RemoveListener(t1);
-        dispatcher().RemoveListener(t2);
         LoadHome();  // back home for the next case, once the curtain has opened
         Seconds(1.2);
     }
