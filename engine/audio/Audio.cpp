@@ -35,15 +35,7 @@ struct Audio::Channel {
     std::function<void()> fadeDone;
 };
 
-const char* EnumName(AudioChannelKind kind) {
-    switch (kind) {
-        case AudioChannelKind::Free: return "Free";
-        case AudioChannelKind::Effect: return "Effect";
-        case AudioChannelKind::Loop: return "Loop";
-        case AudioChannelKind::Music: return "Music";
-    }
-    return "?";
-}
+RH_ENUM_DEFINE(AudioChannelKind, AUDIO_CHANNEL_KIND_VALUES)
 
 Audio::Audio(Runtime& runtime, const AudioDef& def) : _runtime(runtime) {
     _previous = _runtime.Service<Audio>();

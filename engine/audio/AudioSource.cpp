@@ -7,14 +7,7 @@
 
 namespace engine {
 
-const char* EnumName(AudioSourceKind kind) {
-    switch (kind) {
-        case AudioSourceKind::Effects: return "Effects";
-        case AudioSourceKind::Loop: return "Loop";
-        case AudioSourceKind::Music: return "Music";
-    }
-    return "?";
-}
+RH_ENUM_DEFINE(AudioSourceKind, AUDIO_SOURCE_KIND_VALUES)
 
 AudioSource::~AudioSource() = default;
 

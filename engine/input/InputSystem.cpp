@@ -60,16 +60,7 @@ Object* ExecuteHierarchy(Object* start, Fn fn) {
 
 }  // namespace
 
-const char* EnumName(TouchPhase phase) {
-    switch (phase) {
-        case TouchPhase::Began: return "Began";
-        case TouchPhase::Moved: return "Moved";
-        case TouchPhase::Stationary: return "Stationary";
-        case TouchPhase::Ended: return "Ended";
-        case TouchPhase::Canceled: return "Canceled";
-    }
-    return "?";
-}
+RH_ENUM_DEFINE(TouchPhase, TOUCH_PHASE_VALUES)
 
 // Pointer bookkeeping of one finger from press to release.
 struct InputSystem::PointerState {

@@ -19,15 +19,7 @@ namespace {
 const std::vector<uint8_t> NO_PIXELS;
 }  // namespace
 
-const char* EnumName(MovieEnd end) {
-    switch (end) {
-        case MovieEnd::None: return "None";
-        case MovieEnd::Finished: return "Finished";
-        case MovieEnd::Cancelled: return "Cancelled";
-        case MovieEnd::Failed: return "Failed";
-    }
-    return "?";
-}
+RH_ENUM_DEFINE(MovieEnd, MOVIE_END_VALUES)
 
 WaitForMovie::WaitForMovie() : WaitUntil([] {
     MoviePlayer* player = Runtime::CurrentService<MoviePlayer>();

@@ -25,6 +25,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
+#include "engine/core/EnumTable.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -41,7 +42,8 @@ struct MovieRect {
 };
 
 // Why the last movie stopped.
-enum class MovieEnd { None, Finished, Cancelled, Failed };
+#define MOVIE_END_VALUES(X) X(None, 0) X(Finished, 1) X(Cancelled, 2) X(Failed, 3)
+RH_ENUM_DECLARE(MovieEnd, int32_t, MOVIE_END_VALUES)
 
 class MoviePlayer {
 public:
@@ -114,6 +116,5 @@ struct WaitForMovie : WaitUntil {
     WaitForMovie();
 };
 
-const char* EnumName(MovieEnd end);
 
 }  // namespace engine
