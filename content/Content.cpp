@@ -5,6 +5,7 @@
 #include "content/prefabs/ItemPrefabs.h"
 #include "content/prefabs/StaffCharacterPrefab.h"
 #include "content/scenes/HomeScene.h"
+#include "content/scenes/HouseScene.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/IntroScene.h"
 #include "content/scenes/PersistentUIScene.h"
@@ -20,6 +21,7 @@ void RegisterContent() {
     RegisterGateCanvas();
     RegisterItemPrefabs();
     RegisterHomeScene();
+    RegisterHouseScene();
     RegisterIntroScene();
     RegisterShowcaseScene();
     RegisterCharacterSkeletons();

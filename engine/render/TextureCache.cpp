@@ -140,6 +140,7 @@ TextureCache::Entry* TextureCache::Find(const std::string& artPath, int pixelWid
         queue(e);
         return Nearest(key);
     }
+    if (svg) ReleaseOtherWidths(key, _frame);
     if (SDL_Surface* s = LoadPictureSurface(*file, width)) {
         e.picture = Measure(s, crop && _crops);
         Upload(s, e.picture);
@@ -210,6 +211,8 @@ bool TextureCache::FinishPrepared(double budgetMs) {
         e.picture = job.measured;
         if (job.surface) Upload(job.surface, e.picture);
         else Log::Error("[TextureCache::Get] Cannot read {0}: {1}", job.file, SDL_GetError());
+        // The widths that stood in for it and were not drawn in the last frame go.
+        if (IsSvgFile(job.file) && !e.undrawn) ReleaseOtherWidths(job.key, _frame - 1);
     }
 }
 
@@ -235,6 +238,23 @@ SDL_Texture* TextureCache::Get(const std::string& artPath, int pixelWidth) {
 const TexturePicture* TextureCache::GetPicture(const std::string& artPath, int pixelWidth) {
     Entry* e = Find(artPath, pixelWidth, true);
     return e && e->picture.texture ? &e->picture : nullptr;
+}
+
+void TextureCache::ReleaseOtherWidths(const std::string& key, int64_t usedSince) {
+    // Keys are "<file>@<width>" (or '#'): the same file and kind at other widths.
+    const size_t cut = key.find_last_of("@#");
+    const std::string_view stem(key.data(), cut + 1);
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        const Entry& e = it->second;
+        const bool sameKind = it->first.size() > stem.size() && std::string_view(it->first).substr(0, stem.size()) == stem &&
+                              it->first.find_first_of("@#", stem.size()) == std::string::npos;
+        if (sameKind && it->first != key && e.lastUsed < usedSince && !e.queued && !e.undrawn) {
+            if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+            it = _entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void TextureCache::ReleaseUnused() {

@@ -2,12 +2,14 @@
 // TextureCache: textures of picture files keyed by file and drawn width. SVG pictures are
 // rasterised at the width they are shown so they stay sharp; PNG pictures load once at their own
 // size. Entries not drawn in the last rendered frame are released by ReleaseUnused (run by
-// SceneManager::UnloadUnusedAssets).
+// SceneManager::UnloadUnusedAssets); a new width of an SVG replaces its widths not drawn in this
+// frame (at once when drawn here, once made when the worker makes it), so a zoom or a scale tween
+// holds a few rasters, not one per step.
 //
 // Pictures drawn as quads (GetPicture) know what they hold: a picture with wide clear margins is
 // cropped to its content (less to fill every frame; renderers that place copies at fractional
-// pixels only), and a picture without a single clear pixel
-// is marked opaque so it can be drawn without blending.
+// pixels only), and a picture without a single clear pixel is marked opaque so it can be drawn
+// without blending.
 
 #include <condition_variable>
 #include <cstdint>
@@ -83,6 +85,9 @@ public:
     int64_t DrawTimeLoadCount() const { return _drawTimeLoads; }
 
 private:
+    // Releases the rasters of the file and kind of `key` at other widths not drawn since frame
+    // `usedSince` (prepared ones and those the worker makes stay).
+    void ReleaseOtherWidths(const std::string& key, int64_t usedSince);
     struct Entry {
         TexturePicture picture;
         int64_t lastUsed = 0;
