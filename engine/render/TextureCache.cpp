@@ -31,6 +31,8 @@ int TextureCache::RasterWidth(float width, bool sizeChanging) {
 }
 
 namespace {
+// Frames a prepared picture that was never drawn survives ReleaseUnused (about 10 s at 60 fps).
+constexpr int64_t PREPARED_KEEP_FRAMES = 600;
 // A crop pays when it drops at least this part of a picture's pixels.
 constexpr double CROP_SAVING = 0.10;
 // Clear pixels kept around the content, so filtering at its edges samples what it did before.
@@ -259,7 +261,10 @@ void TextureCache::ReleaseOtherWidths(const std::string& key, int64_t usedSince)
 
 void TextureCache::ReleaseUnused() {
     for (auto it = _entries.begin(); it != _entries.end();) {
-        if (it->second.lastUsed < _frame && !it->second.undrawn) {
+        // A prepared picture is kept for the showing of its scene, not for ever: one still not
+        // drawn a while after it was prepared (a hidden part never shown) goes too.
+        const bool keep = it->second.undrawn && _frame - it->second.lastUsed < PREPARED_KEEP_FRAMES;
+        if (it->second.lastUsed < _frame && !keep) {
             if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
             it = _entries.erase(it);
         } else {

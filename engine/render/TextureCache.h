@@ -62,7 +62,8 @@ public:
     // Preparing a scene before it is shown: while on, a picture that is not cached yet is queued
     // for a worker thread to rasterise instead of rasterised here, and Get / GetPicture answer
     // null for it. FinishPrepared uploads what the worker has done (textures are made on this
-    // thread only). A prepared picture stays cached until it has been drawn at least once.
+    // thread only). A prepared picture stays cached until it is drawn, or for some 600 frames
+    // when it is not (a hidden part that never shows).
     void SetPreparing(bool preparing) { _preparing = preparing; }
     bool preparing() const { return _preparing; }
     // Uploads finished pictures for up to `budgetMs` milliseconds; true when none is left queued.
@@ -92,7 +93,7 @@ private:
         TexturePicture picture;
         int64_t lastUsed = 0;
         bool queued = false;     // the worker rasterises it
-        bool undrawn = false;    // prepared and not drawn yet: kept by ReleaseUnused
+        bool undrawn = false;    // prepared and not drawn yet: kept by ReleaseUnused for a while
     };
     // A picture the worker rasterised and measured (content box and opacity), to upload here.
     struct Job {
