@@ -87,10 +87,11 @@ def badge_frame():
 
 
 def badge_slot():
-    # where a badge not earned yet will sit: a dashed dent in the band
+    # where a badge not earned yet will sit: a dotted dent in the band
     b = circle(100, 100, 80, "#7fcfb3", None)
-    b += (f'<circle cx="100" cy="100" r="74" fill="none" stroke="{WHITE}" stroke-width="8" '
-          f'stroke-dasharray="18 14" stroke-linecap="round"/>')
+    for i in range(14):
+        a = i * math.pi / 7
+        b += circle(round(100 + math.cos(a) * 72, 1), round(100 + math.sin(a) * 72, 1), 5, WHITE, None)
     b += star(100, 102, 38, 16, "#a6e6cf", None, 0)
     return svg(200, 200, b)
 
