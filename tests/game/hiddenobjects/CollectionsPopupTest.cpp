@@ -244,4 +244,39 @@ TEST_F(CollectionsPopupTest, AStoredLevelAboveThreeShowsThreeBadgesAndIsKeptAsSt
     EXPECT_EQ(userState().GetCollectionUpgradeLevel(second), 5);
 }
 
+TEST_F(CollectionsPopupTest, TheFirstRowTakesThreeCellsAndTheSecondTheRest) {
+    LoadHomeVisited();
+    const std::string room = popup().rooms()[1];
+    std::vector<std::string> all;
+    for (const auto& [id, ids] : config().hiddenObject.collections) all.insert(all.end(), ids.begin(), ids.end());
+    struct Case { size_t items; size_t row1; size_t row2; };
+    for (const Case& c : {Case{5, 3, 2}, Case{1, 1, 0}, Case{3, 3, 0}, Case{7, 3, 4}}) {
+        SCOPED_TRACE(c.items);
+        config().hiddenObject.collections[room] = std::vector<std::string>(all.begin(), all.begin() + c.items);
+        ASSERT_TRUE(popup().Show(false));
+        runtime->StepFrames(1);  // the cells of the last case are gone at the end of the frame
+        ASSERT_EQ(popup().cells().size(), c.items);
+        EXPECT_EQ(popup().row1->ChildCount(), c.row1);
+        EXPECT_EQ(popup().row2->ChildCount(), c.row2);
+        // A row's cells sit side by side around its middle.
+        EXPECT_FLOAT_EQ(popup().cells()[0]->transform().localPosition().x, -(static_cast<float>(c.row1) - 1) * 0.5f * popup().cellSpacing);
+    }
+}
+
+TEST_F(CollectionsPopupTest, BrowsingAnEmptyCollectionAboveLevelZeroCelebratesNothing) {
+    LoadHomeVisited();
+    CountStaffSkinUpdates();
+    const std::string second = popup().rooms()[1];
+    Give(second, 2, 0);
+    log.Clear();
+    Tap("CollectionsButton");
+    Seconds(2.5);
+    EXPECT_EQ(popup().currentRoom(), second);
+    EXPECT_EQ(Lit(), 0);
+    EXPECT_EQ(StaffSkinUpdates(), 0);
+    EXPECT_FALSE(Active("LevelUpShine"));
+    EXPECT_FALSE(log.Contains("UICollectionComplete"));
+    EXPECT_EQ(BadgesShown(), (std::vector<bool>{true, true, false}));
+}
+
 }  // namespace
