@@ -138,14 +138,14 @@ void RegisterCoreCommands() {
     });
     // Development: sends a global event as the game's own parts would (the search's finds, say).
     Script::RegisterCommand("dispatch", 1, 1, [](Driver&, const ScriptLine& l) -> std::string {
-        mvc::Context* context = mvc::Context::Current();
-        if (!context) return "no game context";
         EventId id;
         try {
             id = EnumExtensions::ToEnum<EventId>(l.args[0]);
         } catch (const std::exception&) {
             return "unknown event '" + l.args[0] + "'";
         }
+        mvc::Context* context = mvc::Context::Current();
+        if (!context) return "no game context";
         context->dispatcher().Dispatch(id);
         return {};
     });
