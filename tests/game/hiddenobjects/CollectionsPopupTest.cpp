@@ -279,4 +279,25 @@ TEST_F(CollectionsPopupTest, BrowsingAnEmptyCollectionAboveLevelZeroCelebratesNo
     EXPECT_EQ(BadgesShown(), (std::vector<bool>{true, true, false}));
 }
 
+TEST_F(CollectionsPopupTest, TheCollectionsButtonWaitsForTheSecondVisit) {
+    LoadHome();
+    EXPECT_FALSE(Active("CollectionsButton"));
+    UnloadHome();
+    LoadHome();
+    EXPECT_TRUE(Active("CollectionsButton"));
+}
+
+TEST_F(CollectionsPopupTest, WhileOpenTheScreenBehindGetsNoTaps) {
+    LoadHomeVisited();
+    Find(Collection("ward")[0]);
+    int requests = 0;
+    auto token = context().dispatcher().AddListener(EventId::UI_TRANSITION_SHOW, [&requests] { ++requests; });
+    Tap("PlayButton");
+    Tap("SettingsButton");
+    context().dispatcher().RemoveListener(token);
+    EXPECT_EQ(requests, 0);
+    EXPECT_FALSE(gate().IsShown());
+    EXPECT_TRUE(popup().isOpen());
+}
+
 }  // namespace
