@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/prefabs/AudioLibraryPrefab.h"
+#include "content/prefabs/CollectionItemPrefab.h"
 #include "content/prefabs/GateCanvasPrefab.h"
 #include "content/prefabs/ItemPrefabs.h"
 #include "content/prefabs/StaffCharacterPrefab.h"
@@ -20,6 +21,7 @@ void RegisterContent() {
     RegisterPersistentUIScene();
     RegisterGateCanvas();
     RegisterItemPrefabs();
+    RegisterCollectionItemPrefab();
     RegisterHomeScene();
     RegisterHouseScene();
     RegisterIntroScene();
