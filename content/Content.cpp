@@ -4,6 +4,7 @@
 #include "content/prefabs/GateCanvasPrefab.h"
 #include "content/prefabs/ItemPrefabs.h"
 #include "content/prefabs/StaffCharacterPrefab.h"
+#include "content/scenes/DecorationsScene.h"
 #include "content/scenes/HomeScene.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/IntroScene.h"
@@ -24,6 +25,7 @@ void RegisterContent() {
     RegisterShowcaseScene();
     RegisterCharacterSkeletons();
     RegisterStaffCharactersScene();
+    RegisterDecorationsScene();
 }
 
 }  // namespace content
