@@ -187,10 +187,13 @@ MouseDecoration* BuildMouse(engine::Object& parent, const std::string& roomId, e
 LiftingRampDecoration* BuildLiftingRamp(engine::Object& parent, const std::string& roomId, engine::Vec3 position) {
     engine::Object* base = parent.CreateChild(DecorationName("LiftingRampBase", roomId, 0));
     base->transform.SetLocalPosition({position.x, position.y - LiftingRampDecoration::TOP_POSITION, position.z});
+    // The sleeve the column slides into stands on the base, in front of the column.
+    Picture(*base, "Sleeve", std::string(DECOR) + "ramp_sleeve.svg", {0, -0.33f, 0}, "Default", 2);
     engine::Object* o = base->CreateChild(DecorationName("LiftingRamp", roomId, 0));
     o->transform.SetLocalPosition({0, LiftingRampDecoration::TOP_POSITION, 0});
-    // The platform's top edge at the object's origin, its column hanging down to the base.
-    Picture(*o, "Platform", std::string(DECOR) + "ramp_platform.svg", {0, -0.76f, 0}, "Default", 1);
+    // The platform's top edge at the object's origin, its column hanging down into the sleeve.
+    Picture(*o, "Column", std::string(DECOR) + "ramp_column.svg", {0, -0.76f, 0}, "Default", 1);
+    Picture(*o, "Platform", std::string(DECOR) + "ramp_platform.svg", {0, -0.76f, 0}, "Default", 3);
     auto* ramp = o->AddComponent<LiftingRampDecoration>();
     TapBox(o, {3.9f, 0.9f}, {0, -0.2f}, ramp, &LiftingRampDecoration::OnTouch);
     return ramp;

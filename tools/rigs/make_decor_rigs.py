@@ -9,10 +9,11 @@ Pictures that swap (shown or hidden by the decoration):
   fridge_top_closed / _open    the kitchen fridge's freezer door (room box 1646,356 238x168)
   fridge_bottom_closed / _open its lower door (room box 1646,516 238x338)
   toilet                       the toilet inside the open toilet door
-  lamp_lit_<colour>            a lit lamp of a blinking panel (40 x 40)
+  lamp_lit_<colour>            a lit lamp of a blinking panel with its halo (60 x 60)
   screen_<kind>                the x-ray monitor's pictures (200 x 150: bone, hand, heart, tooth)
   bed_teddy, bed_book, bed_card  what lies on the ward's first bed, one at a time
-  ramp_platform                the garage's lifting platform with its column (400 x 160)
+  ramp_platform, ramp_column,  the garage's lifting platform, its column and the sleeve the
+  ramp_sleeve                  column slides into (drawn column, sleeve, platform)
 
 Rigs (all drawn facing the viewer, origin as noted):
   decor_truck_door  the garage's roll-up door over the opening (origin: the opening's top
@@ -140,12 +141,13 @@ LAMP_COLOURS = {"coral": CORAL, "yellow": YELLOW, "mint": "#7df0b4", "sky": SKY}
 
 
 def lamps():
+    # a lamp of a panel, lit: a bright core in its colour with a white sparkle and a wide halo
     for name, c in LAMP_COLOURS.items():
-        defs = (f'<radialGradient id="h" cx="20" cy="20" r="20" gradientUnits="userSpaceOnUse">'
-                f'<stop offset="0" stop-color="#ffffff" stop-opacity="0.9"/><stop offset="0.55" stop-color="{c}" stop-opacity="0.6"/>'
+        defs = (f'<radialGradient id="h" cx="30" cy="30" r="30" gradientUnits="userSpaceOnUse">'
+                f'<stop offset="0" stop-color="#ffffff" stop-opacity="1"/><stop offset="0.45" stop-color="{c}" stop-opacity="0.75"/>'
                 f'<stop offset="1" stop-color="{c}" stop-opacity="0"/></radialGradient>')
-        b = circ(20, 20, 20, "url(#h)", stroke=None) + circ(20, 20, 12, mix(c, WHITE, 0.35), 4) + circ(16, 16, 4, WHITE, stroke=None)
-        write(f"lamp_lit_{name}", svg(40, 40, b, defs))
+        b = circ(30, 30, 30, "url(#h)", stroke=None) + circ(30, 30, 13, mix(c, WHITE, 0.5), 4) + circ(26, 26, 5, WHITE, stroke=None)
+        write(f"lamp_lit_{name}", svg(60, 60, b, defs))
 
 
 def screens():
@@ -169,12 +171,14 @@ def screens():
 
 
 def ramp_platform():
-    # the lifting ramp's platform with its column (room: platform 1440,690 380 x 30)
-    b = ln(200, 14, 200, 150, "#8f93a6", 24) + ln(200, 14, 200, 150, INK, 4)
-    b += rect(10, 4, 380, 30, YELLOW, r=8, sw=6)
+    # the lifting ramp's platform and the upper part of its column (room: platform 1440,690
+    # 380 x 30); the column slides into a sleeve standing on the base (room 1606,756 48 x 94)
+    write("ramp_column", svg(400, 160, ln(200, 20, 200, 74, "#8f93a6", 20) + ln(200, 20, 200, 74, INK, 4)))
+    b = rect(10, 4, 380, 30, YELLOW, r=8, sw=6)
     for k in range(9):
         b += pth(f"M{26 + k * 40},30 L{46 + k * 40},8", "none", 8, INK)
     write("ramp_platform", svg(400, 160, b))
+    write("ramp_sleeve", svg(48, 94, rect(6, 3, 36, 88, "#b8bccb", r=6, sw=5) + ln(14, 12, 14, 80, WHITE, 4, 0.6)))
 
 
 def bed_items():
