@@ -111,8 +111,8 @@ DriverCharacterController* BuildDriver(engine::Object& parent, CharacterId drive
 DoorDecoration* BuildDoor(engine::Object& parent, const DoorDef& def) {
     engine::Object* o = parent.CreateChild(DecorationName("Door", def.roomId, def.index));
     o->transform.SetLocalPosition(def.position);
-    engine::Object* closed = Picture(*o, "Closed", DECOR + def.picture + "_closed.svg", {0, 0, 0});
-    engine::Object* open = Picture(*o, "Open", DECOR + def.picture + "_open.svg", {0, 0, 0});
+    engine::Object* closed = Picture(*o, "Closed", def.picture + "_closed.svg", {0, 0, 0});
+    engine::Object* open = Picture(*o, "Open", def.picture + "_open.svg", {0, 0, 0});
     auto* door = o->AddComponent<DoorDecoration>();
     door->open = open;
     door->closed = closed;
@@ -167,7 +167,7 @@ RandomItemDecoration* BuildRandomItem(engine::Object& parent, const RandomItemDe
     o->transform.SetLocalPosition(def.position);
     auto* random = o->AddComponent<RandomItemDecoration>();
     for (size_t i = 0; i < def.pictures.size(); ++i) {
-        engine::Object* item = Picture(*o, "Item" + std::to_string(i + 1), def.pictures[i], {0, 0, 0});
+        engine::Object* item = Picture(*o, "Item" + std::to_string(i + 1), def.pictures[i] + ".svg", {0, 0, 0});
         const engine::Vec2 size = item->GetComponent<engine::SpriteRenderer>()->WorldSize();
         item->transform.SetLocalPosition({0, size.y / 2, 0});
         random->items.emplace_back(item);

@@ -4,7 +4,7 @@
 // object), wires its component and binds a tap on a box collider to its touch operation.
 // Names follow "<Kind>_<room id>" and, for several of a kind in one room, "<Kind>_<room id>_<n>".
 //
-//   content::DoorDef fridgeTop{"kitchen", 1, {8.05f, 1.0f, 0}, "fridge_top"};
+//   content::DoorDef fridgeTop{"kitchen", 1, {8.05f, 1.0f, 0}, "house/decor/fridge_top"};
 //   DoorDecoration* top = content::BuildDoor(*kitchen, fridgeTop);             // "Door_kitchen_1"
 //   content::LinkDoors({top, bottom});                                          // one open at a time
 
@@ -49,7 +49,7 @@ struct DoorDef {
     std::string roomId;
     int index = 0;
     engine::Vec3 position;       // the centre of the door's pictures
-    std::string picture;         // house/decor/<picture>_closed.svg and _open.svg
+    std::string picture;         // art path without "_closed.svg" / "_open.svg" ("house/decor/fridge_top")
     AudioId audioIdOpen = AudioId::ClosetDoorOpen;
     AudioId audioIdClose = AudioId::ClosetDoorClose;
 };
@@ -75,7 +75,7 @@ struct RandomItemDef {
     std::string roomId;
     int index = 0;
     engine::Vec3 position;               // where the item stands (bottom centre)
-    std::vector<std::string> pictures;   // art paths, one shown per visit
+    std::vector<std::string> pictures;   // art paths without ".svg", one shown per visit
 };
 RandomItemDecoration* BuildRandomItem(engine::Object& parent, const RandomItemDef& def);
 

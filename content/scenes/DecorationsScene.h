@@ -7,7 +7,8 @@ namespace content {
 // garage with the roll-up door and the lifting ramp, Abdul on the helipad, the toilet door and a
 // bed's random item in the ward, the fridge doors, the tap and the mouse in the kitchen, blinking
 // panels in the operating room and the lab, the x-ray screen, ducks in the nursery, and the
-// lamps. A development scene and the source of docs/decorations.png.
+// lamps. The rooms and what stands in them come from data/scenes/Decorations.json (see
+// DecorationLayout.h for the entries). A development scene and the source of docs/decorations.png.
 void RegisterDecorationsScene();
 
 // The room objects of the scene are "Room_<id>", centred here (world units).
