@@ -6,6 +6,7 @@
 #include "content/prefabs/StaffCharacterPrefab.h"
 #include "content/scenes/DecorationsScene.h"
 #include "content/scenes/HomeScene.h"
+#include "content/scenes/HouseScene.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/IntroScene.h"
 #include "content/scenes/PersistentUIScene.h"
@@ -21,6 +22,7 @@ void RegisterContent() {
     RegisterGateCanvas();
     RegisterItemPrefabs();
     RegisterHomeScene();
+    RegisterHouseScene();
     RegisterIntroScene();
     RegisterShowcaseScene();
     RegisterCharacterSkeletons();

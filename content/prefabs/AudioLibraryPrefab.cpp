@@ -28,6 +28,8 @@ const Entry ENTRIES[] = {
     {AudioId::UICollectionComplete, "ui_collection_complete", 1.0f},
     {AudioId::UITransitionIn, "ui_transition_in", 0.7f},
     {AudioId::UITransitionOut, "ui_transition_out", 0.7f},
+    {AudioId::ChangeRadioStation, "change_radio_station", 0.8f},
+    {AudioId::HelicopterTakeOff, "helicopter_take_off", 0.8f},
     {AudioId::StaffTickle, "staff_tickle", 0.8f},
     {AudioId::ClosetDoorOpen, "closet_door_open", 0.7f},
     {AudioId::ClosetDoorClose, "closet_door_close", 0.7f},

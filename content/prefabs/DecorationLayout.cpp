@@ -115,7 +115,7 @@ void BuildEntry(RoomBuild& b, const LayoutNode& e) {
 
 }  // namespace
 
-void BuildDecorations(engine::Object& room, const std::string& roomId, const LayoutNode& roomNode) {
+void BuildRoomDecorations(engine::Object& room, const std::string& roomId, const LayoutNode& roomNode) {
     RoomBuild build{room, roomId, {}, {}};
     for (const LayoutNode& entry : roomNode.List("decorations")) BuildEntry(build, entry);
     for (const auto& [group, doors] : build.groups) LinkDoors(doors);

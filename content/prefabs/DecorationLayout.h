@@ -1,7 +1,7 @@
 #pragma once
 // The decorations of a room as layout data: a room's layout object lists them under
 // "decorations", one object a decoration with its "kind" and the fields of that kind, and
-// BuildDecorations makes them with the builders of DecorationPrefabs.h. Positions are world units
+// BuildRoomDecorations makes them with the builders of DecorationPrefabs.h. Positions are world units
 // from the room's centre, pictures art paths without ".svg", sounds AudioId names.
 //
 //   {"id": "kitchen", "decorations": [
@@ -38,6 +38,6 @@ namespace content {
 class LayoutNode;
 
 // Builds every entry of `roomNode.List("decorations")` under `room`.
-void BuildDecorations(engine::Object& room, const std::string& roomId, const LayoutNode& roomNode);
+void BuildRoomDecorations(engine::Object& room, const std::string& roomId, const LayoutNode& roomNode);
 
 }  // namespace content

@@ -64,7 +64,7 @@ void TapBox(engine::Object* o, engine::Vec2 size, engine::Vec2 centre, C* compon
     auto* touch = o->AddComponent<TouchTrigger>();
     touch->onTouched.Connect([ref = engine::Ref<C>(component), onTap] {
         if (C* c = ref.Get()) (c->*onTap)();
-    });
+    }).Release();  // wiring for the trigger's life
 }
 
 }  // namespace

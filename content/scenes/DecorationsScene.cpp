@@ -36,7 +36,7 @@ void BuildRoom(engine::Object& root, const LayoutNode& node) {
     AddPicture(*room, "Picture", "house/rooms/" + id, {0, 0, 0}, "Background");
     if (LayoutNode vehicle = node.Child("vehicle"); vehicle.IsObject())
         AddPicture(*room, "Vehicle", vehicle.RequiredString("picture", ""), vehicle.Vec3("at", {0, 0, 0}), "Characters");
-    BuildDecorations(*room, id, node);
+    BuildRoomDecorations(*room, id, node);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/core/UserState.h"
 #include "game/frontend/HomeView.h"
 #include "game/frontend/QMGateView.h"
+#include "game/core/Mission.h"
 #include "game/ui/UIState.h"
 #include "mvc/Injector.h"
 
@@ -17,16 +18,17 @@ HomeMediator::HomeMediator(mvc::Injector& injector, HomeView& view)
       homeView(view),
       userState(injector.Get<UserState>()),
       audioService(injector.Get<AudioService>()),
-      uiState(injector.Get<UIState>()) {}
+      uiState(injector.Get<UIState>()),
+      mission(injector.Get<Mission>()) {}
 
 bool HomeMediator::acceptingInput() const { return UIScreenMediator::acceptingInput() && _acceptingInput; }
 
 void HomeMediator::OnRegister() {
     UIScreenMediator::OnRegister();
-    _rewardsToken = homeView.onOpenRewards.Connect([this] { OnOpenRewards(); });
-    _startToken = homeView.onStart.Connect([this] { OnStart(); });
-    _parentAreaToken = homeView.onParentArea.Connect([this] { OnParentArea(); });
-    _settingsToken = homeView.onOpenSettings.Connect([this] { OnOpenSettingsGate(); });
+    _onOpenRewards = homeView.onOpenRewards.Connect([this] { OnOpenRewards(); });
+    _onStart = homeView.onStart.Connect([this] { OnStart(); });
+    _onParentArea = homeView.onParentArea.Connect([this] { OnParentArea(); });
+    _onOpenSettings = homeView.onOpenSettings.Connect([this] { OnOpenSettingsGate(); });
     dispatcher.Dispatch(EventId::UI_TRANSITION_HIDE);
 
     homeView.SetTutorialLockedItems(!userState.HasProgressMarker(ProgressMarkerId::HOME_SCREEN_VISITED));
@@ -36,9 +38,7 @@ void HomeMediator::OnRegister() {
     }
     if (!userState.HasProgressMarker(ProgressMarkerId::DESERT_MISSION_PLAYED)) {
         userState.AddProgressMarker(ProgressMarkerId::DESERT_MISSION_PLAYED);
-        // The mission model is not part of the game yet: once `Mission` is bound, append
-        // DESERT_MISSION_SCENE_ID to mission.suggestedSceneIds here. The marker is set already,
-        // so a player who met this build does not get the desert mission queued later.
+        mission.suggestedSceneIds.push_back(DESERT_MISSION_SCENE_ID);
     }
 
     audioService.PlayMusic(AudioId::MusicHouse01);
@@ -48,13 +48,8 @@ void HomeMediator::OnRegister() {
 }
 
 void HomeMediator::OnRemove() {
-    homeView.onOpenRewards.Disconnect(_rewardsToken);
-    homeView.onStart.Disconnect(_startToken);
-    homeView.onParentArea.Disconnect(_parentAreaToken);
-    homeView.onOpenSettings.Disconnect(_settingsToken);
     uiState.RemoveBackButtonAction(BACK_BUTTON_ACTION_ID);
     uiState.RemoveBackButtonAction(GATE_BACK_BUTTON_ACTION_ID);
-    UIScreenMediator::OnRemove();
 }
 
 void HomeMediator::OnShown() {
@@ -67,9 +62,16 @@ void HomeMediator::OnStart() {
     audioService.PlayEffect(AudioId::UIButtonClickedStandard);
     _acceptingInput = false;
     std::string target = userState.HasProgressMarker(ProgressMarkerId::HOUSE_TUTORIAL_FINISHED) ? SceneNames::HOUSE : SceneNames::TUTORIAL_HOUSE;
-    HomeView* view = &homeView;
-    uiState.continueAction = [view, target] { view->SwitchToScene(target); };
+    engine::Ref<HomeView> view(&homeView);
+    uiState.continueAction = [this, view, target] {
+        if (view && !view->SwitchToScene(target)) OnSceneSwitchFailed();
+    };
     dispatcher.Dispatch(EventId::UI_TRANSITION_SHOW);
+}
+
+void HomeMediator::OnSceneSwitchFailed() {
+    dispatcher.Dispatch(EventId::UI_TRANSITION_HIDE);
+    _acceptingInput = true;
 }
 
 void HomeMediator::OnOpenRewards() {

@@ -4,10 +4,12 @@
 // buttons lead to the house, the collections, the settings (behind the parental gate) and the
 // parent area.
 
+#include "engine/core/Connection.h"
 #include "game/ui/UIScreenMediator.h"
 
 class AudioService;
 class HomeView;
+class Mission;
 class UIState;
 class UserState;
 
@@ -25,6 +27,7 @@ public:
     UserState& userState;
     AudioService& audioService;
     UIState& uiState;
+    Mission& mission;
 
     UIScreenId screenId() const override { return UIScreenId::Home; }
     // Shown and the screen's own input flag set.
@@ -43,6 +46,8 @@ public:
 
 private:
     void CloseGateBackAction();
+    // The play button's scene could not be loaded: the curtain opens on the home screen again.
+    void OnSceneSwitchFailed();
     bool _acceptingInput = false;
-    int _rewardsToken = 0, _startToken = 0, _parentAreaToken = 0, _settingsToken = 0;
+    engine::Connection _onOpenRewards, _onStart, _onParentArea, _onOpenSettings;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "game/audio/AudioService.h"
+#include "mvc/Context.h"
 
 void DoorDecoration::Awake() { Show(false); }
 
@@ -13,7 +14,7 @@ void DoorDecoration::Show(bool isOpen) {
 
 void DoorDecoration::OnTouch() {
     Show(!_isOpen);
-    if (AudioService* audio = AudioService::instance()) audio->PlayEffect(_isOpen ? audioIdOpen : audioIdClose);
+    if (AudioService* audio = mvc::FindInContext<AudioService>()) audio->PlayEffect(_isOpen ? audioIdOpen : audioIdClose);
     if (!_isOpen) return;
     for (const auto& other : closeOnOpen)
         if (DoorDecoration* door = other.Get(); door && door != this) door->Close();

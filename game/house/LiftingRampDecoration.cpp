@@ -3,11 +3,12 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioService.h"
+#include "mvc/Context.h"
 
 void LiftingRampDecoration::OnTouch() {
     const float target = isAtTopPosition ? BOTTOM_POSITION : TOP_POSITION;
     isAtTopPosition = !isAtTopPosition;
-    AudioService* audio = AudioService::instance();
+    AudioService* audio = mvc::FindInContext<AudioService>();
     if (count == static_cast<int>(BREAK_AMOUNT) - 1) {
         _broken = true;
         if (audio) audio->PlayEffect(audioBreak);
@@ -20,13 +21,13 @@ void LiftingRampDecoration::OnTouch() {
     if (audio) audio->PlayLoop(audioMove);
     const AudioId loop = audioMove;
     _move = engine::Tweens::LocalMoveY(object(), target, MOVE_DURATION).SetEase(engine::Ease::OutSine).OnComplete([loop] {
-        if (AudioService* a = AudioService::instance()) a->StopLoop(loop);
+        if (AudioService* a = mvc::FindInContext<AudioService>()) a->StopLoop(loop);
     });
 }
 
 void LiftingRampDecoration::OnDestroy() {
     if (_move.IsActive()) _move.Kill(false);
-    if (AudioService* audio = AudioService::instance()) audio->StopLoop(audioMove);
+    if (AudioService* audio = mvc::FindInContext<AudioService>()) audio->StopLoop(audioMove);
 }
 
 std::string LiftingRampDecoration::DebugText() const {

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "game/audio/AudioService.h"
+#include "mvc/Context.h"
 
 void LightDecoration::Awake() { Show(engine::Random::Shared().Range(0, 2) == 0); }
 
@@ -14,5 +15,5 @@ void LightDecoration::Show(bool isOn) {
 
 void LightDecoration::OnTouch() {
     Show(!_isOn);
-    if (AudioService* audio = AudioService::instance()) audio->PlayEffect(_isOn ? audioIdSwitchOn : audioIdSwitchOff);
+    if (AudioService* audio = mvc::FindInContext<AudioService>()) audio->PlayEffect(_isOn ? audioIdSwitchOn : audioIdSwitchOff);
 }

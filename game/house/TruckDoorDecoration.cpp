@@ -3,6 +3,7 @@
 #include "engine/rig/AnimationState.h"
 #include "engine/rig/SkeletonAnimation.h"
 #include "game/audio/AudioService.h"
+#include "mvc/Context.h"
 
 RH_ENUM_DEFINE_NAMED(TruckDoorDecoration::State, "TruckDoorDecoration.State", TRUCK_DOOR_STATE_VALUES)
 
@@ -21,7 +22,7 @@ void TruckDoorDecoration::OnTouched() {
     const bool opening = _state == State::Closed;
     Play(opening ? "roll-up" : "roll-down");
     _state = opening ? State::Opening : State::Closing;
-    if (AudioService* audio = AudioService::instance())
+    if (AudioService* audio = mvc::FindInContext<AudioService>())
         audio->PlayEffect(opening ? AudioId::TruckTrunkDoorOpen : AudioId::TruckTrunkDoorClose);
     StartRoutine(FinishAfter(TRANSITION_DURATION));
 }

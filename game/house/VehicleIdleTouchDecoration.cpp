@@ -3,6 +3,7 @@
 #include "engine/rig/AnimationState.h"
 #include "engine/rig/SkeletonAnimation.h"
 #include "game/audio/AudioService.h"
+#include "mvc/Context.h"
 
 RH_ENUM_DEFINE_NAMED(VehicleIdleTouchDecoration::State, "VehicleIdleTouchDecoration.State", VEHICLE_IDLE_TOUCH_STATE_VALUES)
 
@@ -17,7 +18,7 @@ void VehicleIdleTouchDecoration::OnTouch() {
     _state = State::Busy;
     if (!sounds.empty()) {
         _currentIndex = (_currentIndex + 1) % static_cast<int>(sounds.size());
-        if (AudioService* audio = AudioService::instance()) audio->PlayLoop(CurrentSound());
+        if (AudioService* audio = mvc::FindInContext<AudioService>()) audio->PlayLoop(CurrentSound());
     }
     engine::SkeletonAnimation* skeleton = spine.Get();
     if (skeleton && skeleton->valid() && !spineAnimationActiveId.empty())
@@ -34,7 +35,7 @@ engine::Routine VehicleIdleTouchDecoration::ResetAfter(float seconds) {
 
 void VehicleIdleTouchDecoration::Reset() {
     if (_state != State::Busy) return;
-    if (AudioService* audio = AudioService::instance()) audio->StopLoop(CurrentSound());
+    if (AudioService* audio = mvc::FindInContext<AudioService>()) audio->StopLoop(CurrentSound());
     engine::SkeletonAnimation* skeleton = spine.Get();
     if (skeleton && skeleton->valid() && !spineAnimationIdleId.empty())
         skeleton->state().SetAnimation(TRACK, spineAnimationIdleId, false);

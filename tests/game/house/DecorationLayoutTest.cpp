@@ -27,7 +27,7 @@ const char* const LAYOUT = R"({"id": "dock", "decorations": [
 TEST_F(DecorationLayoutTest, BuildsEachKindByNameAndSkipsBadEntriesWithTheirPlace) {
     engine::Object* room = Named("Room_reception")->CreateChild("Room_dock");
     const content::SceneLayout layout = content::SceneLayout::Parse(LAYOUT, "data/scenes/Test.json");
-    content::BuildDecorations(*room, "dock", layout.Root());
+    content::BuildRoomDecorations(*room, "dock", layout.Root());
     runtime->StepFrames(2);
 
     ASSERT_NE(Named("Door_dock_1"), nullptr);
