@@ -167,7 +167,9 @@ RandomItemDecoration* BuildRandomItem(engine::Object& parent, const RandomItemDe
     o->transform.SetLocalPosition(def.position);
     auto* random = o->AddComponent<RandomItemDecoration>();
     for (size_t i = 0; i < def.pictures.size(); ++i) {
-        engine::Object* item = Picture(*o, "Item" + std::to_string(i + 1), def.pictures[i] + ".svg", {0, 0, 0});
+        // Named after its picture, so the dump tells which one shows ("item=bed_teddy").
+        const std::string& path = def.pictures[i];
+        engine::Object* item = Picture(*o, path.substr(path.find_last_of('/') + 1), path + ".svg", {0, 0, 0});
         const engine::Vec2 size = item->GetComponent<engine::SpriteRenderer>()->WorldSize();
         item->transform.SetLocalPosition({0, size.y / 2, 0});
         random->items.emplace_back(item);
