@@ -5,6 +5,7 @@
 #include "content/prefabs/GateCanvasPrefab.h"
 #include "content/prefabs/ItemPrefabs.h"
 #include "content/prefabs/StaffCharacterPrefab.h"
+#include "content/scenes/DecorationsScene.h"
 #include "content/scenes/HomeScene.h"
 #include "content/scenes/HouseScene.h"
 #include "content/scenes/InitScene.h"
@@ -28,6 +29,7 @@ void RegisterContent() {
     RegisterShowcaseScene();
     RegisterCharacterSkeletons();
     RegisterStaffCharactersScene();
+    RegisterDecorationsScene();
 }
 
 }  // namespace content
