@@ -230,7 +230,10 @@ void Graphics::Composite() {
 
 namespace {
 
+// Visits the objects that will be active once their scene is (hidden parts are made when they
+// first show, by the worker, so they cost memory only when used).
 template <class F> void VisitObjects(Object* o, F&& visit) {
+    if (!o->activeSelf()) return;
     visit(o);
     for (size_t i = 0; i < o->ChildCount(); ++i) VisitObjects(o->GetChild(i), visit);
 }

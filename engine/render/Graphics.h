@@ -10,9 +10,9 @@
 // Frames drawn every frame are recorded first (DrawList): what lies below the last full-screen
 // opaque command is skipped, and the leading commands that repeat the last frame's are drawn once
 // into a screen-sized texture that later frames copy (a still background costs one copy).
-// Windowed runs also prepare each scene while it loads: its pictures are rasterised by a worker
-// thread and uploaded during its loading frames, so the frame that first shows it draws nothing
-// new (the scene activates once they are there).
+// Windowed runs also prepare each scene while it loads: the pictures of its parts that will show
+// are rasterised by a worker thread and uploaded during its loading frames, so the frame that
+// first shows it draws nothing new (the scene activates once they are there).
 
 #include <memory>
 #include <string>

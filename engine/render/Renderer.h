@@ -43,7 +43,7 @@ struct DrawContext {
     // When set, draws are recorded here instead of sent to the renderer.
     DrawList* list = nullptr;
     // A scene being prepared (not shown yet): drawing only asks for the pictures it would draw,
-    // hidden and transparent ones included.
+    // transparent ones included.
     bool preparing = false;
 
     // A world point in SDL's pixel space (origin top-left, y down).

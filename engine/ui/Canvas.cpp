@@ -19,9 +19,10 @@ std::vector<Canvas*>& Registry() {
     return canvases;
 }
 
-// `all`: inactive objects and disabled groups' children too (preparing a scene).
+// `all`: objects active in themselves whose scene is not active yet, transparent ones too
+// (preparing a scene).
 void Walk(Object* o, GroupState state, std::vector<WalkItem>& out, bool root, bool all = false) {
-    if (!all && !o->activeInHierarchy()) return;
+    if (all ? !o->activeSelf() : !o->activeInHierarchy()) return;
     if (!root && o->GetComponent<Canvas>()) return;  // a nested canvas draws on its own
     if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled()) {
         if (g->ignoreParentGroups) state = {};

@@ -62,18 +62,20 @@ TEST_F(ScenePrepareTest, AWindowedSceneShowsWithItsPicturesAlreadyMade) {
     ASSERT_TRUE(runtime.scenes().IsLoaded(SCENE));
     EXPECT_GE(frames, SceneManager::LOAD_FRAMES);
     const int64_t prepared = graphics->textures().LoadCount();
-    EXPECT_EQ(prepared, 4);  // the hills, the hidden badge, the button and the hidden panel
+    EXPECT_EQ(prepared, 2);  // the hills and the button; the hidden badge and panel wait until shown
     runtime.StepFrames(1);   // the first frame that shows the scene
     EXPECT_EQ(graphics->textures().LoadCount(), prepared);
     EXPECT_EQ(graphics->textures().DrawTimeLoadCount(), 0);
-    // A hidden part shows later without rasterising either, even after unused pictures went.
+    // Hidden parts shown later are made by the worker: no frame rasterises them.
     runtime.scenes().UnloadUnusedAssets();
     runtime.StepFrames(1);
     Object::Find("Canvas")->FindChild("Popup")->SetActive(true);
     for (Object* root : runtime.scenes().GetScene(SCENE)->Roots())
         if (root->name == "Hidden") root->SetActive(true);
-    runtime.StepFrames(2);
-    EXPECT_EQ(graphics->textures().LoadCount(), prepared);
+    runtime.StepFrames(1);
+    EXPECT_EQ(graphics->textures().DrawTimeLoadCount(), 0);
+    while (!graphics->textures().FinishPrepared(1000)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(graphics->textures().LoadCount(), prepared + 2);
 }
 
 TEST_F(ScenePrepareTest, FramesDrawnOnDemandKeepTheFixedLoadingFrames) {
