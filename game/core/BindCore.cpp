@@ -9,6 +9,7 @@
 #include "game/core/InitUserCommand.h"
 #include "game/core/InitView.h"
 #include "game/core/Localization.h"
+#include "game/core/Mission.h"
 #include "game/core/ResetUserCommand.h"
 #include "game/core/SaveUserStateCommand.h"
 #include "game/core/Singleton.h"
@@ -31,6 +32,7 @@ void BindCore::Models(mvc::Injector& injector) {
     injector.BindReference(Singleton::Get<UserState>());
     injector.BindSingleton<Localization>();
     injector.BindSingleton<HiddenObjects>();
+    injector.BindSingleton<Mission>();
 }
 
 void BindCore::Mediators(mvc::MediationBinder& mediators) {

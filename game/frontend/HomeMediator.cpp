@@ -4,6 +4,7 @@
 
 #include "game/audio/AudioService.h"
 #include "game/core/EventId.h"
+#include "game/core/Mission.h"
 #include "game/core/ProgressMarkerId.h"
 #include "game/core/SceneNames.h"
 #include "game/core/UserState.h"
@@ -17,7 +18,8 @@ HomeMediator::HomeMediator(mvc::Injector& injector, HomeView& view)
       homeView(view),
       userState(injector.Get<UserState>()),
       audioService(injector.Get<AudioService>()),
-      uiState(injector.Get<UIState>()) {}
+      uiState(injector.Get<UIState>()),
+      mission(injector.Get<Mission>()) {}
 
 bool HomeMediator::acceptingInput() const { return UIScreenMediator::acceptingInput() && _acceptingInput; }
 
@@ -35,10 +37,9 @@ void HomeMediator::OnRegister() {
         dispatcher.Dispatch(EventId::SAVE_USER_STATE);
     }
     if (!userState.HasProgressMarker(ProgressMarkerId::DESERT_MISSION_PLAYED)) {
+        // Once per player, so that the desert mission is among the first; saved with the next save.
         userState.AddProgressMarker(ProgressMarkerId::DESERT_MISSION_PLAYED);
-        // The mission model is not part of the game yet: once `Mission` is bound, append
-        // DESERT_MISSION_SCENE_ID to mission.suggestedSceneIds here. The marker is set already,
-        // so a player who met this build does not get the desert mission queued later.
+        mission.suggestedSceneIds.push_back(DESERT_MISSION_SCENE_ID);
     }
 
     audioService.PlayMusic(AudioId::MusicHouse01);

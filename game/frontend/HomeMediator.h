@@ -8,6 +8,7 @@
 
 class AudioService;
 class HomeView;
+class Mission;
 class UIState;
 class UserState;
 
@@ -25,6 +26,7 @@ public:
     UserState& userState;
     AudioService& audioService;
     UIState& uiState;
+    Mission& mission;
 
     UIScreenId screenId() const override { return UIScreenId::Home; }
     // Shown and the screen's own input flag set.
