@@ -5,6 +5,7 @@
 #include "content/scenes/HomeScene.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/IntroScene.h"
+#include "content/scenes/MissionScenes.h"
 #include "content/scenes/PersistentUIScene.h"
 #include "content/scenes/ShowcaseScene.h"
 
@@ -17,6 +18,7 @@ void RegisterContent() {
     RegisterGateCanvas();
     RegisterHomeScene();
     RegisterIntroScene();
+    RegisterMissionScenes();
     RegisterShowcaseScene();
 }
 
