@@ -20,9 +20,12 @@
 #include "game/core/EnumExtensions.h"
 #include "game/core/SceneNames.h"
 #include "game/house/CameraNode.h"
+#include "game/house/CharacterMovementPosition.h"
+#include "game/house/HeliSpineController.h"
 #include "game/house/ObjectFollower.h"
 #include "game/house/TruckSpineController.h"
 #include "game/missions/Collision2DTrigger.h"
+#include "game/missions/MissionHeliController.h"
 #include "game/missions/MissionLocation.h"
 #include "game/missions/MissionView.h"
 #include "game/missions/ParallaxScrollingPlane.h"
@@ -30,6 +33,7 @@
 #include "game/missions/SceneryElementSpawner.h"
 #include "game/missions/TruckController.h"
 #include "game/missions/WaveMover.h"
+#include "game/ui/TouchFollower.h"
 #include "game/ui/TouchTrigger.h"
 
 namespace content {
@@ -146,7 +150,10 @@ void BuildLocations(Object* root, Object* roadObject, const LayoutNode& road, co
         Picture(piece, entry.RequiredString("art", ""), size, road.String("layer", "Default"), road.Int("order", 0));
         auto* scenery = piece->AddComponent<SceneryElement>();
         scenery->width = size.x;
-        Ground(piece, road, entry.Float("groundRunOn", 40));
+        if (road.Has("groundTop")) Ground(piece, road, entry.Float("groundRunOn", 40));
+        Object* position = piece->CreateChild("MissionPosition");
+        position->transform.SetLocalPosition(entry.Vec3("missionPosition", {0, 0, 0}));
+        position->AddComponent<CharacterMovementPosition>();
         auto* location = piece->AddComponent<MissionLocation>();
         location->id = id;
         location->type = EnumExtensions::ToEnum<MissionTypeId>(entry.RequiredString("type", "None"));
@@ -157,6 +164,7 @@ void BuildLocations(Object* root, Object* roadObject, const LayoutNode& road, co
         LayoutNode area = entry.Child("arrival");
         Object* trigger = piece->CreateChild("Arrival");
         trigger->transform.SetLocalPosition(area.Vec3("at", {0, 0, 0}));
+        trigger->transform.SetLocalScale({1, 1, 1});
         auto* box = trigger->AddComponent<engine::BoxCollider2D>();
         box->SetSize(area.RequiredVec2("size", {0.5f, 3}));
         box->SetTrigger(true);
@@ -255,45 +263,139 @@ void BuildHomeButton(engine::Scene& scene, MissionView* view, const LayoutNode& 
     });
 }
 
-void BuildTruckMission(engine::Scene& scene, const std::string& sceneName) {
-    SceneLayout layout = SceneLayout::Load(sceneName);
-    LayoutNode top = layout.Root();
-    Object* root = scene.CreateRoot("Mission");
-    root->AddComponent<CheckFramework>();
+// What every mission scene has: the root with its view, the camera that follows the vehicle
+// with the sky on it, the parallax planes, the band of scenery, the destinations and the
+// home button. `buildVehicle` makes the vehicle and returns the object the camera follows.
+struct MissionFrame {
+    Object* root = nullptr;
+    engine::Camera* camera = nullptr;
+    ObjectFollower* follower = nullptr;
+    MissionView* view = nullptr;
+};
 
+MissionFrame BuildFrame(engine::Scene& scene, const LayoutNode& top) {
+    MissionFrame frame;
+    frame.root = scene.CreateRoot("Mission");
+    frame.root->AddComponent<CheckFramework>();
     LayoutNode cameraLayout = top.Child("camera");
-    Object* cameraObject = root->CreateChild("Mission Camera");
+    Object* cameraObject = frame.root->CreateChild("Mission Camera");
     cameraObject->transform.SetLocalPosition(cameraLayout.Vec3("position", {0, 0, -10}));
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->orthographicSize = cameraLayout.RequiredFloat("size", 5.4f);
+    frame.camera = cameraObject->AddComponent<engine::Camera>();
+    frame.camera->orthographicSize = cameraLayout.RequiredFloat("size", 5.4f);
     engine::Color32 clear = cameraLayout.Color("background", engine::Color::White()).ToColor32();
-    camera->backgroundColor = uint32_t{clear.r} << 16 | uint32_t{clear.g} << 8 | clear.b;
-    auto* follower = cameraObject->AddComponent<ObjectFollower>();
-    follower->x = true;
+    frame.camera->backgroundColor = uint32_t{clear.r} << 16 | uint32_t{clear.g} << 8 | clear.b;
+    frame.follower = cameraObject->AddComponent<ObjectFollower>();
+    frame.follower->x = true;
     LayoutNode sky = top.Child("sky");
     if (sky.IsObject()) {
         Object* skyObject = PictureChild(cameraObject, "Sky", sky, "Background", -10);
         Vec3 at = skyObject->transform.localPosition();
         skyObject->transform.SetLocalPosition({at.x, at.y, 20});
     }
+    return frame;
+}
 
-    TruckController* truck = BuildTruck(root, top.Child("truck"), follower);
-    follower->target = truck->object();
-    follower->offset.x = truck->cameraOffsetSlow;
-
-    BuildParallax(root, cameraObject, top);
-
-    LayoutNode road = top.Child("road");
-    SceneryElementSpawner* mainSpawner = BuildBand(root, "Road", road, truck->object(), true);
+void FinishFrame(engine::Scene& scene, MissionFrame& frame, const LayoutNode& top, Object* vehicle) {
+    frame.follower->target = vehicle;
+    BuildParallax(frame.root, frame.camera->object(), top);
+    LayoutNode band = top.Child("band");
+    SceneryElementSpawner* mainSpawner = BuildBand(frame.root, "Scenery", band, vehicle, band.Has("groundTop"));
     SceneryElementSpawner* foregroundSpawner = nullptr;
-    if (top.Child("foreground").IsObject()) foregroundSpawner = BuildBand(root, "Foreground", top.Child("foreground"), truck->object(), false);
+    if (top.Child("foreground").IsObject()) foregroundSpawner = BuildBand(frame.root, "Foreground", top.Child("foreground"), vehicle, false);
+    frame.view = frame.root->AddComponent<MissionView>();
+    frame.view->mainCamera = frame.camera;
+    frame.view->mainSpawner = mainSpawner;
+    frame.view->foregroundSpawner = foregroundSpawner;
+    BuildLocations(frame.root, mainSpawner->object(), band, top, frame.view);
+    BuildHomeButton(scene, frame.view, top.Child("homeButton"));
+}
 
-    auto* view = root->AddComponent<MissionView>();
-    view->mainCamera = camera;
-    view->mainSpawner = mainSpawner;
-    view->foregroundSpawner = foregroundSpawner;
-    BuildLocations(root, mainSpawner->object(), road, top, view);
-    BuildHomeButton(scene, view, top.Child("homeButton"));
+void BuildTruckMission(engine::Scene& scene, const std::string& sceneName) {
+    SceneLayout layout = SceneLayout::Load(sceneName);
+    LayoutNode top = layout.Root();
+    MissionFrame frame = BuildFrame(scene, top);
+    TruckController* truck = BuildTruck(frame.root, top.Child("truck"), frame.follower);
+    frame.follower->offset.x = truck->cameraOffsetSlow;
+    FinishFrame(scene, frame, top, truck->object());
+}
+
+CharacterMovementPosition* Marker(Object* parent, const std::string& name, Vec3 at) {
+    Object* o = parent->CreateChild(name);
+    o->transform.SetLocalPosition(at);
+    return o->AddComponent<CharacterMovementPosition>();
+}
+
+// The helicopter: a body that bobs under its spinning rotor, steered by the finger anywhere on
+// the screen between two heights, pressable on itself.
+MissionHeliController* BuildHelicopter(Object* root, Object* camera, const LayoutNode& look, ObjectFollower* follower) {
+    Object* container = root->CreateChild("Helicopter");
+    container->transform.SetLocalPosition(look.Vec3("at", {0, 0, 0}));
+    auto* body = container->AddComponent<engine::Rigidbody2D>();
+    body->SetGravityScale(0);
+    body->SetFreezeRotation(true);
+    auto* hull = container->AddComponent<engine::BoxCollider2D>();
+    hull->SetSize(look.Child("collider").RequiredVec2("size", {4.4f, 1.8f}));
+    hull->SetTrigger(true);
+
+    Object* hoover = container->CreateChild("Hoover");
+    Object* bodyLook = hoover->CreateChild("Body");
+    Picture(bodyLook, look.RequiredString("body", ""), look.RequiredVec2("size", {5.6f, 2.4f}), "Characters", 0)->flipX = look.Bool("flipX", true);
+    Object* rotor = PictureChild(hoover, "Rotor", look.Child("rotor"), "Characters", 1);
+
+    auto* spine = container->AddComponent<HeliSpineController>();
+    spine->rotor = rotor;
+    auto* heli = container->AddComponent<MissionHeliController>();
+    heli->spine = spine;
+    heli->container = container;
+    heli->hooverContainer = hoover;
+    heli->objectFollower = follower;
+    heli->speedSlow = look.Float("speedSlow", heli->speedSlow);
+    heli->speedFast = look.Float("speedFast", heli->speedFast);
+    heli->cameraOffsetSlow = look.Float("cameraOffsetSlow", heli->cameraOffsetSlow);
+    heli->cameraOffsetFast = look.Float("cameraOffsetFast", heli->cameraOffsetFast);
+    heli->hooverDistance = look.Float("hooverDistance", heli->hooverDistance);
+    heli->movementLimitTop = Marker(root, "MovementLimitTop", {0, look.RequiredFloat("limitTop", 4), 0});
+    heli->movementLimitBottom = Marker(root, "MovementLimitBottom", {0, look.RequiredFloat("limitBottom", 0), 0});
+
+    // The steering area covers the screen and moves with the camera.
+    Object* steering = camera->CreateChild("SteeringArea");
+    steering->transform.SetLocalPosition({0, 0, 10});
+    auto* steeringBox = steering->AddComponent<engine::BoxCollider2D>();
+    steeringBox->SetSize(look.RequiredVec2("steeringArea", {19.2f, 10.8f}));
+    steeringBox->SetTrigger(true);
+    auto* touchFollower = steering->AddComponent<TouchFollower>();
+    touchFollower->catchAll = true;
+    touchFollower->position = {0, (look.RequiredFloat("limitTop", 4) + look.RequiredFloat("limitBottom", 0)) / 2};
+    heli->touchFollower = touchFollower;
+
+    Object* area = container->CreateChild("MissionVehicle");
+    area->transform.SetLocalPosition({0, 0, -0.5f});
+    auto* areaBox = area->AddComponent<engine::BoxCollider2D>();
+    areaBox->SetSize(look.Child("touchArea").RequiredVec2("size", {5, 2.6f}));
+    areaBox->SetTrigger(true);
+    auto* touch = area->AddComponent<TouchTrigger>();
+    engine::Ref<MissionHeliController> self(heli);
+    touch->onTouchEvent.Connect([self] {
+        if (self) self->OnTouch();
+    });
+    touch->onTouchReleasedEvent.Connect([self] {
+        if (self) self->OnTouchRelease();
+    });
+    heli->touchTrigger = area;
+    return heli;
+}
+
+void BuildHeliMission(engine::Scene& scene, const std::string& sceneName) {
+    SceneLayout layout = SceneLayout::Load(sceneName);
+    LayoutNode top = layout.Root();
+    MissionFrame frame = BuildFrame(scene, top);
+    MissionHeliController* heli = BuildHelicopter(frame.root, frame.camera->object(), top.Child("helicopter"), frame.follower);
+    frame.follower->offset.x = heli->cameraOffsetSlow;
+    FinishFrame(scene, frame, top, heli->object());
+    // Where it settles: the first destination's position, until each destination hands its own.
+    MissionLocationsController* locations = frame.view->locations.Get();
+    if (locations && !locations->locations.empty() && locations->locations.front())
+        heli->missionPosition = locations->locations.front()->object()->FindChild("MissionPosition")->GetComponent<CharacterMovementPosition>();
 }
 
 }  // namespace
@@ -301,6 +403,7 @@ void BuildTruckMission(engine::Scene& scene, const std::string& sceneName) {
 void RegisterMissionScenes() {
     engine::SceneRegistry::Register(SceneNames::MISSION_AMBULANCE_COUNTRYSIDE,
                                     [](engine::Scene& scene) { BuildTruckMission(scene, SceneNames::MISSION_AMBULANCE_COUNTRYSIDE); });
+    engine::SceneRegistry::Register(SceneNames::MISSION_HELI_CITY, [](engine::Scene& scene) { BuildHeliMission(scene, SceneNames::MISSION_HELI_CITY); });
 }
 
 }  // namespace content

@@ -293,6 +293,43 @@ def city_skyline(variant):
     return svg(1920, 620, b)
 
 
+def smoke(x, y, s=1.0):
+    b = ""
+    for k, (dx, dy, r) in enumerate([(0, 0, 40), (30, -60, 52), (-10, -130, 64), (40, -210, 76)]):
+        b += circ(x + dx * s, y + dy * s, r * s, mix("#c9d3df", WHITE, 0.2 * k), 5, op=0.9)
+    return b
+
+
+def flames(x, y, s=1.0):
+    return (pth(f"M{n(x - 40 * s)},{n(y)} Q{n(x - 50 * s)},{n(y - 60 * s)} {x},{n(y - 110 * s)} Q{n(x + 50 * s)},{n(y - 60 * s)} {n(x + 40 * s)},{n(y)} Z", "#ff8a3d", 5)
+            + pth(f"M{n(x - 20 * s)},{n(y)} Q{n(x - 24 * s)},{n(y - 36 * s)} {x},{n(y - 64 * s)} Q{n(x + 24 * s)},{n(y - 36 * s)} {n(x + 20 * s)},{n(y)} Z", YELLOW, 4))
+
+
+def location_rooftop():
+    # the city's roofs with one tall flat roof: its pad for the helicopter, a little fire by it
+    b = city_skyline(3).replace("</svg>\n", "")
+    b = b[b.index(">") + 1:]
+    b += rect(700, 180, 560, 460, "#f3d9a6", r=10, sw=8)
+    for wy in range(230, 600, 80):
+        for wx in range(740, 1220, 90):
+            b += rect(wx, wy, 44, 50, GLASS, r=6, sw=4)
+    b += rect(680, 160, 600, 30, "#c9d3df", r=8, sw=6)
+    b += ell(900, 160, 130, 20, "#6a6478", 5) + ell(900, 158, 70, 10, "none", 4, WHITE)
+    b += flames(1160, 160, 0.9) + smoke(1170, 100, 0.4)
+    return svg(1920, 620, b)
+
+
+def location_park_tree():
+    # a park between the houses: lawn, paths, benches and a tree with smoke rising from it
+    b = city_skyline(4).replace("</svg>\n", "")
+    b = b[b.index(">") + 1:]
+    b += rect(520, 420, 900, 220, GRASS, r=30, sw=8) + pth("M560,600 Q900,520 1380,600", "none", 26, EARTH)
+    b += tree(780, 520, 1.6) + flames(740, 230, 1.0) + flames(840, 260, 0.8) + smoke(790, 170, 0.45)
+    b += rect(1060, 500, 160, 16, "#e8b98a", r=6, sw=5) + ln(1076, 516, 1076, 550, INK, 6) + ln(1204, 516, 1204, 550, INK, 6)
+    b += tree(1300, 560, 0.8)
+    return svg(1920, 620, b)
+
+
 STEEL_BLUE = "#7fa6c9"
 
 
@@ -317,6 +354,8 @@ def main():
     write("missions/city/skyline_a.svg", city_skyline(0))
     write("missions/city/skyline_b.svg", city_skyline(1))
     write("missions/city/skyline_c.svg", city_skyline(2))
+    write("missions/city/location_rooftop.svg", location_rooftop())
+    write("missions/city/location_park_tree.svg", location_park_tree())
 
 
 if __name__ == "__main__":
