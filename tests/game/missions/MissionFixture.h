@@ -43,10 +43,11 @@ struct MissionFixture : HomeAudioFixture {
 
     // The alarm was answered with the truck: the scene is chosen and loaded behind the curtain
     // in place of the home screen (the house's part), and the curtain lifts.
-    void LaunchTruckMission() {
+    void LaunchTruckMission() { LaunchMission(MissionVehicleId::Truck); }
+    void LaunchMission(MissionVehicleId vehicle) {
         LoadHome();
         log.Clear();
-        mission().selectedVehicle = MissionVehicleId::Truck;
+        mission().selectedVehicle = vehicle;
         context().dispatcher().Dispatch(EventId::MISSION_SELECT_SCENE);
         std::string target = mission().selectedScene.name;
         HomeView* home = &homeView();
