@@ -146,5 +146,7 @@ void MissionView::Exit() {
 
 std::string MissionView::DebugText() const {
     MissionLocation* location = _selectedLocation.Get();
-    return fmt::format("location={} timer={} duration={}", location ? location->id : "none", _timerRunning ? "running" : "stopped", _missionDuration);
+    engine::Camera* camera = mainCamera.Get();
+    float cameraX = camera ? camera->transform().position().x : 0.0f;
+    return fmt::format("location={} timer={} duration={} camera.x={:.2f}", location ? location->id : "none", _timerRunning ? "running" : "stopped", _missionDuration, cameraX);
 }

@@ -67,5 +67,6 @@ void TruckController::SetSpeed(Speed speed) {
 }
 
 std::string TruckController::DebugText() const {
-    return fmt::format("speed={} motor={:.1f} touch={}", EnumName(_speed), currentMotorSpeed(), _acceptingTouchInput ? "True" : "False");
+    engine::Vec3 p = transform().position();
+    return fmt::format("speed={} motor={:.1f} touch={} at=({:.2f}, {:.2f})", EnumName(_speed), currentMotorSpeed(), _acceptingTouchInput ? "True" : "False", p.x, p.y);
 }

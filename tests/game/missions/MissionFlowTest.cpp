@@ -108,6 +108,7 @@ TEST_F(MissionFlowTest, BrakingTakesLongerTheSlowerTheTruckGoes) {
 TEST_F(MissionFlowTest, TheTruckArrivesTheCameraPullsBackAndTheMissionFinishesThreeSecondsLater) {
     FixTravelTime(3);
     LaunchTruckMission();
+    float roadY = truck().object()->transform.position().y;
     truck().SetSpeed(MissionVehicleController::Speed::Slow);
     int frames = FramesUntil("[MissionView::OnLocationReached] Target location reached", 60 * 60);
     ASSERT_GE(frames, 0);
@@ -117,6 +118,8 @@ TEST_F(MissionFlowTest, TheTruckArrivesTheCameraPullsBackAndTheMissionFinishesTh
     EXPECT_FALSE(camera().GetComponent<ObjectFollower>()->x);
     EXPECT_FLOAT_EQ(view().missionDuration(), MissionMediator::ActionDuration(configuration(), location.type));
     Seconds(2);
+    // The plain location lets the truck drive on along its road.
+    EXPECT_NEAR(truck().object()->transform.position().y, roadY, 0.2f);
     EXPECT_NEAR(camera().object()->transform.position().x, location.cameraNode->x(), 1e-3);
     EXPECT_NEAR(camera().orthographicSize, location.cameraNode->cameraSize, 1e-3);
     runtime->StepFrames(59);
