@@ -1,11 +1,13 @@
 #include "content/scenes/MissionScenes.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "content/layout/SceneLayout.h"
 #include "content/ui/UiParts.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
@@ -43,6 +45,18 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
+
+// An enumeration value named by a field; a bad name is reported with the file, the object path
+// and the field, and the fallback is used.
+template <class E> E EnumField(const LayoutNode& node, const char* field, E fallback) {
+    std::string text = node.String(field, EnumName(fallback));
+    try {
+        return EnumExtensions::ToEnum<E>(text);
+    } catch (const std::invalid_argument&) {
+        engine::Log::Error("[SceneLayout] {0}: {1}: unknown name '{2}'", node.file(), node.path().empty() ? field : node.path() + "." + field, text);
+        return fallback;
+    }
+}
 
 // A picture drawn at `size` world units (its width decides the scale).
 engine::SpriteRenderer* Picture(Object* object, const std::string& art, Vec2 size, const std::string& layer, int order) {
@@ -87,7 +101,7 @@ SceneryElementSpawner* BuildBand(Object* root, const std::string& name, const La
     Object* object = root->CreateChild(name);
     object->transform.SetLocalPosition(band.Vec3("at", {0, 0, 0}));
     auto* spawner = object->AddComponent<SceneryElementSpawner>();
-    spawner->direction = EnumExtensions::ToEnum<SceneryElementSpawner::Direction>(band.String("direction", "Left"));
+    spawner->direction = EnumField(band, "direction", SceneryElementSpawner::Direction::Left);
     spawner->amountElements = band.Int("amountElements", spawner->amountElements);
     spawner->shiftDistance = band.Float("shiftDistance", spawner->shiftDistance);
     spawner->positionAnchor = anchor;
@@ -156,7 +170,7 @@ void BuildLocations(Object* root, Object* roadObject, const LayoutNode& road, co
         position->AddComponent<CharacterMovementPosition>();
         auto* location = piece->AddComponent<MissionLocation>();
         location->id = id;
-        location->type = EnumExtensions::ToEnum<MissionTypeId>(entry.RequiredString("type", "None"));
+        location->type = EnumField(entry, "type", MissionTypeId::None);
         location->scenery = scenery;
         location->cameraNode = Node(piece, "CameraNode", entry.Child("cameraNode"));
         location->celebrationCameraNode = Node(piece, "CelebrationCameraNode", entry.Child("celebrationCameraNode"));
