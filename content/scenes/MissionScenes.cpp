@@ -1,5 +1,6 @@
 #include "content/scenes/MissionScenes.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -191,6 +192,22 @@ void BuildLocations(Object* root, Object* roadObject, const LayoutNode& road, co
     view->locations = controller;
 }
 
+// The pressable area "MissionVehicle" over the whole vehicle, in front of its parts: a trigger
+// without mass on the vehicle's body.
+Object* PressArea(Object* vehicle, const LayoutNode& look, std::function<void()> onPress, std::function<void()> onRelease) {
+    Object* area = vehicle->CreateChild("MissionVehicle");
+    area->transform.SetLocalPosition({0, 0, -0.5f});
+    auto* box = area->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(look.RequiredVec2("size", {5, 2.8f}));
+    box->SetOffset(look.Vec2("offset", {0, 0}));
+    box->SetTrigger(true);
+    box->SetDensity(0);
+    auto* touch = area->AddComponent<TouchTrigger>();
+    touch->onTouchEvent.Connect(std::move(onPress));
+    touch->onTouchReleasedEvent.Connect(std::move(onRelease));
+    return area;
+}
+
 // The ambulance: a body on two sprung wheels driven by motors, its pressable area and its lights.
 TruckController* BuildTruck(Object* root, const LayoutNode& look, ObjectFollower* follower) {
     Object* truck = root->CreateChild("Truck");
@@ -247,24 +264,12 @@ TruckController* BuildTruck(Object* root, const LayoutNode& look, ObjectFollower
         controller->wheelJoints.push_back(joint);
     }
 
-    // The pressable area over the whole truck, in front of the body and wheels.
-    LayoutNode touchLook = look.Child("touchArea");
-    Object* area = truck->CreateChild("MissionVehicle");
-    area->transform.SetLocalPosition({0, 0, -0.5f});
-    auto* areaBox = area->AddComponent<engine::BoxCollider2D>();
-    areaBox->SetSize(touchLook.RequiredVec2("size", {5, 2.8f}));
-    areaBox->SetOffset(touchLook.Vec2("offset", {0, 0}));
-    areaBox->SetTrigger(true);
-    areaBox->SetDensity(0);
-    auto* touch = area->AddComponent<TouchTrigger>();
     engine::Ref<TruckController> self(controller);
-    touch->onTouchEvent.Connect([self] {
+    controller->touchTrigger = PressArea(truck, look.Child("touchArea"), [self] {
         if (self) self->OnTouch();
-    });
-    touch->onTouchReleasedEvent.Connect([self] {
+    }, [self] {
         if (self) self->OnTouchReleased();
     });
-    controller->touchTrigger = area;
     return controller;
 }
 
@@ -382,20 +387,12 @@ MissionHeliController* BuildHelicopter(Object* root, Object* camera, const Layou
     touchFollower->position = {0, (look.RequiredFloat("limitTop", 4) + look.RequiredFloat("limitBottom", 0)) / 2};
     heli->touchFollower = touchFollower;
 
-    Object* area = container->CreateChild("MissionVehicle");
-    area->transform.SetLocalPosition({0, 0, -0.5f});
-    auto* areaBox = area->AddComponent<engine::BoxCollider2D>();
-    areaBox->SetSize(look.Child("touchArea").RequiredVec2("size", {5, 2.6f}));
-    areaBox->SetTrigger(true);
-    auto* touch = area->AddComponent<TouchTrigger>();
     engine::Ref<MissionHeliController> self(heli);
-    touch->onTouchEvent.Connect([self] {
+    heli->touchTrigger = PressArea(container, look.Child("touchArea"), [self] {
         if (self) self->OnTouch();
-    });
-    touch->onTouchReleasedEvent.Connect([self] {
+    }, [self] {
         if (self) self->OnTouchRelease();
     });
-    heli->touchTrigger = area;
     return heli;
 }
 

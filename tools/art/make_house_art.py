@@ -281,11 +281,9 @@ def wheel(cx, cy, r):
     return circ(cx, cy, r, "#4b4b5c", 7) + circ(cx, cy, r * 0.45, "#d8d8e0", 5) + circ(cx, cy, r * 0.12, INK, stroke=None)
 
 
-def ambulance():
-    d = Defs()
-    b = shadow(300, 290, 270, 10)
-    # light bar and box
-    b += rect(150, 22, 86, 30, d.rad(193, 36, 60, [(0, "#e8f6ff"), (1, "#5aaee0")]), r=12, sw=6)
+def ambulance_body(d):
+    # everything but the shadow and the wheels (the missions turn the wheels on their own)
+    b = rect(150, 22, 86, 30, d.rad(193, 36, 60, [(0, "#e8f6ff"), (1, "#5aaee0")]), r=12, sw=6)
     b += ell(193, 36, 70, 26, "#7ec8f5", stroke=None, op=0.3)
     b += pth("M30,70 Q30,48 52,48 H388 Q404,48 404,64 V240 H30 Z", WHITE, 8)
     # cab
@@ -303,8 +301,15 @@ def ambulance():
     b += rect(250, 76, 110, 62, GLASS, r=10, sw=6) + shine(264, 110, 284, 90, 5, 0.8)
     b += ln(134, 150, 134, 238, mix(WHITE, INK, 0.25), 4) + ln(404, 64, 404, 238, INK, 6)
     b += rect(424, 180, 26, 8, INK, r=4, stroke=None)
-    # bumper and wheels
+    # bumper
     b += rect(20, 236, 562, 18, "#d8d8e0", r=9, sw=6)
+    return b
+
+
+def ambulance():
+    d = Defs()
+    b = shadow(300, 290, 270, 10)
+    b += ambulance_body(d)
     b += wheel(130, 252, 40) + wheel(470, 252, 40)
     return svg(600, 300, b, d.text())
 

@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_front_art import (CORAL, CORAL_DARK, GRASS, GRASS_DARK, INK, SKY, WHITE, YELLOW,  # noqa: E402
                             YELLOW_DARK, cloud, svg, write)
 from house_shapes import Defs, circ, cross_badge, ell, ln, mix, n, poly, pth, rect, shadow, shine  # noqa: E402
-from make_house_art import GLASS, bush, fence, flower, tree, wheel  # noqa: E402
+from make_house_art import GLASS, ambulance_body, bush, fence, flower, tree, wheel  # noqa: E402
 
 W, H = 1920, 760
 ROAD_TOP, ROAD_BOTTOM = 520, 640
@@ -28,26 +28,12 @@ EARTH = "#d9b27c"
 
 # --- the ambulance in parts (the house's ambulance, 600 x 300)
 
-def ambulance_body():
+def mission_ambulance_body():
+    # the house's ambulance without its shadow and wheels, with the driver at the wheel and the
+    # wheel arches the turning wheels sit in
     d = Defs()
-    b = rect(150, 22, 86, 30, d.rad(193, 36, 60, [(0, "#e8f6ff"), (1, "#5aaee0")]), r=12, sw=6)
-    b += pth("M30,70 Q30,48 52,48 H388 Q404,48 404,64 V240 H30 Z", WHITE, 8)
-    b += pth("M400,96 H480 Q502,96 516,114 L566,176 Q576,188 576,204 V240 H400 Z", WHITE, 8)
-    b += pth("M420,112 H474 Q486,112 494,122 L532,172 H420 Z", GLASS, 6)
-    b += shine(436, 150, 456, 126, 6, 0.8)
-    # the driver behind the windscreen
+    b = ambulance_body(d)
     b += circ(462, 140, 20, "#f2c49b", 4) + pth("M442,134 Q462,108 482,134 Z", CORAL, 4)
-    b += rect(548, 196, 26, 18, YELLOW, r=6, sw=5)
-    b += rect(24, 218, 18, 22, CORAL_DARK, r=5, sw=4)
-    b += rect(30, 172, 546, 36, CORAL, sw=0, stroke=None)
-    b += ln(30, 172, 576, 172, INK, 5) + ln(30, 208, 576, 208, INK, 5)
-    b += cross_badge(190, 104, 40, CORAL, 6)
-    b += rect(52, 76, 64, 62, GLASS, r=10, sw=6) + shine(64, 110, 82, 90, 5, 0.8)
-    b += rect(250, 76, 110, 62, GLASS, r=10, sw=6) + shine(264, 110, 284, 90, 5, 0.8)
-    b += ln(134, 150, 134, 238, mix(WHITE, INK, 0.25), 4) + ln(404, 64, 404, 238, INK, 6)
-    b += rect(424, 180, 26, 8, INK, r=4, stroke=None)
-    b += rect(20, 236, 562, 18, "#d8d8e0", r=9, sw=6)
-    # wheel arches: the wheels turn in front of them
     b += pth("M78,254 A52,52 0 0 1 182,254 Z", "#4b4b5c", 5) + pth("M418,254 A52,52 0 0 1 522,254 Z", "#4b4b5c", 5)
     return svg(600, 300, b, d.text())
 
@@ -305,10 +291,15 @@ def flames(x, y, s=1.0):
             + pth(f"M{n(x - 20 * s)},{n(y)} Q{n(x - 24 * s)},{n(y - 36 * s)} {x},{n(y - 64 * s)} Q{n(x + 24 * s)},{n(y - 36 * s)} {n(x + 20 * s)},{n(y)} Z", YELLOW, 4))
 
 
+def skyline_body(variant):
+    # the shapes of a skyline picture, to draw more over them
+    picture = city_skyline(variant)
+    return picture[picture.index(">") + 1:picture.rindex("</svg>")]
+
+
 def location_rooftop():
     # the city's roofs with one tall flat roof: its pad for the helicopter, a little fire by it
-    b = city_skyline(3).replace("</svg>\n", "")
-    b = b[b.index(">") + 1:]
+    b = skyline_body(3)
     b += rect(700, 180, 560, 460, "#f3d9a6", r=10, sw=8)
     for wy in range(230, 600, 80):
         for wx in range(740, 1220, 90):
@@ -321,8 +312,7 @@ def location_rooftop():
 
 def location_park_tree():
     # a park between the houses: lawn, paths, benches and a tree with smoke rising from it
-    b = city_skyline(4).replace("</svg>\n", "")
-    b = b[b.index(">") + 1:]
+    b = skyline_body(4)
     b += rect(520, 420, 900, 220, GRASS, r=30, sw=8) + pth("M560,600 Q900,520 1380,600", "none", 26, EARTH)
     b += tree(780, 520, 1.6) + flames(740, 230, 1.0) + flames(840, 260, 0.8) + smoke(790, 170, 0.45)
     b += rect(1060, 500, 160, 16, "#e8b98a", r=6, sw=5) + ln(1076, 516, 1076, 550, INK, 6) + ln(1204, 516, 1204, 550, INK, 6)
@@ -334,7 +324,7 @@ STEEL_BLUE = "#7fa6c9"
 
 
 def main():
-    write("missions/vehicles/ambulance_body.svg", ambulance_body())
+    write("missions/vehicles/ambulance_body.svg", mission_ambulance_body())
     write("missions/vehicles/wheel.svg", truck_wheel())
     write("missions/vehicles/siren_glow.svg", siren_glow())
     write("missions/countryside/sky.svg", country_sky())
