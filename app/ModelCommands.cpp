@@ -8,6 +8,7 @@
 #include "game/core/HiddenObjects.h"
 #include "game/core/UserState.h"
 #include "game/core/Mission.h"
+#include "engine/core/Runtime.h"
 #include "mvc/Context.h"
 
 namespace app {
@@ -51,7 +52,7 @@ json ModelsJson(mvc::Injector& injector) {
 
 void RegisterModelCommands() {
     Script::RegisterCommand("dump-models", 1, 1, [](Driver&, const ScriptLine& l) -> std::string {
-        mvc::Context* context = mvc::Context::Current();
+        mvc::Context* context = engine::Runtime::CurrentService<mvc::Context>();
         if (!context) return "dump-models needs the game's context (start from 01_Init)";
         std::ofstream file(l.args[0], std::ios::binary | std::ios::trunc);
         file << ModelsJson(context->injector()).dump(2) << "\n";

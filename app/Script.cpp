@@ -115,7 +115,7 @@ void RegisterCoreCommands() {
         return {};
     });
     Script::RegisterCommand("unload-scene", 1, 1, [](Driver& d, const ScriptLine& l) -> std::string {
-        if (!d.runtime().scenes().IsLoaded(l.args[0])) return "no scene named '" + l.args[0] + "' is loaded";
+        if (!d.runtime().scenes().IsLoaded(l.args[0])) return "scene '" + l.args[0] + "' is not loaded";
         d.runtime().scenes().UnloadSceneAsync(l.args[0]);
         d.StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
         return {};

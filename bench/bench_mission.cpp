@@ -24,8 +24,6 @@
 #include "engine/render/Graphics.h"
 #include "game/core/Configuration.h"
 #include "game/core/SceneNames.h"
-#include "game/core/Singleton.h"
-#include "game/language/Language.h"
 #include "game/missions/MissionView.h"
 #include "game/missions/SceneryElementSpawner.h"
 #include "game/missions/TruckController.h"
@@ -44,8 +42,6 @@ struct Game {
 
     explicit Game(bool withDisplay) {
         engine::Log::SetStderr(false);
-        Singleton::ResetAll();
-        Language::Instance().Reset();
         engine::Platform::SetLanguageOverride("en");
         engine::Random::SeedShared(3);
         fs::remove_all(prefs);
@@ -66,7 +62,6 @@ struct Game {
         graphics.reset();
         display.reset();
         runtime.reset();
-        Singleton::ResetAll();
         std::error_code ec;
         fs::remove_all(prefs, ec);
     }
@@ -89,7 +84,7 @@ struct Game {
 void BM_MissionFrame(benchmark::State& state) {
     Game game(false);
     // A drive that does not end while it is measured.
-    Configuration& configuration = mvc::Context::Current()->injector().Get<Configuration>();
+    Configuration& configuration = engine::Runtime::CurrentService<mvc::Context>()->injector().Get<Configuration>();
     configuration.mission.missionTravelTimeoutMin = configuration.mission.missionTravelTimeoutMax = 1e6f;
     game.LoadMission();
     auto* view = game.Find("Mission")->GetComponent<MissionView>();

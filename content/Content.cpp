@@ -2,12 +2,15 @@
 
 #include "content/prefabs/AudioLibraryPrefab.h"
 #include "content/prefabs/GateCanvasPrefab.h"
+#include "content/prefabs/ItemPrefabs.h"
+#include "content/prefabs/StaffCharacterPrefab.h"
 #include "content/scenes/HomeScene.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/IntroScene.h"
 #include "content/scenes/MissionScenes.h"
 #include "content/scenes/PersistentUIScene.h"
 #include "content/scenes/ShowcaseScene.h"
+#include "content/scenes/StaffCharactersScene.h"
 
 namespace content {
 
@@ -16,10 +19,13 @@ void RegisterContent() {
     RegisterInitScene();
     RegisterPersistentUIScene();
     RegisterGateCanvas();
+    RegisterItemPrefabs();
     RegisterHomeScene();
     RegisterIntroScene();
     RegisterMissionScenes();
     RegisterShowcaseScene();
+    RegisterCharacterSkeletons();
+    RegisterStaffCharactersScene();
 }
 
 }  // namespace content

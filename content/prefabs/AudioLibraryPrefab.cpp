@@ -34,6 +34,7 @@ const Entry ENTRIES[] = {
     {AudioId::HelicopterAccelerate, "helicopter_accelerate", 0.6f},
     {AudioId::HelicopterAlarm, "helicopter_alarm", 0.45f},
     {AudioId::HelicopterAlarmEU, "helicopter_alarm_eu", 0.45f},
+    {AudioId::StaffTickle, "staff_tickle", 0.8f},
 };
 
 }  // namespace

@@ -185,7 +185,7 @@ void BuildLocations(Object* root, Object* roadObject, const LayoutNode& road, co
         box->SetTrigger(true);
         trigger->AddComponent<Collision2DTrigger>()->onCollision.Connect([l = engine::Ref<MissionLocation>(location)] {
             if (l) l->OnCollision();
-        });
+        }).Release();
         piece->SetActive(false);
         controller->locations.push_back(location);
     }
@@ -203,8 +203,8 @@ Object* PressArea(Object* vehicle, const LayoutNode& look, std::function<void()>
     box->SetTrigger(true);
     box->SetDensity(0);
     auto* touch = area->AddComponent<TouchTrigger>();
-    touch->onTouchEvent.Connect(std::move(onPress));
-    touch->onTouchReleasedEvent.Connect(std::move(onRelease));
+    touch->onTouchEvent.Connect(std::move(onPress)).Release();
+    touch->onTouchReleasedEvent.Connect(std::move(onRelease)).Release();
     return area;
 }
 

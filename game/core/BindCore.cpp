@@ -12,7 +12,6 @@
 #include "game/core/Mission.h"
 #include "game/core/ResetUserCommand.h"
 #include "game/core/SaveUserStateCommand.h"
-#include "game/core/Singleton.h"
 #include "game/core/StartCommand.h"
 #include "game/core/StorageService.h"
 #include "game/core/UserState.h"
@@ -29,7 +28,7 @@ void BindCore::Services(mvc::Injector& injector) {
 
 void BindCore::Models(mvc::Injector& injector) {
     injector.BindSingleton<Configuration>();
-    injector.BindReference(Singleton::Get<UserState>());
+    injector.BindSingleton<UserState>();
     injector.BindSingleton<Localization>();
     injector.BindSingleton<HiddenObjects>();
     injector.BindSingleton<Mission>();

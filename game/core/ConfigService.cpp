@@ -8,10 +8,12 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
+#include "game/core/EnumExtensions.h"
 
 using nlohmann::json;
 
@@ -65,6 +67,19 @@ std::optional<float> ParseFloat(std::string_view text) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+// Whether `text` reads as a value the enumeration names (by name, or by the number of one).
+bool IsNamedValue(std::string_view text, const EnumInfo& info) {
+    int64_t value = 0;
+    try {
+        value = EnumExtensions::ParseValue(text, info);
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+    for (const EnumEntry& entry : info.entries)
+        if (entry.value == value) return true;
+    return false;
 }
 
 }  // namespace
@@ -138,21 +153,39 @@ OrderedMap<RoomData> ConfigService::GetRooms() const {
     return rooms;
 }
 
+std::vector<HiddenObjects::Item> ConfigService::ReadItems(bool report) const {
+    std::vector<HiddenObjects::Item> items;
+    std::set<std::string> seen;
+    const json& entries = Config(CONFIG_NAME_ITEMS);
+    for (size_t index = 0; index < entries.size(); ++index) {
+        const json& element = entries[index];
+        // A missing key or a wrong JSON type still fails the whole read.
+        std::string id = element.at("id").get<std::string>();
+        std::string size = element.at("size").get<std::string>();
+        std::string problem;
+        if (!IsNamedValue(size, EnumInfoOf(HiddenObjectSizeId{}))) problem = "size '" + size + "' is no HiddenObjectSizeId";
+        else if (seen.count(id)) problem = "duplicate id, the first entry of that id is kept";
+        if (!problem.empty()) {
+            if (report)
+                engine::Log::Warning("[ConfigService::GetItems] Skipped entry {0} (id={1}) of config/{2}.json: {3}", index, id, CONFIG_NAME_ITEMS, problem);
+            continue;
+        }
+        seen.insert(id);
+        items.push_back(HiddenObjects::Item::FromJson(element));
+    }
+    return items;
+}
+
 OrderedMap<HiddenObjects::Item> ConfigService::GetItems() const {
     OrderedMap<HiddenObjects::Item> items;
-    for (const json& element : Config(CONFIG_NAME_ITEMS)) {
-        HiddenObjects::Item item = HiddenObjects::Item::FromJson(element);
-        items[item.id] = item;
-    }
+    for (HiddenObjects::Item& item : ReadItems(true)) items[item.id] = std::move(item);
+    if (items.empty()) engine::Log::Warning("[ConfigService::GetItems] config/{0}.json holds no items", CONFIG_NAME_ITEMS);
     return items;
 }
 
 OrderedMap<std::vector<std::string>> ConfigService::GetCollections() const {
     OrderedMap<std::vector<std::string>> collections;
-    for (const json& element : Config(CONFIG_NAME_ITEMS)) {
-        HiddenObjects::Item item = HiddenObjects::Item::FromJson(element);
-        collections[item.roomId].push_back(item.id);
-    }
+    for (const HiddenObjects::Item& item : ReadItems(false)) collections[item.roomId].push_back(item.id);
     return collections;
 }
 

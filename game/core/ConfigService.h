@@ -46,7 +46,10 @@ public:
 
     // The tables; each throws when its file was not loaded or an element is malformed.
     OrderedMap<RoomData> GetRooms() const;
+    // The items by id. An entry whose size names no HiddenObjectSizeId, or whose id an earlier
+    // entry has, is skipped with a warning naming the file and the entry.
     OrderedMap<HiddenObjects::Item> GetItems() const;
+    // Room id -> the ids of its items in file order, over the entries GetItems keeps.
     OrderedMap<std::vector<std::string>> GetCollections() const;
     std::vector<int32_t> GetDrawProbabilities() const;
     OrderedMap<Configuration::Mission::MissionScene> GetMissionScenes() const;
@@ -55,6 +58,8 @@ private:
     struct Data;
     // The parsed file `name` of CONFIG_IDS; throws when it is not loaded.
     const nlohmann::json& Config(const char* name) const;
+    // The usable entries of "items" in file order; `report` logs each skipped one.
+    std::vector<HiddenObjects::Item> ReadItems(bool report) const;
     // The text form of a global value, or none when the id is absent.
     std::optional<std::string> GlobalText(const std::string& id) const;
 

@@ -1,22 +1,31 @@
 #include "game/language/LocalizedTextHelper.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Label.h"
 #include "game/language/Language.h"
+#include "mvc/Context.h"
 
 namespace QuillmossUtils {
 
 void LocalizedTextHelper::OnEnable() {
     UpdateText();
-    _languageChangedToken = Language::OnLanguageChanged.Connect([this] { UpdateText(); });
+    if (Language* language = FindLanguage(*this)) _onLanguageChanged = language->OnLanguageChanged.Connect([this] { UpdateText(); });
 }
 
 void LocalizedTextHelper::OnDisable() {
-    Language::OnLanguageChanged.Disconnect(_languageChangedToken);
-    _languageChangedToken = 0;
+    _onLanguageChanged.Disconnect();
 }
 
-void LocalizedTextHelper::UpdateText() { ShowText(*object(), textID); }
+void LocalizedTextHelper::UpdateText() {
+    if (Language* language = mvc::FindInContext<Language>()) ShowText(*language, *object(), textID);
+}
+
+Language* LocalizedTextHelper::FindLanguage(const engine::Component& component) {
+    Language* language = mvc::FindInContext<Language>();
+    if (!language) engine::Log::Warning("[LocalizedTextHelper] No language to show texts in on {0}", component.object()->name);
+    return language;
+}
 
 engine::Label* LocalizedTextHelper::FindLabel(const engine::Object& object) {
     for (engine::Object* child : object.Children())
@@ -24,9 +33,9 @@ engine::Label* LocalizedTextHelper::FindLabel(const engine::Object& object) {
     return object.GetComponent<engine::Label>();
 }
 
-void LocalizedTextHelper::ShowText(const engine::Object& object, const std::string& id) {
+void LocalizedTextHelper::ShowText(const Language& language, const engine::Object& object, const std::string& id) {
     if (id.empty()) return;
-    if (engine::Label* label = FindLabel(object)) label->SetText(Language::Instance().GetText(id));
+    if (engine::Label* label = FindLabel(object)) label->SetText(language.GetText(id));
 }
 
 }  // namespace QuillmossUtils

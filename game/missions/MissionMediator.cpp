@@ -41,12 +41,11 @@ float MissionMediator::ActionDuration(const Configuration& configuration, Missio
 }
 
 void MissionMediator::OnRegister() {
-    _startToken = view.onStart.Connect([this] { OnStart(); });
-    _timerToken = view.onTimerFinished.Connect([this] { OnTimerFinished(); });
-    _reachedToken = view.onLocationReached.Connect([this] { OnLocationReached(); });
-    _homeToken = view.onHomeButtonPressed.Connect([this] { OnHomeButtonPressed(); });
-    _homeConnected = true;
-    _finishedToken = view.onMissionFinished.Connect([this] { OnMissionFinished(); });
+    _onStart = view.onStart.Connect([this] { OnStart(); });
+    _onTimerFinished = view.onTimerFinished.Connect([this] { OnTimerFinished(); });
+    _onLocationReached = view.onLocationReached.Connect([this] { OnLocationReached(); });
+    _onHomeButtonPressed = view.onHomeButtonPressed.Connect([this] { OnHomeButtonPressed(); });
+    _onMissionFinished = view.onMissionFinished.Connect([this] { OnMissionFinished(); });
     SelectLocation();
     InitializeTimer();
     uiState.AddBackButtonAction(BACK_BUTTON_ACTION_ID, [this] { OnHomeButtonPressed(); });
@@ -54,11 +53,11 @@ void MissionMediator::OnRegister() {
 
 void MissionMediator::OnRemove() {
     view.ClearTimer();
-    view.onStart.Disconnect(_startToken);
-    view.onTimerFinished.Disconnect(_timerToken);
-    view.onLocationReached.Disconnect(_reachedToken);
-    if (_homeConnected) view.onHomeButtonPressed.Disconnect(_homeToken);
-    view.onMissionFinished.Disconnect(_finishedToken);
+    _onStart.Disconnect();
+    _onTimerFinished.Disconnect();
+    _onLocationReached.Disconnect();
+    _onHomeButtonPressed.Disconnect();
+    _onMissionFinished.Disconnect();
     uiState.RemoveBackButtonAction(BACK_BUTTON_ACTION_ID);
 }
 
@@ -108,8 +107,7 @@ void MissionMediator::OnLocationReached() { view.StartMission(ActionDuration(con
 void MissionMediator::OnHomeButtonPressed() {
     audioService.PlayEffect(AudioId::UIButtonClickedStandard);
     uiState.RemoveBackButtonAction(BACK_BUTTON_ACTION_ID);
-    if (_homeConnected) view.onHomeButtonPressed.Disconnect(_homeToken);
-    _homeConnected = false;
+    _onHomeButtonPressed.Disconnect();
     engine::Log::Info("[MissionMediator::OnHomeButtonPressed] OnHomeButtonPressed");
     engine::Ref<MissionView> target(&view);
     AudioService* audio = &audioService;

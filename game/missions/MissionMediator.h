@@ -5,6 +5,7 @@
 // scrolls in; on arrival the location's action gets the action time of its type; at the end
 // it dispatches MISSION_FINISHED. The home button (or the back key) leaves behind the curtain.
 
+#include "engine/core/Connection.h"
 #include "game/core/MissionLocationData.h"
 #include "mvc/Mediator.h"
 
@@ -47,6 +48,5 @@ private:
 
     mvc::Dispatcher& _dispatcher;
     MissionLocationData _selectedLocation;
-    int _startToken = 0, _timerToken = 0, _reachedToken = 0, _homeToken = 0, _finishedToken = 0;
-    bool _homeConnected = false;
+    engine::Connection _onStart, _onTimerFinished, _onLocationReached, _onHomeButtonPressed, _onMissionFinished;
 };

@@ -26,10 +26,8 @@ void MissionView::Start() { onStart.Raise(); }
 
 void MissionView::OnViewDestroy() {
     ClearTimer();
-    if (MissionLocation* location = _selectedLocation.Get()) {
-        location->onLocationReached.Disconnect(_reachedToken);
-        location->onMissionFinished.Disconnect(_finishedToken);
-    }
+    _onSelectedLocationReached.Disconnect();
+    _onSelectedLocationFinished.Disconnect();
 }
 
 float MissionView::cameraSizeFactor() const {
@@ -58,10 +56,11 @@ void MissionView::SetLocation(const MissionLocationData& data) {
     if (matches.size() != 1) {
         engine::Log::Error("[MissionView::FinishSpawningWithLocation] Failed to find location with id={0}", data.id);
         _selectedLocation = nullptr;
+        _onSelectedLocationReached.Disconnect();
         return;
     }
     _selectedLocation = matches.front();
-    _reachedToken = matches.front()->onLocationReached.Connect([this] { OnLocationReached(); });
+    _onSelectedLocationReached = matches.front()->onLocationReached.Connect([this] { OnLocationReached(); });
 }
 
 void MissionView::StartDrive() {
@@ -96,7 +95,7 @@ void MissionView::FinishSpawningWithSelectedLocation() {
 void MissionView::OnLocationReached() {
     engine::Log::Info("[MissionView::OnLocationReached] Target location reached");
     MissionLocation* location = _selectedLocation.Get();
-    if (location) location->onLocationReached.Disconnect(_reachedToken);
+    _onSelectedLocationReached.Disconnect();
     onLocationReached.Raise();
     if (location) location->OnArrivedAtMissionLocation();
 }
@@ -113,16 +112,14 @@ engine::Routine MissionView::StartMissionDelayed(float delay) {
     co_await engine::WaitSeconds(delay);
     MissionLocation* location = _selectedLocation.Get();
     if (!location) co_return;
-    _finishedToken = location->onMissionFinished.Connect([this] { OnLocationMissionFinished(); });
+    _onSelectedLocationFinished = location->onMissionFinished.Connect([this] { OnLocationMissionFinished(); });
     location->StartMission(_missionDuration);
 }
 
 void MissionView::OnLocationMissionFinished() {
     MissionLocation* location = _selectedLocation.Get();
-    if (location) {
-        location->onMissionFinished.Disconnect(_finishedToken);
-        if (location->celebrationCameraNode) MoveCameraTo(*location->celebrationCameraNode, CAMERA_ZOOM_OUT_DURATION);
-    }
+    _onSelectedLocationFinished.Disconnect();
+    if (location && location->celebrationCameraNode) MoveCameraTo(*location->celebrationCameraNode, CAMERA_ZOOM_OUT_DURATION);
     onMissionFinished.Raise();
 }
 
@@ -141,7 +138,7 @@ void MissionView::Exit() {
     scenes.LoadSceneAsync(SceneNames::HOUSE);
     if (own.empty()) return;
     if (auto unload = scenes.UnloadSceneAsync(own))
-        unload->completed.Connect([](engine::AsyncOperation&) { engine::Runtime::Current().scenes().UnloadUnusedAssets(); });
+        unload->completed.Connect([](engine::AsyncOperation&) { engine::Runtime::Current().scenes().UnloadUnusedAssets(); }).Release();
 }
 
 std::string MissionView::DebugText() const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
@@ -88,7 +89,7 @@ private:
     engine::Ref<AspectRatioWidthScaler> _cameraWidthScaler;
     engine::RoutineHandle _timer;
     bool _timerRunning = false;
-    int _reachedToken = 0;
-    int _finishedToken = 0;
+    engine::Connection _onSelectedLocationReached;
+    engine::Connection _onSelectedLocationFinished;
     std::vector<engine::Tween> _cameraTweens;
 };

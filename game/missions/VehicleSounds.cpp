@@ -3,23 +3,25 @@
 #include "game/audio/AudioIdHelper.h"
 #include "game/audio/AudioService.h"
 #include "game/language/Language.h"
+#include "mvc/Context.h"
 
 namespace VehicleSounds {
 
 void PlayEffect(AudioId id) {
-    if (AudioService* audio = AudioService::instance()) audio->PlayEffect(id);
+    if (AudioService* audio = mvc::FindInContext<AudioService>()) audio->PlayEffect(id);
 }
 
 void PlayLoop(AudioId id) {
-    if (AudioService* audio = AudioService::instance()) audio->PlayLoop(id);
+    if (AudioService* audio = mvc::FindInContext<AudioService>()) audio->PlayLoop(id);
 }
 
 void StopLoop(AudioId id) {
-    if (AudioService* audio = AudioService::instance()) audio->StopLoop(id);
+    if (AudioService* audio = mvc::FindInContext<AudioService>()) audio->StopLoop(id);
 }
 
 AudioId Siren(AudioId european, AudioId other) {
-    return AudioIdHelper::UseEuropeanSound(Language::Instance().GetCurrent()) ? european : other;
+    const Language* language = mvc::FindInContext<Language>();
+    return language && AudioIdHelper::UseEuropeanSound(language->GetCurrent()) ? european : other;
 }
 
 }  // namespace VehicleSounds

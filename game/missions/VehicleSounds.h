@@ -1,6 +1,6 @@
 #pragma once
-// VehicleSounds: the sounds the mission vehicles play, through the game's audio service, with
-// the siren of the player's language (European sirens for de, fr, it, nl and sv).
+// VehicleSounds: the sounds the mission vehicles play, through the game's audio service (from
+// the context), with the siren of the player's language (European sirens for de, fr, it, nl, sv).
 
 #include "game/audio/AudioId.h"
 

@@ -10,7 +10,6 @@
 #include "engine/platform/Preferences.h"
 #include "game/core/EventId.h"
 #include "game/core/GameContext.h"
-#include "game/core/Singleton.h"
 #include "game/core/Localization.h"
 #include "game/core/StorageService.h"
 #include "game/core/UserState.h"
@@ -23,15 +22,13 @@ const char* FRESH =
 const char* KEY = "BRX_user_state";
 
 struct PlayerStartupTest : ::testing::Test {
-    // The player state is process-wide: each case starts from a fresh one.
+    // Each case starts from fresh preferences and its own context.
     PlayerStartupTest() {
-        Singleton::ResetAll();
         engine::Platform::SetLanguageOverride("en");  // the same device language on every machine
         engine::Preferences::Shared().Open(folder.path.string());
     }
     ~PlayerStartupTest() override {
         context.reset();
-        Singleton::ResetAll();
         engine::Platform::SetLanguageOverride("");
         engine::Preferences::Shared().Open((folder.path / "after").string());
     }
@@ -154,7 +151,7 @@ TEST_F(PlayerStartupTest, ResetForgetsProgressKeepsLanguageAndAudioAndSaves) {
 TEST_F(PlayerStartupTest, PopupHookDispatchesEveryChangeAlsoAtZero) {
     Start();
     int seen = 0;
-    context->dispatcher().AddListener(EventId::UI_POPUP_STATUS_CHANGED, [&] { ++seen; });
+    context->dispatcher().AddListener(EventId::UI_POPUP_STATUS_CHANGED, [&] { ++seen; }).Release();
     UIState& ui = context->injector().Get<UIState>();
     ui.RemoveActivePopup();
     EXPECT_EQ(seen, 1);

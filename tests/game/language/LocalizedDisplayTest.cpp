@@ -10,21 +10,23 @@
 #include "game/language/LocalizedContentContainer.h"
 #include "game/language/LocalizedTextHelper.h"
 #include "game/language/TextIDHelper.h"
+#include "mvc/Context.h"
 
 namespace {
 
 struct LocalizedDisplayTest : ::testing::Test {
     engine::Runtime runtime;
     engine::Scene* scene = runtime.scenes().CreateScene("Texts");
+    mvc::Context context;  // the helpers find the language here
+    Language& language() { return context.injector().Get<Language>(); }
     LocalizedDisplayTest() {
-        Language::Instance().Reset();
-        Language::Instance().InjectLanguage("en", {{"hello", "Hello"}});
-        Language::Instance().InjectLanguage("sv", {{"hello", "Hej"}});
+        context.injector().BindSingleton<Language>();
+        language().InjectLanguage("en", {{"hello", "Hello"}});
+        language().InjectLanguage("sv", {{"hello", "Hej"}});
     }
-    ~LocalizedDisplayTest() override { Language::Instance().Reset(); }
     void Switch(const char* code) {
-        Language::Instance().SetCurrent(code);
-        Language::OnLanguageChanged.Raise();
+        language().SetCurrent(code);
+        language().OnLanguageChanged.Raise();
     }
 };
 
