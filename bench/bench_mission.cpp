@@ -103,13 +103,17 @@ void BM_MissionFrame(benchmark::State& state) {
     state.counters["children_of_band"] = static_cast<double>(band->object()->ChildCount());
 }
 
+// The first load of the process: every picture of the scene is read and rasterised.
+void BM_MissionSceneLoadCold(benchmark::State& state) {
+    Game game(true);
+    for (auto _ : state) state.SetIterationTime(game.LoadMission() / 1000);
+}
+
+// Later loads: the pictures are in the cache.
 void BM_MissionSceneLoad(benchmark::State& state) {
     Game game(true);
-    bool first = true;
     for (auto _ : state) {
         double ms = game.LoadMission();
-        if (first) state.counters["first_load_ms"] = ms;
-        first = false;
         state.SetIterationTime(ms / 1000);
         state.PauseTiming();
         game.UnloadMission();
@@ -122,6 +126,8 @@ void BM_MissionSceneLoad(benchmark::State& state) {
 
 }  // namespace
 
+// First, so that nothing of the scene is cached yet.
+BENCHMARK(BM_MissionSceneLoadCold)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 // 60 s of driving fast per run, so the band is recycled many times.
 BENCHMARK(BM_MissionFrame)->Iterations(3600)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MissionSceneLoad)->Iterations(10)->UseManualTime()->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
