@@ -7,8 +7,8 @@
 #include "app/Script.h"
 #include "game/core/HiddenObjects.h"
 #include "game/core/UserState.h"
+#include "game/house/House.h"
 #include "game/core/Mission.h"
-#include "engine/core/Runtime.h"
 #include "mvc/Context.h"
 
 namespace app {
@@ -27,6 +27,12 @@ json ItemsJson(const std::vector<HiddenObjects::Item>& items) {
 
 json ModelsJson(mvc::Injector& injector) {
     json out = json::object();
+    if (injector.Has<House>()) {
+        const House& house = injector.Get<House>();
+        out["House"] = {{"state", EnumName(house.state)},
+                        {"currentBackgroundMusic", EnumName(house.currentBackgroundMusic)},
+                        {"currentSkyBackground", EnumName(house.currentSkyBackground)}};
+    }
     if (injector.Has<UserState>()) out["UserState"] = json::parse(injector.Get<UserState>().ToJson(), nullptr, false);
     if (injector.Has<HiddenObjects>()) {
         const HiddenObjects& objects = injector.Get<HiddenObjects>();
@@ -52,10 +58,10 @@ json ModelsJson(mvc::Injector& injector) {
 
 void RegisterModelCommands() {
     Script::RegisterCommand("dump-models", 1, 1, [](Driver&, const ScriptLine& l) -> std::string {
-        mvc::Context* context = engine::Runtime::CurrentService<mvc::Context>();
-        if (!context) return "dump-models needs the game's context (start from 01_Init)";
+        mvc::Injector* injector = mvc::CurrentInjector();
+        if (!injector) return "dump-models needs the game's context (start from 01_Init)";
         std::ofstream file(l.args[0], std::ios::binary | std::ios::trunc);
-        file << ModelsJson(context->injector()).dump(2) << "\n";
+        file << ModelsJson(*injector).dump(2) << "\n";
         if (!file) return "cannot write '" + l.args[0] + "'";
         return {};
     });

@@ -5,6 +5,7 @@
 #include "content/prefabs/ItemPrefabs.h"
 #include "content/prefabs/StaffCharacterPrefab.h"
 #include "content/scenes/HomeScene.h"
+#include "content/scenes/HouseScene.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/IntroScene.h"
 #include "content/scenes/MissionScenes.h"
@@ -21,6 +22,7 @@ void RegisterContent() {
     RegisterGateCanvas();
     RegisterItemPrefabs();
     RegisterHomeScene();
+    RegisterHouseScene();
     RegisterIntroScene();
     RegisterMissionScenes();
     RegisterShowcaseScene();

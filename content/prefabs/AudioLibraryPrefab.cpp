@@ -28,6 +28,8 @@ const Entry ENTRIES[] = {
     {AudioId::UICollectionComplete, "ui_collection_complete", 1.0f},
     {AudioId::UITransitionIn, "ui_transition_in", 0.7f},
     {AudioId::UITransitionOut, "ui_transition_out", 0.7f},
+    {AudioId::ChangeRadioStation, "change_radio_station", 0.8f},
+    {AudioId::HelicopterTakeOff, "helicopter_take_off", 0.8f},
     {AudioId::TruckAccelerate, "truck_accelerate", 0.8f},
     {AudioId::TruckAlarm, "truck_alarm", 0.45f},
     {AudioId::TruckAlarmEU, "truck_alarm_eu", 0.45f},

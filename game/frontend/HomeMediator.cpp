@@ -10,6 +10,7 @@
 #include "game/core/UserState.h"
 #include "game/frontend/HomeView.h"
 #include "game/frontend/QMGateView.h"
+#include "game/core/Mission.h"
 #include "game/ui/UIState.h"
 #include "mvc/Injector.h"
 
@@ -63,9 +64,16 @@ void HomeMediator::OnStart() {
     audioService.PlayEffect(AudioId::UIButtonClickedStandard);
     _acceptingInput = false;
     std::string target = userState.HasProgressMarker(ProgressMarkerId::HOUSE_TUTORIAL_FINISHED) ? SceneNames::HOUSE : SceneNames::TUTORIAL_HOUSE;
-    HomeView* view = &homeView;
-    uiState.continueAction = [view, target] { view->SwitchToScene(target); };
+    engine::Ref<HomeView> view(&homeView);
+    uiState.continueAction = [this, view, target] {
+        if (view && !view->SwitchToScene(target)) OnSceneSwitchFailed();
+    };
     dispatcher.Dispatch(EventId::UI_TRANSITION_SHOW);
+}
+
+void HomeMediator::OnSceneSwitchFailed() {
+    dispatcher.Dispatch(EventId::UI_TRANSITION_HIDE);
+    _acceptingInput = true;
 }
 
 void HomeMediator::OnOpenRewards() {

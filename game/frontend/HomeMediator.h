@@ -46,6 +46,8 @@ public:
 
 private:
     void CloseGateBackAction();
+    // The play button's scene could not be loaded: the curtain opens on the home screen again.
+    void OnSceneSwitchFailed();
     bool _acceptingInput = false;
     engine::Connection _onOpenRewards, _onStart, _onParentArea, _onOpenSettings;
 };

@@ -1,20 +1,11 @@
 #include "game/house/ObjectFollower.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Object.h"
 
 void ObjectFollower::LateUpdate(float) {
-    engine::Object* followed = target.Get();
-    if (!followed || !(x || y || z)) return;
-    engine::Vec3 to = followed->transform.position();
-    engine::Vec3 position = transform().position();
-    if (x) position.x = to.x + offset.x;
-    if (y) position.y = to.y + offset.y;
-    if (z) position.z = to.z + offset.z;
-    transform().SetPosition(position);
-}
-
-std::string ObjectFollower::DebugText() const {
-    return fmt::format("axes={}{}{} offset=({}, {}, {})", x ? "x" : "", y ? "y" : "", z ? "z" : "", offset.x, offset.y, offset.z);
+    engine::Object* t = target.Get();
+    if (!t || !(x || y || z)) return;
+    engine::Vec3 at = t->transform.position() + offset;
+    engine::Vec3 p = transform().position();
+    transform().SetPosition({x ? at.x : p.x, y ? at.y : p.y, z ? at.z : p.z});
 }

@@ -1,7 +1,6 @@
 #pragma once
-// ObjectFollower: keeps its object on a target. Every frame (after the target has moved), each
-// axis whose flag is set takes the target's world position on that axis plus `offset`; the
-// other axes keep their value. With no flag set it does nothing.
+// ObjectFollower: keeps its object on the target's position (plus an offset) on the axes whose
+// flag is set; the other axes keep their value.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -13,16 +12,10 @@ class Object;
 
 class ObjectFollower : public engine::Component {
 public:
-    // The axes that follow the target.
-    bool x = false;
-    bool y = false;
-    bool z = false;
-    // The object followed.
+    bool x = false, y = false, z = false;
     engine::Ref<engine::Object> target;
-    // Added to the target's position on the followed axes (world units).
-    engine::Vec3 offset{};
+    engine::Vec3 offset;
 
     void LateUpdate(float dt) override;
-    std::string DebugText() const override;
     const char* TypeName() const override { return "ObjectFollower"; }
 };

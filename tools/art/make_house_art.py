@@ -142,6 +142,21 @@ BASIN_Y = GRASS_Y - 260
 WEIR_X = 8660
 
 
+# The ground's pieces in picture pixels (x0, y0, x1, y1), overlapping by 10 px at the joints.
+GROUND_PIECES = {
+    "left": (0, 0, HOUSE_X0 + 10, GROUND_H),
+    "middle": (HOUSE_X0 - 10, GRASS_Y, HOUSE_X1 + 10, GROUND_H),
+    "right": (HOUSE_X1 - 10, 0, GROUND_W, GROUND_H),
+}
+
+
+def crop_svg(text, w, h, x, y, cw, ch):
+    """The picture `text` (w x h) cut to the rectangle at (x, y) of cw x ch pixels."""
+    root = f'width="{w}" height="{h}" viewBox="0 0 {w} {h}"'
+    assert root in text
+    return text.replace(root, f'width="{cw}" height="{ch}" viewBox="{x} {y} {cw} {ch}"', 1)
+
+
 def ground():
     d = Defs()
     b = ""
@@ -435,7 +450,12 @@ def main():
     write("house/building/slab.svg", slab())
     write("house/building/roof_left.svg", roof("left"))
     write("house/building/roof_right.svg", roof("right"))
-    write("house/building/ground.svg", ground())
+    ground_svg = ground()
+    write("house/building/ground.svg", ground_svg)
+    # The same ground in three pieces for the house: the road's side, the strip under the house
+    # (cut at the grass line) and the river's side, so a view of a ground-floor room draws none.
+    for name, (x0, y0, x1, y1) in GROUND_PIECES.items():
+        write(f"house/building/ground_{name}.svg", crop_svg(ground_svg, GROUND_W, GROUND_H, x0, y0, x1 - x0, y1 - y0))
     write("house/sky/blue.svg", sky("#4fb3ef", SKY, "#d8f1ff", "#fff3b0", YELLOW, WHITE))
     write("house/sky/yellow.svg", sky("#ffc75a", "#ffe08f", "#fff6d8", "#fff8d0", YELLOW_DARK, "#fffaf0", (1420, 330)))
     write("house/sky/pink.svg", sky("#b98bd8", "#f59ac0", "#ffd9c4", "#ffe1a8", "#ff9a7a", "#ffe6ef", (1560, 820), True))

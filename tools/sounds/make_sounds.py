@@ -81,6 +81,37 @@ def collection_complete():
     return b
 
 
+# --- house effects
+
+def change_radio_station():
+    # the radio's dial turning: a crackle of static with a whistle sweeping through the band,
+    # then a click and a bright two-note "ding" as the new station comes in
+    b = buffer(0.9)
+    add_noise(b, 0, 0.45, 0.28, decay=1.5, lowpass=0.55, seed=31)
+    add_tone(b, 0.02, 0.4, 1800, "sine", 0.12, {"attack": 0.02, "decay": 0.1, "sustain": 0.7, "release": 0.08}, freq_end=600, vibrato=0.02)
+    add_tone(b, 0.1, 0.3, 420, "soft", 0.1, {"attack": 0.03, "decay": 0.1, "sustain": 0.6, "release": 0.1}, freq_end=1300)
+    add_tone(b, 0.46, 0.02, 2500, "square", 0.18, {"attack": 0.001, "decay": 0.015, "sustain": 0.0, "release": 0.01})
+    add_tone(b, 0.5, 0.16, midi_hz(84), "bell", 0.26, {"attack": 0.002, "decay": 0.2, "sustain": 0.2, "release": 0.2})
+    add_tone(b, 0.6, 0.22, midi_hz(88), "bell", 0.24, {"attack": 0.002, "decay": 0.25, "sustain": 0.2, "release": 0.25})
+    return b
+
+
+def helicopter_take_off():
+    # the rotor's whop-whop speeding up over a rising turbine whine
+    b = buffer(3.4)
+    t, gap = 0.0, 0.2
+    k = 0
+    while t < 3.2:
+        add_noise(b, t, 0.1, 0.34, decay=22.0, lowpass=0.12, seed=40 + k)
+        add_tone(b, t, 0.08, 90, "sine", 0.22, {"attack": 0.004, "decay": 0.06, "sustain": 0.0, "release": 0.03}, freq_end=60)
+        t += gap
+        gap = max(0.06, gap * 0.93)
+        k += 1
+    add_tone(b, 0.0, 3.3, 300, "soft", 0.08, {"attack": 0.8, "decay": 0.2, "sustain": 0.9, "release": 0.4}, freq_end=900)
+    add_tone(b, 0.3, 3.0, 1200, "sine", 0.03, {"attack": 1.0, "decay": 0.2, "sustain": 0.9, "release": 0.4}, freq_end=2400)
+    return b
+
+
 # --- mission vehicles: engine, sirens and rotor (loops are whole cycles, their tails wrap)
 
 def truck_accelerate():
@@ -173,6 +204,8 @@ EFFECTS = {
     "ui_transition_out": transition_out,
     "ui_collection_success": collection_success,
     "ui_collection_complete": collection_complete,
+    "change_radio_station": change_radio_station,
+    "helicopter_take_off": helicopter_take_off,
     "truck_accelerate": truck_accelerate,
     "truck_alarm": truck_alarm,
     "truck_alarm_eu": truck_alarm_eu,

@@ -1,8 +1,8 @@
 #pragma once
-// A mission reached as from the house: the real start-up headless, the home screen, then the
-// vehicle of the alarm, MISSION_SELECT_SCENE and the scene change behind the curtain, on fixed
-// frames of 1/60 s. Until the house scene is part of the game, a plain stand-in is registered
-// under its name so that leaving the mission has somewhere to go.
+// A mission reached from the house: the real start-up headless, the home screen, the play
+// button, the house; then the alarm's vehicle is ready to leave, the house dispatches
+// MISSION_SELECT_SCENE, the vehicle departs and the mission scene replaces the house behind the
+// curtain, on fixed frames of 1/60 s.
 
 #include "../frontend/HomeFixture.h"
 #include "engine/core/Camera.h"
@@ -12,6 +12,7 @@
 #include "game/core/EventId.h"
 #include "game/core/Mission.h"
 #include "game/house/CameraNode.h"
+#include "game/house/House.h"
 #include "game/house/ObjectFollower.h"
 #include "game/missions/MissionLocation.h"
 #include "game/missions/MissionMediator.h"
@@ -20,17 +21,6 @@
 #include "game/missions/TruckController.h"
 
 struct MissionFixture : HomeAudioFixture {
-    bool standInHouse = false;
-
-    MissionFixture() {
-        if (!engine::SceneRegistry::Has(SceneNames::HOUSE)) {
-            standInHouse = true;
-            engine::SceneRegistry::Register(SceneNames::HOUSE, [](engine::Scene& scene) { scene.CreateRoot("StandInHouse"); });
-        }
-    }
-    ~MissionFixture() override {
-        if (standInHouse) engine::SceneRegistry::Unregister(SceneNames::HOUSE);
-    }
 
     Mission& mission() { return context().injector().Get<Mission>(); }
     Configuration& configuration() { return context().injector().Get<Configuration>(); }
@@ -41,19 +31,27 @@ struct MissionFixture : HomeAudioFixture {
     engine::Camera& camera() { return *view().mainCamera; }
     AudioServiceComponent& audioComponent() { return *context().injector().Get<AudioService>().component(); }
 
-    // The alarm was answered with the truck: the scene is chosen and loaded behind the curtain
-    // in place of the home screen (the house's part), and the curtain lifts.
+    // Home, the play button, the house (until its curtain has opened).
+    void EnterHouse() {
+        userState().AddProgressMarker("tuth0f");
+        userState().AddProgressMarker("prhmvst");
+        LoadHome();
+        Tap("PlayButton");
+        for (int i = 0; i < 300 && !runtime->scenes().IsLoaded(SceneNames::HOUSE); ++i) runtime->StepFrames(1);
+        ASSERT_TRUE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
+        Seconds(1.2);
+    }
+    // The alarm was answered with `vehicle`: the house chooses the scene, sends the vehicle out
+    // and leaves for the mission; this returns in the frame the mission's mediator registered.
     void LaunchTruckMission() { LaunchMission(MissionVehicleId::Truck); }
     void LaunchMission(MissionVehicleId vehicle) {
-        LoadHome();
+        EnterHouse();
         log.Clear();
         mission().selectedVehicle = vehicle;
-        context().dispatcher().Dispatch(EventId::MISSION_SELECT_SCENE);
-        std::string target = mission().selectedScene.name;
-        HomeView* home = &homeView();
-        uiState().continueAction = [home, target] { home->SwitchToScene(target); };
-        context().dispatcher().Dispatch(EventId::UI_TRANSITION_SHOW);
-        for (int i = 0; i < 120 && !log.Contains("[MissionMediator::InitializeTimer]"); ++i) runtime->StepFrames(1);
+        context().injector().Get<House>().state = House::State::ReadyForMissionLaunch;
+        context().dispatcher().Dispatch(EventId::HOUSE_STATE_UPDATED);
+        for (int i = 0; i < 600 && !log.Contains("[MissionMediator::InitializeTimer]"); ++i) runtime->StepFrames(1);
+        ASSERT_TRUE(log.Contains("[MissionMediator::InitializeTimer]"));
     }
     // Steps until a line containing `text` is logged; the number of frames it took, or -1.
     int FramesUntil(const std::string& text, int limit) {

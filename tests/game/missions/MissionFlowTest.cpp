@@ -16,7 +16,7 @@ struct MissionFlowTest : MissionFixture {
     }
 };
 
-TEST_F(MissionFlowTest, TheAlarmLoadsTheCountrysideBehindTheCurtainAndTheDestinationScrollsInAtFifteenSeconds) {
+TEST_F(MissionFlowTest, TheHouseLeavesForTheCountrysideBehindTheCurtainAndTheDestinationScrollsInAtFifteenSeconds) {
     FixTravelTime(15);
     LaunchTruckMission();
     ASSERT_TRUE(log.Contains("[MissionMediator::InitializeTimer] Starting timer with duration=15"));
@@ -25,7 +25,7 @@ TEST_F(MissionFlowTest, TheAlarmLoadsTheCountrysideBehindTheCurtainAndTheDestina
     // The timer was started when the view registered, this frame: 15 s are 900 frames.
     runtime->StepFrames(899);
     EXPECT_FALSE(log.Contains("[MissionMediator::OnTimerFinished] Spawning mission location"));
-    EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::Home));
+    EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
     EXPECT_TRUE(view().mainSpawner->shouldSpawn());
     runtime->StepFrames(1);
     EXPECT_TRUE(log.Contains("[MissionMediator::OnTimerFinished] Spawning mission location"));
