@@ -333,7 +333,12 @@ HELI_MAST = (372, 34)  # where the rotor's hub sits on the helicopter picture
 
 
 def helicopter():
-    b = shadow(360, 292, 240, 8)
+    return svg(700, 300, shadow(360, 292, 240, 8) + helicopter_body())
+
+
+def helicopter_body():
+    # everything but the shadow on the ground (the missions' helicopter flies)
+    b = ""
     # tail boom, fin and tail rotor
     b += pth("M250,130 L60,118 Q44,118 44,132 L48,150 L250,176 Z", CORAL, 7)
     b += pth("M40,132 L20,70 Q18,58 32,58 H50 Q60,58 62,70 L80,132 Z", CORAL_DARK, 7)
@@ -351,7 +356,7 @@ def helicopter():
     b += ln(300, 240, 290, 270, INK, 8) + ln(540, 240, 552, 270, INK, 8)
     b += pth("M228,272 H610 Q636,272 646,256", "none", 10, INK)
     b += circ(630, 186, 10, YELLOW, 4)
-    return svg(700, 300, b)
+    return b
 
 
 def helicopter_rotor():

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the mission pictures as SVG into data/art/missions/: the ambulance in parts (body,
-wheel, flashing lights) for the wheeled truck, the countryside's sky, its far hills with trees
-and its clouds, the five road pieces of the endless drive, the foreground bushes, and the two
-destinations (a cat up a tree, a bike accident); and the city sky band the helicopter flies
-through. Same palette, outlines and SVG subset as the house pictures.
+wheel, flashing lights) for the wheeled truck, the helicopter without its shadow, the
+countryside's sky, its far hills with trees and its clouds, the five road pieces of the endless
+drive, the foreground bushes, and the two destinations (a cat up a tree, a bike accident); and
+the city sky band the helicopter flies through, with its two destinations (a rooftop fire, a
+tree on fire in the park). Same palette, outlines and SVG subset as the house pictures.
 
 Road pieces are 1920 x 760 (19.2 x 7.6 units); the road's surface lies 520 px below their top.
 
@@ -17,7 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_front_art import (CORAL, CORAL_DARK, GRASS, GRASS_DARK, INK, SKY, WHITE, YELLOW,  # noqa: E402
                             YELLOW_DARK, cloud, svg, write)
 from house_shapes import Defs, circ, cross_badge, ell, ln, mix, n, poly, pth, rect, shadow, shine  # noqa: E402
-from make_house_art import GLASS, ambulance_body, bush, fence, flower, tree, wheel  # noqa: E402
+from make_house_art import GLASS, ambulance_body, bush, fence, flower, helicopter_body, tree, wheel  # noqa: E402
 
 W, H = 1920, 760
 ROAD_TOP, ROAD_BOTTOM = 520, 640
@@ -36,6 +37,11 @@ def mission_ambulance_body():
     b += circ(462, 140, 20, "#f2c49b", 4) + pth("M442,134 Q462,108 482,134 Z", CORAL, 4)
     b += pth("M78,254 A52,52 0 0 1 182,254 Z", "#4b4b5c", 5) + pth("M418,254 A52,52 0 0 1 522,254 Z", "#4b4b5c", 5)
     return svg(600, 300, b, d.text())
+
+
+def mission_helicopter():
+    # the house's helicopter without the shadow it casts on the roof
+    return svg(700, 300, helicopter_body())
 
 
 def truck_wheel():
@@ -262,10 +268,13 @@ def city_skyline(variant):
     # 1920 x 620: roofs of the city far below the helicopter
     b = ""
     palette = ["#f3d9a6", "#ffb4a2", "#b9e3ff", "#c7a6ff", "#a8df86", "#ffd166"]
-    x = -20
+    # whole buildings only, so that the pieces join without a cut house
+    x = 16
     k = variant
-    while x < 1940:
-        w = 150 + (k * 53) % 120
+    while x < 1900:
+        w = min(150 + (k * 53) % 120, 1904 - x)
+        if w < 90:
+            break
         h = 220 + (k * 97) % 300
         c = palette[k % len(palette)]
         b += rect(x, 620 - h, w, h + 20, c, r=10, sw=7)
@@ -274,8 +283,6 @@ def city_skyline(variant):
                 b += rect(wx, wy, 30, 36, GLASS, r=5, sw=4)
         x += w + 20
         k += 1
-    if variant == 1:
-        b += rect(860, 120, 200, 30, WHITE, r=8, sw=6) + cross_badge(960, 90, 34, CORAL, 5)
     return svg(1920, 620, b)
 
 
@@ -327,6 +334,7 @@ def main():
     write("missions/vehicles/ambulance_body.svg", mission_ambulance_body())
     write("missions/vehicles/wheel.svg", truck_wheel())
     write("missions/vehicles/siren_glow.svg", siren_glow())
+    write("missions/vehicles/helicopter.svg", mission_helicopter())
     write("missions/countryside/sky.svg", country_sky())
     write("missions/countryside/hills.svg", country_hills())
     write("missions/countryside/cloud_big.svg", cloud_picture(1.3))
