@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from make_front_art import (CORAL, CORAL_DARK, GRASS, GRASS_DARK, INK, SKY, WHITE, YELLOW,  # noqa: E402
                             YELLOW_DARK, cloud, svg, write)
-from house_shapes import Defs, circ, cross_badge, ell, ln, mix, n, poly, pth, rect, shadow, shine  # noqa: E402
+from house_shapes import Defs, circ, ell, ln, mix, n, poly, pth, rect, shine  # noqa: E402
 from make_house_art import GLASS, ambulance_body, bush, fence, flower, helicopter_body, tree, wheel  # noqa: E402
 
 W, H = 1920, 760
