@@ -10,6 +10,7 @@ Road pieces are 1920 x 760 (19.2 x 7.6 units); the road's surface lies 520 px be
 
 Usage: tools/art/make_mission_art.py"""
 
+import math
 import os
 import sys
 
@@ -48,7 +49,6 @@ def truck_wheel():
     # 100 x 100, the house's wheel of radius 40 with spokes so that its turning shows
     b = wheel(50, 50, 40)
     for k in range(3):
-        import math
         a = k * math.pi / 3
         b += ln(50 - math.cos(a) * 16, 50 - math.sin(a) * 16, 50 + math.cos(a) * 16, 50 + math.sin(a) * 16, INK, 4)
     return svg(100, 100, b)
