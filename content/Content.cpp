@@ -1,9 +1,11 @@
 #include "content/Content.h"
 
 #include "content/prefabs/AudioLibraryPrefab.h"
+#include "content/prefabs/CollectionItemPrefab.h"
 #include "content/prefabs/GateCanvasPrefab.h"
 #include "content/prefabs/ItemPrefabs.h"
 #include "content/prefabs/StaffCharacterPrefab.h"
+#include "content/scenes/DecorationsScene.h"
 #include "content/scenes/HomeScene.h"
 #include "content/scenes/HouseScene.h"
 #include "content/scenes/InitScene.h"
@@ -21,6 +23,7 @@ void RegisterContent() {
     RegisterPersistentUIScene();
     RegisterGateCanvas();
     RegisterItemPrefabs();
+    RegisterCollectionItemPrefab();
     RegisterHomeScene();
     RegisterHouseScene();
     RegisterIntroScene();
@@ -28,6 +31,7 @@ void RegisterContent() {
     RegisterShowcaseScene();
     RegisterCharacterSkeletons();
     RegisterStaffCharactersScene();
+    RegisterDecorationsScene();
 }
 
 }  // namespace content

@@ -37,6 +37,17 @@ const Entry ENTRIES[] = {
     {AudioId::HelicopterAlarm, "helicopter_alarm", 0.45f},
     {AudioId::HelicopterAlarmEU, "helicopter_alarm_eu", 0.45f},
     {AudioId::StaffTickle, "staff_tickle", 0.8f},
+    {AudioId::ClosetDoorOpen, "closet_door_open", 0.7f},
+    {AudioId::ClosetDoorClose, "closet_door_close", 0.7f},
+    {AudioId::LightOn, "light_on", 0.6f},
+    {AudioId::LightOff, "light_off", 0.6f},
+    {AudioId::ToiletFlushing, "toilet_flushing", 0.7f},
+    {AudioId::TruckLifting, "truck_lifting", 0.5f},
+    {AudioId::Break, "break", 0.8f},
+    {AudioId::TruckTrunkDoorOpen, "truck_trunk_door_open", 0.7f},
+    {AudioId::TruckTrunkDoorClose, "truck_trunk_door_close", 0.7f},
+    {AudioId::TruckAlarmSilly, "truck_alarm_silly", 0.5f},
+    {AudioId::PrankTriggerRubberDuck, "prank_trigger_rubber_duck", 0.8f},
 };
 
 }  // namespace
