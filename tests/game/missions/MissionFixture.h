@@ -4,7 +4,7 @@
 // MISSION_SELECT_SCENE, the vehicle departs and the mission scene replaces the house behind the
 // curtain, on fixed frames of 1/60 s.
 
-#include "../frontend/HomeFixture.h"
+#include "../house/HouseFixture.h"
 #include "engine/core/Camera.h"
 #include "game/audio/AudioService.h"
 #include "game/audio/AudioServiceComponent.h"
@@ -20,27 +20,17 @@
 #include "game/missions/SceneryElementSpawner.h"
 #include "game/missions/TruckController.h"
 
-struct MissionFixture : HomeAudioFixture {
+struct MissionFixture : HouseFixture {
+    MissionFixture() : HouseFixture(true) {}
 
-    Mission& mission() { return context().injector().Get<Mission>(); }
-    Configuration& configuration() { return context().injector().Get<Configuration>(); }
+
     engine::Scene* missionScene() { return runtime->scenes().GetScene(SceneNames::MISSION_AMBULANCE_COUNTRYSIDE); }
     MissionView& view() { return *missionScene()->Find("Mission")->GetComponent<MissionView>(); }
     MissionMediator& mediator() { return *dynamic_cast<MissionMediator*>(context().GetMediator(view())); }
     TruckController& truck() { return *missionScene()->Find("Mission/Truck")->GetComponent<TruckController>(); }
-    engine::Camera& camera() { return *view().mainCamera; }
+    engine::Camera& missionCamera() { return *view().mainCamera; }
     AudioServiceComponent& audioComponent() { return *context().injector().Get<AudioService>().component(); }
 
-    // Home, the play button, the house (until its curtain has opened).
-    void EnterHouse() {
-        userState().AddProgressMarker("tuth0f");
-        userState().AddProgressMarker("prhmvst");
-        LoadHome();
-        Tap("PlayButton");
-        for (int i = 0; i < 300 && !runtime->scenes().IsLoaded(SceneNames::HOUSE); ++i) runtime->StepFrames(1);
-        ASSERT_TRUE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
-        Seconds(1.2);
-    }
     // The alarm was answered with `vehicle`: the house chooses the scene, sends the vehicle out
     // and leaves for the mission; this returns in the frame the mission's mediator registered.
     void LaunchTruckMission() { LaunchMission(MissionVehicleId::Truck); }
@@ -48,8 +38,8 @@ struct MissionFixture : HomeAudioFixture {
         EnterHouse();
         log.Clear();
         mission().selectedVehicle = vehicle;
-        context().injector().Get<House>().state = House::State::ReadyForMissionLaunch;
-        context().dispatcher().Dispatch(EventId::HOUSE_STATE_UPDATED);
+        house().state = House::State::ReadyForMissionLaunch;
+        dispatcher().Dispatch(EventId::HOUSE_STATE_UPDATED);
         for (int i = 0; i < 600 && !log.Contains("[MissionMediator::InitializeTimer]"); ++i) runtime->StepFrames(1);
         ASSERT_TRUE(log.Contains("[MissionMediator::InitializeTimer]"));
     }
@@ -64,7 +54,7 @@ struct MissionFixture : HomeAudioFixture {
     // A finger held on (or lifted from) the centre of the truck's pressable area.
     engine::Vec2 TruckOnScreen() {
         engine::Object* area = truck().touchTrigger.Get();
-        return camera().WorldToScreenPoint(area->transform.position());
+        return missionCamera().WorldToScreenPoint(area->transform.position());
     }
     void PressTruck() {
         input->InjectTouchDown(1, TruckOnScreen());

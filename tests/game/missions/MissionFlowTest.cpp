@@ -115,19 +115,19 @@ TEST_F(MissionFlowTest, TheTruckArrivesTheCameraPullsBackAndTheMissionFinishesTh
     MissionLocation& location = *view().selectedLocation();
     EXPECT_TRUE(log.Contains("[MissionLocation::OnCollision] Reached location id=" + location.id));
     EXPECT_EQ(location.state(), MissionLocation::State::LocationReached);
-    EXPECT_FALSE(camera().GetComponent<ObjectFollower>()->x);
+    EXPECT_FALSE(missionCamera().GetComponent<ObjectFollower>()->x);
     EXPECT_FLOAT_EQ(view().missionDuration(), MissionMediator::ActionDuration(configuration(), location.type));
     Seconds(2);
     // The plain location lets the truck drive on along its road.
     EXPECT_NEAR(truck().object()->transform.position().y, roadY, 0.2f);
-    EXPECT_NEAR(camera().object()->transform.position().x, location.cameraNode->x(), 1e-3);
-    EXPECT_NEAR(camera().orthographicSize, location.cameraNode->cameraSize, 1e-3);
+    EXPECT_NEAR(missionCamera().object()->transform.position().x, location.cameraNode->x(), 1e-3);
+    EXPECT_NEAR(missionCamera().orthographicSize, location.cameraNode->cameraSize, 1e-3);
     runtime->StepFrames(59);
     EXPECT_FALSE(log.Contains("[MissionMediator::OnMissionFinished] Mission finished"));
     runtime->StepFrames(1);
     EXPECT_TRUE(log.Contains("[MissionMediator::OnMissionFinished] Mission finished"));
     Seconds(2);
-    EXPECT_NEAR(camera().orthographicSize, location.celebrationCameraNode->cameraSize, 1e-3);
+    EXPECT_NEAR(missionCamera().orthographicSize, location.celebrationCameraNode->cameraSize, 1e-3);
     // A second contact raises nothing.
     location.OnCollision();
     EXPECT_EQ(log.Count("[MissionLocation::OnCollision]"), 1);
