@@ -10,6 +10,7 @@
 #include "content/scenes/HouseScene.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/IntroScene.h"
+#include "content/scenes/MissionScenes.h"
 #include "content/scenes/PersistentUIScene.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "content/scenes/StaffCharactersScene.h"
@@ -26,6 +27,7 @@ void RegisterContent() {
     RegisterHomeScene();
     RegisterHouseScene();
     RegisterIntroScene();
+    RegisterMissionScenes();
     RegisterShowcaseScene();
     RegisterCharacterSkeletons();
     RegisterStaffCharactersScene();

@@ -226,6 +226,57 @@ def helicopter_take_off():
     return b
 
 
+# --- mission vehicles: engine, sirens and rotor (loops are whole cycles, their tails wrap)
+
+def truck_accelerate():
+    # the ambulance revs up: a soft, rising engine hum with a puff
+    b = buffer(1.1)
+    add_tone(b, 0, 0.95, 70, "triangle", 0.35, {"attack": 0.03, "decay": 0.2, "sustain": 0.8, "release": 0.12}, freq_end=150)
+    add_tone(b, 0, 0.95, 140, "soft", 0.18, {"attack": 0.03, "decay": 0.2, "sustain": 0.7, "release": 0.12}, freq_end=300, vibrato=0.03)
+    add_noise(b, 0, 0.4, 0.12, decay=6.0, lowpass=0.08, seed=31)
+    return b
+
+
+def siren(high, low, half, kind="soft", glide=False):
+    # two tones, each `half` seconds; with `glide` the pitch sweeps up and down (a wail)
+    b = buffer(2 * half)
+    env = {"attack": 0.02, "decay": 0.05, "sustain": 0.9, "release": 0.02}
+    if glide:
+        add_tone(b, 0, half, low, kind, 0.3, env, freq_end=high, wrap=True)
+        add_tone(b, half, half, high, kind, 0.3, env, freq_end=low, wrap=True)
+    else:
+        add_tone(b, 0, half, high, kind, 0.3, env, wrap=True)
+        add_tone(b, half, half, low, kind, 0.3, env, wrap=True)
+    return b
+
+
+def truck_alarm():
+    return siren(midi_hz(81), midi_hz(74), 0.7, glide=True)
+
+
+def truck_alarm_eu():
+    # the two-tone horn of European ambulances, a fourth apart
+    return siren(midi_hz(76), midi_hz(71), 0.45, kind="pulse")
+
+
+def helicopter_accelerate():
+    # the rotor at full speed: steady whop-whops over the turbine, one second that loops
+    b = buffer(1.0)
+    for k in range(8):
+        add_noise(b, k * 0.125, 0.09, 0.3, decay=26.0, lowpass=0.12, seed=60 + k, wrap=True)
+        add_tone(b, k * 0.125, 0.06, 85, "sine", 0.2, {"attack": 0.004, "decay": 0.05, "sustain": 0.0, "release": 0.03}, freq_end=60, wrap=True)
+    add_tone(b, 0, 1.0, 880, "sine", 0.025, {"attack": 0.0, "decay": 0.0, "sustain": 1.0, "release": 0.0}, wrap=True)
+    return b
+
+
+def helicopter_alarm():
+    return siren(midi_hz(84), midi_hz(77), 0.6, glide=True)
+
+
+def helicopter_alarm_eu():
+    return siren(midi_hz(79), midi_hz(74), 0.4, kind="pulse")
+
+
 # --- music: three house tracks, a mission track and a mini-game track (whole bars, seamless)
 
 C, D, E, F, G, A = 60, 62, 64, 65, 67, 69
@@ -280,6 +331,12 @@ EFFECTS = {
     "ui_collection_complete": collection_complete,
     "change_radio_station": change_radio_station,
     "helicopter_take_off": helicopter_take_off,
+    "truck_accelerate": truck_accelerate,
+    "truck_alarm": truck_alarm,
+    "truck_alarm_eu": truck_alarm_eu,
+    "helicopter_accelerate": helicopter_accelerate,
+    "helicopter_alarm": helicopter_alarm,
+    "helicopter_alarm_eu": helicopter_alarm_eu,
 }
 
 
