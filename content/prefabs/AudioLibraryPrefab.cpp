@@ -31,6 +31,12 @@ const Entry ENTRIES[] = {
     {AudioId::ChangeRadioStation, "change_radio_station", 0.8f},
     {AudioId::HelicopterTakeOff, "helicopter_take_off", 0.8f},
     {AudioId::StaffTickle, "staff_tickle", 0.8f},
+    // The alarm: the station's bell, then the siren of the vehicle that goes out (loops).
+    {AudioId::StationAlert, "station_alert", 0.8f},
+    {AudioId::TruckAlarm, "truck_alarm", 0.45f},
+    {AudioId::TruckAlarmEU, "truck_alarm_eu", 0.45f},
+    {AudioId::HelicopterAlarm, "helicopter_alarm", 0.4f},
+    {AudioId::HelicopterAlarmEU, "helicopter_alarm_eu", 0.4f},
 };
 
 }  // namespace
