@@ -1,6 +1,7 @@
 #include "content/scenes/HouseAlarm.h"
 
 #include <string>
+#include <vector>
 
 #include "content/layout/SceneLayout.h"
 #include "content/ui/UiParts.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "game/core/EnumExtensions.h"
 #include "game/house/CameraControllerHouseView.h"
+#include "game/house/CameraNode.h"
+#include "game/house/RoomId.h"
 #include "game/missions/AlertButtonAnimation.h"
 #include "game/missions/AlertButtonView.h"
 #include "game/missions/AlertLight.h"
@@ -37,20 +40,21 @@ engine::SpriteRenderer* Picture(Object* o, const LayoutNode& look, int order) {
 
 // One alarm point on its vehicle: an optional fixed beacon, the blinking light over it and the
 // touch area over the whole vehicle.
-void BuildAlarmPoint(Object* house, const LayoutNode& entry) {
+// Returns the camera node of the point's room (null when it has none).
+CameraNode* BuildAlarmPoint(Object* house, const LayoutNode& entry) {
     std::string vehicleName = entry.RequiredString("vehicle", "None");
     MissionVehicleId vehicle;
     try {
         vehicle = EnumExtensions::ToEnum<MissionVehicleId>(vehicleName);
     } catch (const std::exception&) {
         engine::Log::Error("[HouseAlarm] {0}: {1}.vehicle: unknown MissionVehicleId '{2}'", entry.file(), entry.path(), vehicleName);
-        return;
+        return nullptr;
     }
     std::string on = entry.RequiredString("on", "");
     Object* carrier = house->FindChild(on);
     if (!carrier) {
         engine::Log::Error("[HouseAlarm] {0}: {1}.on: no object 'House/{2}'", entry.file(), entry.path(), on);
-        return;
+        return nullptr;
     }
     Object* point = carrier->CreateChild(entry.String("name", "AlarmPoint_" + vehicleName));
     auto* view = point->AddComponent<AlertView>();
@@ -77,10 +81,14 @@ void BuildAlarmPoint(Object* house, const LayoutNode& entry) {
     touch->transform.SetLocalPosition(Vec3(touchLayout.Vec2("centre", {0, 0})) + Vec3{0, 0, -0.1f});
     touch->AddComponent<engine::BoxCollider2D>()->SetSize(touchLayout.RequiredVec2("size", {6, 3}));
     view->touchTrigger = touch->AddComponent<TouchTrigger>();
+
+    const RoomId* room = carrier->GetComponentInParent<RoomId>();
+    Object* node = room ? room->object()->FindChild("CameraNode") : nullptr;
+    return node ? node->GetComponent<CameraNode>() : nullptr;
 }
 
 // The alarm button: hidden until an alarm starts, then shaking and glowing in the interface.
-void BuildAlarmButton(engine::Scene& scene, Object* house, const LayoutNode& layout) {
+void BuildAlarmButton(engine::Scene& scene, Object* house, const LayoutNode& layout, const std::vector<CameraNode*>& rooms) {
     Object* canvas = scene.Find("HouseCanvas");
     if (!canvas) {
         engine::Log::Error("[HouseAlarm] no 'HouseCanvas' for the alarm button");
@@ -89,7 +97,8 @@ void BuildAlarmButton(engine::Scene& scene, Object* house, const LayoutNode& lay
     Object* holder = UiStretch(canvas, "Alarm");
     auto* view = holder->AddComponent<AlertButtonView>();
     if (Object* camera = house->FindChild("Main Camera")) view->cameraController = camera->GetComponent<CameraControllerHouseView>();
-    view->zoomOutDuration = layout.Float("zoomOutDuration", view->zoomOutDuration);
+    for (CameraNode* room : rooms) view->alarmRooms.push_back(room);
+    view->moveDuration = layout.Float("moveDuration", view->moveDuration);
 
     LayoutNode look = layout.Child("button");
     Object* button = UiRect(holder, "AlarmButton", look);
@@ -115,8 +124,10 @@ void BuildHouseAlarm(engine::Scene& scene) {
         engine::Log::Error("[HouseAlarm] no 'House' to put the alarm points on");
         return;
     }
-    for (const LayoutNode& entry : layout.List("points")) BuildAlarmPoint(house, entry);
-    BuildAlarmButton(scene, house, layout);
+    std::vector<CameraNode*> rooms;
+    for (const LayoutNode& entry : layout.List("points"))
+        if (CameraNode* room = BuildAlarmPoint(house, entry)) rooms.push_back(room);
+    BuildAlarmButton(scene, house, layout, rooms);
 }
 
 }  // namespace content

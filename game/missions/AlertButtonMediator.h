@@ -1,6 +1,7 @@
 #pragma once
 // AlertButtonMediator: shows the alarm button with the station's alarm bell when an alarm
-// starts, hides it once a vehicle has been chosen, and answers a press by showing the house.
+// starts, hides it once a vehicle has been chosen, and answers a press by taking the camera to
+// an alarm point.
 
 #include "engine/core/Connection.h"
 #include "mvc/Mediator.h"

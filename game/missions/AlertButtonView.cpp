@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "game/house/CameraControllerHouseView.h"
+#include "game/house/CameraNode.h"
 
 void AlertButtonView::Show() {
     if (engine::Object* button = alarmButton.Get()) button->SetActive(true);
@@ -18,7 +19,11 @@ bool AlertButtonView::isShown() const {
 
 void AlertButtonView::ShowAlarmPoints() {
     CameraControllerHouseView* controller = cameraController.Get();
-    if (controller && controller->lockCount() <= 0) controller->MoveToOverviewNode(zoomOutDuration);
+    if (!controller || alarmRooms.empty()) return;
+    size_t next = 0;
+    for (size_t i = 0; i < alarmRooms.size(); ++i)
+        if (alarmRooms[i].Get() == controller->currentNode()) next = (i + 1) % alarmRooms.size();
+    controller->RequestToMoveToNode(alarmRooms[next].Get(), moveDuration, {});
 }
 
 std::string AlertButtonView::DebugText() const { return isShown() ? "button=Shown" : "button=Hidden"; }

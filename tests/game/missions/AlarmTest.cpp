@@ -150,7 +150,7 @@ TEST_F(AlarmFixture, AnAlarmDueWhileAPopupIsOpenWaitsForThePopupToClose) {
     EXPECT_TRUE(ButtonShown());
 }
 
-TEST_F(AlarmFixture, TheAlarmButtonShakesRestsAndGlowsAndShowsTheWholeHouse) {
+TEST_F(AlarmFixture, TheAlarmButtonShakesRestsGlowsAndLeadsToEachBlinkingVehicle) {
     OpenHouse();
     ASSERT_FALSE(HasFatalFailure());
     TapCollider("RoomTouch_kitchen");
@@ -181,10 +181,13 @@ TEST_F(AlarmFixture, TheAlarmButtonShakesRestsAndGlowsAndShowsTheWholeHouse) {
     EXPECT_GT(glowHigh, 0.55f);
     EXPECT_LE(glowHigh, AlertButtonAnimation::BLINK_ALPHA + 1e-4f);
 
-    Tap("AlarmButton");
-    Seconds(1.2);
-    EXPECT_EQ(CurrentRoom(), "");
-    EXPECT_EQ(controller().state(), CameraState::ZoomedOut);
+    // Each press leads into the room of the next blinking vehicle.
+    for (const char* room : {"garage", "helipad", "garage"}) {
+        Tap("AlarmButton");
+        Seconds(1.2);
+        EXPECT_EQ(CurrentRoom(), room);
+        EXPECT_EQ(controller().state(), CameraState::ZoomedIn);
+    }
 }
 
 TEST(AlarmSirenTest, TheSirenFollowsTheLanguage) {
