@@ -30,13 +30,13 @@ const Entry ENTRIES[] = {
     {AudioId::UITransitionOut, "ui_transition_out", 0.7f},
     {AudioId::ChangeRadioStation, "change_radio_station", 0.8f},
     {AudioId::HelicopterTakeOff, "helicopter_take_off", 0.8f},
-    {AudioId::StaffTickle, "staff_tickle", 0.8f},
-    // The alarm: the station's bell, then the siren of the vehicle that goes out (loops).
-    {AudioId::StationAlert, "station_alert", 0.8f},
     {AudioId::TruckAlarm, "truck_alarm", 0.45f},
     {AudioId::TruckAlarmEU, "truck_alarm_eu", 0.45f},
-    {AudioId::HelicopterAlarm, "helicopter_alarm", 0.4f},
-    {AudioId::HelicopterAlarmEU, "helicopter_alarm_eu", 0.4f},
+    {AudioId::HelicopterAlarm, "helicopter_alarm", 0.45f},
+    {AudioId::HelicopterAlarmEU, "helicopter_alarm_eu", 0.45f},
+    {AudioId::StaffTickle, "staff_tickle", 0.8f},
+    // The station's bell when an alarm starts.
+    {AudioId::StationAlert, "station_alert", 0.8f},
 };
 
 }  // namespace

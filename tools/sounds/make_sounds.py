@@ -6,7 +6,6 @@ output is the same on every run.
 Usage: tools/sounds/make_sounds.py [name ...]   (no names: every sound)
 Needs: python3; oggenc from Debian's vorbis-tools for the OGG files."""
 
-import math
 import os
 import shutil
 import subprocess
@@ -113,7 +112,7 @@ def helicopter_take_off():
     return b
 
 
-# --- the alarm: the station's bell when an alarm starts, and the sirens of the vehicles
+# --- the alarm: the station's bell when an alarm starts
 
 def station_alert():
     # the station's alarm: three quick double rings of a bright bell, then a soft rising
@@ -127,59 +126,36 @@ def station_alert():
     return b
 
 
-def siren(seconds, freq_at, kind="soft", volume=0.5, overtone=0.0):
-    """A seamless siren loop of `seconds`: the pitch follows freq_at(t), periodic over the loop;
-    the pitch is scaled a hair so that the loop holds a whole number of cycles, so its end
-    joins its start without a click."""
-    b = buffer(seconds)
-    size = len(b)
-    total = sum(freq_at(i / synth.RATE) for i in range(size)) / synth.RATE
-    scale = round(total) / total
-    phase = 0.0
-    for i in range(size):
-        phase += freq_at(i / synth.RATE) * scale / synth.RATE
-        v = synth.osc(kind, phase)
-        if overtone:
-            v += overtone * synth.osc("sine", phase * 2)
-        b[i] = v * volume
+# --- mission vehicles: sirens (loops are whole cycles, their tails wrap)
+
+def siren(high, low, half, kind="soft", glide=False):
+    # two tones, each `half` seconds; with `glide` the pitch sweeps up and down (a wail)
+    b = buffer(2 * half)
+    env = {"attack": 0.02, "decay": 0.05, "sustain": 0.9, "release": 0.02}
+    if glide:
+        add_tone(b, 0, half, low, kind, 0.3, env, freq_end=high, wrap=True)
+        add_tone(b, half, half, high, kind, 0.3, env, freq_end=low, wrap=True)
+    else:
+        add_tone(b, 0, half, high, kind, 0.3, env, wrap=True)
+        add_tone(b, half, half, low, kind, 0.3, env, wrap=True)
     return b
 
 
-def two_tone(low, high, step, glide=0.03):
-    """The pitch of a two-tone horn: `low` then `high`, `step` seconds each, joined by short glides."""
-    def freq(t):
-        p = t % (2 * step)
-        if p < glide:
-            return high + (low - high) * p / glide
-        if step <= p < step + glide:
-            return low + (high - low) * (p - step) / glide
-        return low if p < step else high
-    return freq
-
-
-def wail(low, high, period):
-    """A smooth rise and fall between `low` and `high` every `period` seconds."""
-    return lambda t: low + (high - low) * 0.5 * (1 - math.cos(2 * math.pi * t / period))
-
-
 def truck_alarm():
-    # the ambulance's wail: up and down, two slow sweeps a loop
-    return siren(4.0, wail(620, 1040, 2.0), "soft", 0.5, overtone=0.08)
+    return siren(midi_hz(81), midi_hz(74), 0.7, glide=True)
 
 
 def truck_alarm_eu():
-    # the European two-tone horn: "tah-tee, tah-tee"
-    return siren(2.4, two_tone(466.2, 622.3, 0.6), "soft", 0.5, overtone=0.1)
+    # the two-tone horn of European ambulances, a fourth apart
+    return siren(midi_hz(76), midi_hz(71), 0.45, kind="pulse")
 
 
 def helicopter_alarm():
-    # the rescue helicopter's quick yelp, five sweeps a loop
-    return siren(2.0, wail(760, 1240, 0.4), "soft", 0.42, overtone=0.06)
+    return siren(midi_hz(84), midi_hz(77), 0.6, glide=True)
 
 
 def helicopter_alarm_eu():
-    # a higher, quicker two-tone call than the ambulance's
-    return siren(1.8, two_tone(587.3, 784.0, 0.45), "soft", 0.45, overtone=0.1)
+    return siren(midi_hz(79), midi_hz(74), 0.4, kind="pulse")
 
 
 # --- music: three house tracks, a mission track and a mini-game track (whole bars, seamless)
@@ -225,23 +201,15 @@ EFFECTS = {
     "ui_collection_complete": collection_complete,
     "change_radio_station": change_radio_station,
     "helicopter_take_off": helicopter_take_off,
-    "station_alert": station_alert,
-}
-
-# Seamless loops: rendered as they are, without the fades at the ends.
-LOOPS = {
     "truck_alarm": truck_alarm,
     "truck_alarm_eu": truck_alarm_eu,
     "helicopter_alarm": helicopter_alarm,
     "helicopter_alarm_eu": helicopter_alarm_eu,
+    "station_alert": station_alert,
 }
 
 
 def render(name):
-    if name in LOOPS:
-        b = LOOPS[name]()
-        normalize(b, 0.8)
-        return b
     if name in EFFECTS:
         b = EFFECTS[name]()
         normalize(b, 0.85)
@@ -253,10 +221,10 @@ def render(name):
 
 def main(names):
     os.makedirs(OUT, exist_ok=True)
-    names = names or list(EFFECTS) + list(LOOPS) + list(SONGS)
+    names = names or list(EFFECTS) + list(SONGS)
     encoder = shutil.which("oggenc")
     for name in names:
-        if name not in EFFECTS and name not in LOOPS and name not in SONGS:
+        if name not in EFFECTS and name not in SONGS:
             sys.exit(f"unknown sound '{name}'")
         buf = render(name)
         with tempfile.TemporaryDirectory() as tmp:
