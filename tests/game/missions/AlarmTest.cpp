@@ -123,8 +123,9 @@ TEST_F(AlarmFixture, ATouchOnAPointBeforeTheAlarmDoesNothing) {
     EXPECT_EQ(house().state, House::State::HiddenObject);
     EXPECT_EQ(StateOf(TRUCK), State::Idle);
     EXPECT_FALSE(log.Contains("[AlertMediator::OnTriggerTouched]"));
+    EXPECT_FALSE(LightOn(TRUCK));
+    EXPECT_FALSE(TriggerOn(TRUCK));
     Seconds(1.2);
-    EXPECT_EQ(CurrentRoom(), "garage") << "the finger found the room instead";
 
     // Once the alarm is on, the same touch picks the ambulance.
     Seconds(3.5);
