@@ -48,6 +48,8 @@ const Entry ENTRIES[] = {
     {AudioId::TruckTrunkDoorClose, "truck_trunk_door_close", 0.7f},
     {AudioId::TruckAlarmSilly, "truck_alarm_silly", 0.5f},
     {AudioId::PrankTriggerRubberDuck, "prank_trigger_rubber_duck", 0.8f},
+    // The station's bell when an alarm starts.
+    {AudioId::StationAlert, "station_alert", 0.8f},
 };
 
 }  // namespace

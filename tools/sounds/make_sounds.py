@@ -226,6 +226,20 @@ def helicopter_take_off():
     return b
 
 
+# --- the alarm: the station's bell when an alarm starts
+
+def station_alert():
+    # the station's alarm: three quick double rings of a bright bell, then a soft rising
+    # "woo-oop" call, friendly rather than shrill
+    b = buffer(2.3)
+    for k, start in enumerate((0.0, 0.42, 0.84)):
+        for j, note in enumerate((88, 91)):
+            add_tone(b, start + j * 0.12, 0.1, midi_hz(note), "bell", 0.3, {"attack": 0.002, "decay": 0.2, "sustain": 0.15, "release": 0.25})
+        add_noise(b, start, 0.03, 0.05, decay=80.0, lowpass=0.9, seed=60 + k)
+    add_tone(b, 1.3, 0.7, 520, "soft", 0.26, {"attack": 0.06, "decay": 0.1, "sustain": 0.85, "release": 0.25}, freq_end=880, vibrato=0.01)
+    return b
+
+
 # --- mission vehicles: engine, sirens and rotor (loops are whole cycles, their tails wrap)
 
 def truck_accelerate():
@@ -337,6 +351,7 @@ EFFECTS = {
     "helicopter_accelerate": helicopter_accelerate,
     "helicopter_alarm": helicopter_alarm,
     "helicopter_alarm_eu": helicopter_alarm_eu,
+    "station_alert": station_alert,
 }
 
 
