@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/prefabs/AudioLibraryPrefab.h"
+#include "content/prefabs/FinishedMissionPrefab.h"
 #include "content/prefabs/GateCanvasPrefab.h"
 #include "content/prefabs/ItemPrefabs.h"
 #include "content/prefabs/StaffCharacterPrefab.h"
@@ -8,6 +9,7 @@
 #include "content/scenes/HouseScene.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/IntroScene.h"
+#include "content/scenes/MissionEndScene.h"
 #include "content/scenes/PersistentUIScene.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "content/scenes/StaffCharactersScene.h"
@@ -26,6 +28,8 @@ void RegisterContent() {
     RegisterShowcaseScene();
     RegisterCharacterSkeletons();
     RegisterStaffCharactersScene();
+    RegisterFinishedMission();
+    RegisterMissionEndScene();
 }
 
 }  // namespace content

@@ -31,6 +31,7 @@ const Entry ENTRIES[] = {
     {AudioId::ChangeRadioStation, "change_radio_station", 0.8f},
     {AudioId::HelicopterTakeOff, "helicopter_take_off", 0.8f},
     {AudioId::StaffTickle, "staff_tickle", 0.8f},
+    {AudioId::KidsCheer, "kids_cheer", 0.7f},
 };
 
 }  // namespace
