@@ -1,6 +1,7 @@
 #include "app/Script.h"
 
 #include <cmath>
+#include <exception>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -10,6 +11,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Preferences.h"
+#include "game/core/EnumExtensions.h"
+#include "game/core/EventId.h"
+#include "mvc/Context.h"
 
 namespace app {
 
@@ -130,6 +134,19 @@ void RegisterCoreCommands() {
     });
     Script::RegisterCommand("dump-prefs", 1, 1, [](Driver&, const ScriptLine& l) -> std::string {
         if (!WriteFile(l.args[0], engine::Preferences::Shared().ToJson(true) + "\n")) return "cannot write '" + l.args[0] + "'";
+        return {};
+    });
+    // Development: sends a global event as the game's own parts would (the search's finds, say).
+    Script::RegisterCommand("dispatch", 1, 1, [](Driver&, const ScriptLine& l) -> std::string {
+        EventId id;
+        try {
+            id = EnumExtensions::ToEnum<EventId>(l.args[0]);
+        } catch (const std::exception&) {
+            return "unknown event '" + l.args[0] + "'";
+        }
+        mvc::Context* context = engine::Runtime::CurrentService<mvc::Context>();
+        if (!context) return "no game context";
+        context->dispatcher().Dispatch(id);
         return {};
     });
     Script::RegisterCommand("quit", 0, 0, [](Driver& d, const ScriptLine&) -> std::string {

@@ -1,15 +1,18 @@
 #include "content/Content.h"
 
 #include "content/prefabs/AudioLibraryPrefab.h"
+#include "content/prefabs/CollectionItemPrefab.h"
 #include "content/prefabs/FinishedMissionPrefab.h"
 #include "content/prefabs/GateCanvasPrefab.h"
 #include "content/prefabs/ItemPrefabs.h"
 #include "content/prefabs/StaffCharacterPrefab.h"
+#include "content/scenes/DecorationsScene.h"
 #include "content/scenes/HomeScene.h"
 #include "content/scenes/HouseScene.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/IntroScene.h"
 #include "content/scenes/MissionEndScene.h"
+#include "content/scenes/MissionScenes.h"
 #include "content/scenes/PersistentUIScene.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "content/scenes/StaffCharactersScene.h"
@@ -22,12 +25,15 @@ void RegisterContent() {
     RegisterPersistentUIScene();
     RegisterGateCanvas();
     RegisterItemPrefabs();
+    RegisterCollectionItemPrefab();
     RegisterHomeScene();
     RegisterHouseScene();
     RegisterIntroScene();
+    RegisterMissionScenes();
     RegisterShowcaseScene();
     RegisterCharacterSkeletons();
     RegisterStaffCharactersScene();
+    RegisterDecorationsScene();
     RegisterFinishedMission();
     RegisterMissionEndScene();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/layout/SceneLayout.h"
+#include "content/prefabs/DecorationLayout.h"
 #include "content/ui/UiParts.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
@@ -99,25 +100,6 @@ public:
     const char* TypeName() const override { return "Bob"; }
 };
 
-// Pops up from its bottom edge now and then, looks around and ducks away again (the mouse in
-// the kitchen's hole).
-class Peek : public engine::Component {
-public:
-    float shown = 1.6f;   // seconds out
-    float hidden = 5.0f;  // seconds away
-    void Start() override {
-        transform().SetLocalScale({1, 0, 1});
-        engine::Sequence s = engine::Tweens::CreateSequence();
-        s.AppendInterval(hidden * 0.5f)
-            .Append(engine::Tweens::ScaleY(object(), 1, 0.35f).SetEase(engine::Ease::OutBack))
-            .AppendInterval(shown)
-            .Append(engine::Tweens::ScaleY(object(), 0, 0.25f).SetEase(engine::Ease::InQuad))
-            .AppendInterval(hidden * 0.5f);
-        s.SetLoops(-1).SetTarget(object());
-    }
-    const char* TypeName() const override { return "Peek"; }
-};
-
 // The helicopter's rotor turns slowly while it waits on the roof.
 class RotorIdle : public engine::Component {
 public:
@@ -182,6 +164,7 @@ Room BuildRoom(Object* floors, const LayoutNode& entry, const LayoutNode& layout
 
     room.content = room.root->CreateChild("Content");
     room.content->SetActive(false);
+    BuildRoomDecorations(*room.content, id, entry);
 
     LayoutNode highlightLayout = layout.Child("highlight");
     Object* highlight = room.root->CreateChild("Highlight");
@@ -193,6 +176,8 @@ Room BuildRoom(Object* floors, const LayoutNode& entry, const LayoutNode& layout
 
     LayoutNode roomLayout = layout.Child("room");
     Object* touch = room.root->CreateChild("RoomTouch_" + id);
+    // Behind the room's content, so a tap on a door or a person reaches it and not the room.
+    touch->transform.SetLocalPosition({0, 0, 0.5f});
     touch->AddComponent<engine::BoxCollider2D>()->SetSize(roomLayout.Vec2("size", {19.2f, 10.8f}));
     auto* trigger = touch->AddComponent<TouchTrigger>();
     auto* touchable = touch->AddComponent<TouchableCameraNode>();
@@ -281,12 +266,6 @@ void BuildDecorations(const LayoutNode& layout, const std::map<std::string, Room
         engine::SpriteRenderer* sr = Picture(o, entry.RequiredString("picture", ""), "Characters", 0);
         sr->flipX = entry.Bool("flipX", false);
         sr->sprite.pivot = entry.Vec2("pivot", sr->sprite.pivot);
-        LayoutNode peek = entry.Child("peek");
-        if (peek.IsObject()) {
-            auto* p = o->AddComponent<Peek>();
-            p->shown = peek.Float("shown", p->shown);
-            p->hidden = peek.Float("hidden", p->hidden);
-        }
         LayoutNode bob = entry.Child("bob");
         if (bob.IsObject()) {
             auto* rock = o->AddComponent<Bob>();

@@ -67,6 +67,7 @@ TEST_F(DriverTest, FailuresEndTheRunNamingTheLine) {
         {"failed log expectation", "expect-log nothing like this\n", "script.txt:1: expected a log line containing 'nothing like this'"},
         {"bad argument", "wait soon\n", "script.txt:1: wait needs seconds"},
         {"wrong arity", "frames\n", "script.txt:1: wrong number of arguments for 'frames'"},
+        {"unknown event", "dispatch NO_SUCH_EVENT\n", "script.txt:1: unknown event 'NO_SUCH_EVENT'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -296,11 +296,9 @@ def wheel(cx, cy, r):
     return circ(cx, cy, r, "#4b4b5c", 7) + circ(cx, cy, r * 0.45, "#d8d8e0", 5) + circ(cx, cy, r * 0.12, INK, stroke=None)
 
 
-def ambulance():
-    d = Defs()
-    b = shadow(300, 290, 270, 10)
-    # light bar and box
-    b += rect(150, 22, 86, 30, d.rad(193, 36, 60, [(0, "#e8f6ff"), (1, "#5aaee0")]), r=12, sw=6)
+def ambulance_body(d):
+    # everything but the shadow and the wheels (the missions turn the wheels on their own)
+    b = rect(150, 22, 86, 30, d.rad(193, 36, 60, [(0, "#e8f6ff"), (1, "#5aaee0")]), r=12, sw=6)
     b += ell(193, 36, 70, 26, "#7ec8f5", stroke=None, op=0.3)
     b += pth("M30,70 Q30,48 52,48 H388 Q404,48 404,64 V240 H30 Z", WHITE, 8)
     # cab
@@ -318,8 +316,15 @@ def ambulance():
     b += rect(250, 76, 110, 62, GLASS, r=10, sw=6) + shine(264, 110, 284, 90, 5, 0.8)
     b += ln(134, 150, 134, 238, mix(WHITE, INK, 0.25), 4) + ln(404, 64, 404, 238, INK, 6)
     b += rect(424, 180, 26, 8, INK, r=4, stroke=None)
-    # bumper and wheels
+    # bumper
     b += rect(20, 236, 562, 18, "#d8d8e0", r=9, sw=6)
+    return b
+
+
+def ambulance():
+    d = Defs()
+    b = shadow(300, 290, 270, 10)
+    b += ambulance_body(d)
     b += wheel(130, 252, 40) + wheel(470, 252, 40)
     return svg(600, 300, b, d.text())
 
@@ -328,7 +333,12 @@ HELI_MAST = (372, 34)  # where the rotor's hub sits on the helicopter picture
 
 
 def helicopter():
-    b = shadow(360, 292, 240, 8)
+    return svg(700, 300, shadow(360, 292, 240, 8) + helicopter_body())
+
+
+def helicopter_body():
+    # everything but the shadow on the ground (the missions' helicopter flies)
+    b = ""
     # tail boom, fin and tail rotor
     b += pth("M250,130 L60,118 Q44,118 44,132 L48,150 L250,176 Z", CORAL, 7)
     b += pth("M40,132 L20,70 Q18,58 32,58 H50 Q60,58 62,70 L80,132 Z", CORAL_DARK, 7)
@@ -346,7 +356,7 @@ def helicopter():
     b += ln(300, 240, 290, 270, INK, 8) + ln(540, 240, 552, 270, INK, 8)
     b += pth("M228,272 H610 Q636,272 646,256", "none", 10, INK)
     b += circ(630, 186, 10, YELLOW, 4)
-    return svg(700, 300, b)
+    return b
 
 
 def helicopter_rotor():

@@ -35,13 +35,13 @@ struct FinishedMissionFixture : HomeAudioFixture {
     }
     ~FinishedMissionFixture() override { engine::SceneRegistry::Unregister(HOST); }
 
-    // Home, then the mission in its place, as the house would leave it.
-    void LoadMission() {
+    // Home, then the mission `scene` in its place, as the house would leave it.
+    void LoadMission(const std::string& scene = HOST) {
         LoadHome();
         UnloadHome();
-        runtime->scenes().LoadSceneAsync(HOST);
+        runtime->scenes().LoadSceneAsync(scene);
         runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
-        ASSERT_TRUE(runtime->scenes().IsLoaded(HOST));
+        ASSERT_TRUE(runtime->scenes().IsLoaded(scene));
     }
     void FinishMission() { context().dispatcher().Dispatch(EventId::MISSION_FINISHED); }
     void Count(EventId event, Counter& counter) {

@@ -155,4 +155,26 @@ TEST_F(FinishedMissionFixture, AMissionLeftDuringTheCelebrationNeverContinuesLat
     EXPECT_EQ(shows.count, 0);
 }
 
+TEST_F(FinishedMissionFixture, EveryMissionSceneEndsWithTheEndScreen) {
+    for (const char* scene : {SceneNames::MISSION_AMBULANCE_COUNTRYSIDE, SceneNames::MISSION_HELI_CITY}) {
+        SCOPED_TRACE(scene);
+        LoadMission(scene);
+        ASSERT_FALSE(HasFatalFailure());
+        engine::Object* canvas = runtime->scenes().GetScene(scene)->Find("MissionCanvas");
+        ASSERT_NE(canvas, nullptr);
+        engine::Object* last = canvas->GetChild(canvas->ChildCount() - 1);
+        EXPECT_EQ(last->name, "FinishedMission") << "over the scene's own buttons";
+        auto* endScreen = last->GetComponent<FinishedMissionView>();
+        ASSERT_NE(endScreen, nullptr);
+        EXPECT_NE(dynamic_cast<FinishedMissionMediator*>(context().GetMediator(*endScreen)), nullptr);
+        EXPECT_FALSE(endScreen->content->activeSelf());
+        FinishMission();
+        EXPECT_TRUE(endScreen->content->activeInHierarchy());
+        EXPECT_TRUE(cheering());
+        runtime->scenes().UnloadSceneAsync(scene);
+        runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
+        audioComponent().StopAllLoops();
+    }
+}
+
 }  // namespace
