@@ -5,6 +5,7 @@
 #include "FinishedMissionFixture.h"
 
 #include "engine/audio/Audio.h"
+#include "content/scenes/HouseScene.h"
 #include "engine/platform/Preferences.h"
 
 namespace {
@@ -153,6 +154,23 @@ TEST_F(FinishedMissionFixture, AMissionLeftDuringTheCelebrationNeverContinuesLat
     FinishMission();  // no end screen listens any more
     EXPECT_EQ(log.Count("[FinishedMissionMediator::OnMissionFinished] Showing the end screen"), 1);
     EXPECT_EQ(shows.count, 0);
+}
+
+TEST_F(FinishedMissionFixture, WithoutAHouseToGoToTheMissionStaysUncovered) {
+    LoadMission();
+    ASSERT_FALSE(HasFatalFailure());
+    engine::SceneRegistry::Unregister(SceneNames::HOUSE);
+    Counter hides;
+    Count(EventId::UI_TRANSITION_HIDE, hides);
+    FinishMission();
+    Seconds(5);
+    TapContinue();
+    Seconds(3);
+    content::RegisterHouseScene();
+    EXPECT_TRUE(log.Contains("[FinishedMissionMediator::LeaveForHouse] Could not load 05_House: staying in FinishedMissionHost"));
+    EXPECT_TRUE(runtime->scenes().IsLoaded(HOST)) << "the child is not left under a curtain that never opens";
+    EXPECT_EQ(hides.count, 1);
+    EXPECT_FALSE(houseLoaded());
 }
 
 TEST_F(FinishedMissionFixture, EveryMissionSceneEndsWithTheEndScreen) {
