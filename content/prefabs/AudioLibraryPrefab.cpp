@@ -50,6 +50,7 @@ const Entry ENTRIES[] = {
     {AudioId::PrankTriggerRubberDuck, "prank_trigger_rubber_duck", 0.8f},
     // The station's bell when an alarm starts.
     {AudioId::StationAlert, "station_alert", 0.8f},
+    {AudioId::KidsCheer, "kids_cheer", 0.7f},
 };
 
 }  // namespace

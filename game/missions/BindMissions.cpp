@@ -1,6 +1,8 @@
 #include "game/missions/BindMissions.h"
 
 #include "game/core/EventId.h"
+#include "game/missions/FinishedMissionMediator.h"
+#include "game/missions/FinishedMissionView.h"
 #include "game/missions/MissionMediator.h"
 #include "game/missions/MissionView.h"
 #include "game/missions/SelectMissionScene.h"
@@ -20,6 +22,7 @@ void BindMissions::Mediators(mvc::MediationBinder& mediators) {
     mediators.Bind<MissionView, MissionMediator>();
     mediators.Bind<AlertView, AlertMediator>();
     mediators.Bind<AlertButtonView, AlertButtonMediator>();
+    mediators.Bind<FinishedMissionView, FinishedMissionMediator>();
 }
 
 void BindMissions::Commands(mvc::CommandBinder& commands) { commands.Bind(EventId::MISSION_SELECT_SCENE).To<SelectMissionScene>(); }

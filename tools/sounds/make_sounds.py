@@ -6,7 +6,9 @@ output is the same on every run.
 Usage: tools/sounds/make_sounds.py [name ...]   (no names: every sound)
 Needs: python3; oggenc from Debian's vorbis-tools for the OGG files."""
 
+import math
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -14,7 +16,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(__file__))
 import synth  # noqa: E402
-from synth import add_noise, add_tone, buffer, fade_edges, midi_hz, normalize, render_song  # noqa: E402
+from synth import RATE, add_noise, add_tone, buffer, fade_edges, midi_hz, normalize, render_song  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "data", "audio")
@@ -291,6 +293,65 @@ def helicopter_alarm_eu():
     return siren(midi_hz(79), midi_hz(74), 0.4, kind="pulse")
 
 
+# --- the end of a mission: a cheering crowd of children (a seamless loop) and the success jingle
+
+def cheer_voice(b, start, length, f0, peak, volume):
+    # one child's "yaaay!": the pitch swings up to `peak` and back, the vowel opens from "ee" to
+    # "ah" and closes towards "ay"; a voice is a sum of harmonics shaped by two formants
+    n = int(length * RATE)
+    s0 = int(start * RATE)
+    phase = 0.0
+    for i in range(n):
+        t = i / RATE
+        u = t / length
+        f = (f0 + (peak - f0) * math.sin(math.pi * min(1.0, u * 1.3))) * (1 + 0.02 * math.sin(2 * math.pi * 6.0 * t))
+        phase += f / RATE
+        f1 = 350 + 650 * min(1.0, u * 4) - 250 * max(0.0, u - 0.6) / 0.4
+        f2 = 2300 - 800 * min(1.0, u * 4) + 500 * max(0.0, u - 0.6) / 0.4
+        env = min(1.0, t / 0.04) * min(1.0, (length - t) / 0.18)
+        v = 0.0
+        k = 1
+        while k * f < 5000:
+            h = k * f
+            a = 1 / (1 + ((h - f1) / 220) ** 2) + 0.6 / (1 + ((h - f2) / 320) ** 2) + 0.04
+            v += a * math.sin(2 * math.pi * k * phase) / k ** 0.3
+            k += 1
+        b[(s0 + i) % len(b)] += v * env * volume
+
+
+def kids_cheer():
+    # children cheering and clapping without a pause; every call and clap wraps round the end,
+    # so the loop joins without a seam
+    rng = random.Random(2050)
+    length = 4.0
+    b = buffer(length)
+    for voice in range(13):
+        f0 = rng.uniform(330, 560)
+        t = rng.uniform(0, length)
+        for _ in range(2):
+            call = rng.uniform(0.45, 0.9)
+            cheer_voice(b, t, call, f0, f0 * rng.uniform(1.25, 1.6), 0.05)
+            t = (t + call + rng.uniform(0.4, 1.3)) % length
+    for k in range(70):
+        add_noise(b, rng.uniform(0, length), 0.06, rng.uniform(0.1, 0.2), decay=70.0, lowpass=0.7, seed=500 + k, wrap=True)
+    add_noise(b, 0, length, 0.04, decay=0.0, lowpass=0.04, seed=499, wrap=True)
+    return b
+
+
+def mission_success():
+    # a bright fanfare for the rescue: three quick notes, a held chord and a sparkling run
+    b = buffer(2.2)
+    for t, note, length in [(0.0, 67, 0.1), (0.12, 72, 0.1), (0.24, 76, 0.1), (0.38, 79, 0.7)]:
+        add_tone(b, t, length, midi_hz(note), "pulse", 0.2, {"attack": 0.005, "decay": 0.05, "sustain": 0.8, "release": 0.15})
+        add_tone(b, t, length, midi_hz(note - 12), "triangle", 0.16, {"attack": 0.005, "decay": 0.05, "sustain": 0.8, "release": 0.15})
+    for note in (72, 76, 79):
+        add_tone(b, 0.38, 0.9, midi_hz(note), "soft", 0.09, {"attack": 0.02, "decay": 0.2, "sustain": 0.7, "release": 0.5})
+    for i, note in enumerate([84, 88, 91, 96, 100]):
+        add_tone(b, 1.0 + i * 0.07, 0.12, midi_hz(note), "bell", 0.14, {"attack": 0.002, "decay": 0.3, "sustain": 0.1, "release": 0.4})
+    add_noise(b, 0.38, 0.8, 0.05, decay=4.0, lowpass=0.9, seed=77)
+    return b
+
+
 # --- music: three house tracks, a mission track and a mini-game track (whole bars, seamless)
 
 C, D, E, F, G, A = 60, 62, 64, 65, 67, 69
@@ -352,14 +413,20 @@ EFFECTS = {
     "helicopter_alarm": helicopter_alarm,
     "helicopter_alarm_eu": helicopter_alarm_eu,
     "station_alert": station_alert,
+    "kids_cheer": kids_cheer,
+    "mission_success": mission_success,
 }
+
+# Loops whose ends join: no fade at the edges.
+SEAMLESS = {"kids_cheer"}
 
 
 def render(name):
     if name in EFFECTS:
         b = EFFECTS[name]()
         normalize(b, 0.85)
-        fade_edges(b)
+        if name not in SEAMLESS:
+            fade_edges(b)
         return b
     song = dict(SONGS[name])
     return render_song(song, song.pop("seed"))
