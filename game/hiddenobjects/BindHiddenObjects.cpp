@@ -2,16 +2,24 @@
 
 #include "game/core/EventId.h"
 #include "game/hiddenobjects/CollectCurrentItem.h"
+#include "game/hiddenobjects/HiddenObjectMediator.h"
+#include "game/hiddenobjects/HiddenObjectView.h"
 #include "game/hiddenobjects/InitializeNewItemSet.h"
+#include "game/hiddenobjects/ItemUIMediator.h"
+#include "game/hiddenobjects/ItemUIView.h"
 #include "game/hiddenobjects/SetNewCurrentItem.h"
 #include "game/hiddenobjects/SetUpAvailableItems.h"
 #include "mvc/CommandBinder.h"
+#include "mvc/MediationBinder.h"
 
 void BindHiddenObjects::Services(mvc::Injector&) {}
 
 void BindHiddenObjects::Models(mvc::Injector&) {}
 
-void BindHiddenObjects::Mediators(mvc::MediationBinder&) {}
+void BindHiddenObjects::Mediators(mvc::MediationBinder& mediators) {
+    mediators.Bind<HiddenObjectView, HiddenObjectMediator>();
+    mediators.Bind<ItemUIView, ItemUIMediator>();
+}
 
 void BindHiddenObjects::Commands(mvc::CommandBinder& commands) {
     commands.Bind(EventId::HO_SET_UP_AVAILABLE_ITEMS).To<SetUpAvailableItems>();
