@@ -31,6 +31,10 @@ const Entry ENTRIES[] = {
     {AudioId::ChangeRadioStation, "change_radio_station", 0.8f},
     {AudioId::HelicopterTakeOff, "helicopter_take_off", 0.8f},
     {AudioId::StaffTickle, "staff_tickle", 0.8f},
+    {AudioId::StaffGettingAttention, "staff_getting_attention", 0.8f},
+    {AudioId::StaffAskForItem, "staff_ask_for_item", 0.7f},
+    {AudioId::ClosetDoorOpen, "closet_door_open", 0.8f},
+    {AudioId::ClosetDoorClose, "closet_door_close", 0.8f},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/layout/SceneLayout.h"
+#include "content/scenes/HouseHiddenObjects.h"
 #include "content/ui/UiParts.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
@@ -462,6 +463,7 @@ void BuildHouse(engine::Scene& scene) {
     BuildDecorations(layout, rooms);
     BuildVehicles(root, layout, rooms, house, depth);
     BuildButtons(scene, layout, house, controller);
+    BuildHouseHiddenObjects(scene, floorsObject);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/hiddenobjects/ItemAskerController.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/hiddenobjects/HiddenObjectItem.h"
@@ -37,7 +39,13 @@ void ItemAskerController::SetBubbleVisible(bool visible) {
             for (engine::Object* child : container->Children())
                 if (child->activeSelf())
                     if (HiddenObjectItem* candidate = child->GetComponent<HiddenObjectItem>()) held = candidate;
-        if (held) picture->sprite = held->sprite();
+        if (held) {
+            picture->sprite = held->sprite();
+            engine::Vec2 size = picture->sprite.NativeSize();
+            float side = std::max(size.x, size.y);
+            float scale = side > 0 ? bubbleItemSize / side : 1.0f;
+            picture->object()->transform.SetLocalScale({scale, scale, 1});
+        }
     }
     if (engine::Object* bubble = askForItemContainer.Get()) bubble->SetActive(visible);
 }

@@ -34,6 +34,8 @@ public:
     engine::Ref<engine::Object> askForItemContainer;
     // A picture inside the bubble that shows the asked item (may be absent).
     engine::Ref<engine::SpriteRenderer> bubbleItem;
+    // The larger side of that picture in world units, whatever the item's size.
+    float bubbleItemSize = 1.3f;
 
     // Starts getting attention, holding `item`.
     virtual void AskForItem(HiddenObjectItem* item);

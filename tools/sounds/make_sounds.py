@@ -34,6 +34,61 @@ def staff_tickle():
     return b
 
 
+def voice(b, start, length, f0, f1, volume=0.3):
+    # a hummed syllable: a soft fundamental with a warm second and third partial, a little vibrato
+    env = {"attack": 0.04, "decay": 0.08, "sustain": 0.8, "release": 0.08}
+    add_tone(b, start, length, f0, "soft", volume, env, freq_end=f1, vibrato=0.05)
+    add_tone(b, start, length, f0 * 2, "sine", volume * 0.35, env, freq_end=f1 * 2, vibrato=0.05)
+    add_tone(b, start, length, f0 * 3, "sine", volume * 0.12, env, freq_end=f1 * 3, vibrato=0.05)
+
+
+def staff_getting_attention():
+    # "yoo-hoo!": a low call and a higher, rising one, like a friendly wave in sound
+    b = buffer(0.9)
+    voice(b, 0.0, 0.26, 392, 370, 0.32)
+    voice(b, 0.3, 0.45, 523, 660, 0.34)
+    return b
+
+
+def staff_ask_for_item():
+    # a questioning hum that loops while the staff asks: "hm-hm? hm-hmm?" and a short breath
+    b = buffer(2.0)
+    voice(b, 0.05, 0.2, 330, 349, 0.3)
+    voice(b, 0.3, 0.32, 392, 494, 0.3)
+    voice(b, 0.9, 0.2, 349, 370, 0.28)
+    voice(b, 1.15, 0.45, 440, 587, 0.3)
+    return b
+
+
+def closet_door_open():
+    # a short wooden creak rising in pitch, then the click of the door swinging free
+    b = buffer(0.55)
+    add_tone(b, 0.0, 0.32, 180, "square", 0.08, {"attack": 0.02, "decay": 0.1, "sustain": 0.6, "release": 0.08}, freq_end=320, vibrato=0.25)
+    add_noise(b, 0.0, 0.3, 0.08, decay=4.0, lowpass=0.05, seed=21)
+    add_tone(b, 0.34, 0.06, 1400, "sine", 0.3, {"attack": 0.001, "decay": 0.05, "sustain": 0.0, "release": 0.04}, freq_end=1100)
+    add_noise(b, 0.34, 0.05, 0.15, decay=60.0, lowpass=0.4, seed=22)
+    return b
+
+
+def closet_door_close():
+    # a soft wooden knock and the latch snapping shut
+    b = buffer(0.4)
+    add_tone(b, 0.0, 0.14, 150, "soft", 0.5, {"attack": 0.002, "decay": 0.1, "sustain": 0.0, "release": 0.08}, freq_end=90)
+    add_noise(b, 0.0, 0.08, 0.25, decay=40.0, lowpass=0.15, seed=23)
+    add_tone(b, 0.1, 0.05, 1700, "sine", 0.25, {"attack": 0.001, "decay": 0.04, "sustain": 0.0, "release": 0.03}, freq_end=1300)
+    return b
+
+
+def item_found():
+    # a sparkle: a quick run up a major chord on bells with a shimmer on top
+    b = buffer(1.1)
+    for i, note in enumerate([72, 76, 79, 84]):
+        add_tone(b, i * 0.07, 0.5, midi_hz(note), "bell", 0.24, {"attack": 0.002, "decay": 0.35, "sustain": 0.1, "release": 0.3})
+    add_tone(b, 0.28, 0.6, midi_hz(91), "sine", 0.1, {"attack": 0.01, "decay": 0.4, "sustain": 0.1, "release": 0.3}, vibrato=0.02)
+    add_noise(b, 0.25, 0.5, 0.05, decay=6.0, lowpass=0.9, seed=24)
+    return b
+
+
 # --- interface effects
 
 def ui_click():
@@ -148,6 +203,11 @@ SONGS = {
 
 EFFECTS = {
     "staff_tickle": staff_tickle,
+    "staff_getting_attention": staff_getting_attention,
+    "staff_ask_for_item": staff_ask_for_item,
+    "closet_door_open": closet_door_open,
+    "closet_door_close": closet_door_close,
+    "item_found": item_found,
     "ui_button_clicked_standard": ui_click,
     "ui_transition_in": transition_in,
     "ui_transition_out": transition_out,
