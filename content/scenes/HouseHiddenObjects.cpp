@@ -141,17 +141,19 @@ CharacterItemAskerController* BuildAsker(Object* room, const std::string& roomId
     return asker;
 }
 
-// The item display in the top right corner: a round badge with the item's picture.
+// The item display at the top of the screen: a round badge with the item's picture. It lets taps
+// through to the room below.
 void BuildItemDisplay(engine::Scene& scene, const LayoutNode& look) {
     Object* canvas = scene.CreateRoot("ItemCanvas");
     canvas->AddComponent<engine::Canvas>()->sortingOrder = 11;
-    Object* display = UiRect(canvas, "ItemDisplay", look.Vec2("anchor", {1, 1}), look.Vec2("pivot", {1, 1}), look.Vec2("at", {-36, -36}),
-                             look.RequiredVec2("size", {300, 300}));
+    Object* display = UiRect(canvas, "ItemDisplay", look.Vec2("anchor", {0.5f, 1}), look.Vec2("pivot", {0.5f, 1}), look.Vec2("at", {0, -16}),
+                             look.RequiredVec2("size", {260, 260}));
     Object* content = UiStretch(display, "Content");
-    UiPicture(content, look.RequiredString("picture", ""));
-    Object* picture = UiRect(content, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 8}, {256, 256});
+    UiPicture(content, look.RequiredString("picture", ""))->raycastTarget = false;
+    Object* picture = UiRect(content, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 6}, look.Vec2("pictureSize", {190, 190}));
     auto* image = picture->AddComponent<engine::Image>();
     image->preserveAspect = true;
+    image->raycastTarget = false;
     auto* view = display->AddComponent<ItemUIView>();
     view->content = content;
     view->image = image;
