@@ -12,19 +12,23 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SkeletonRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/rig/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/audio/AudioService.h"
 #include "game/core/EnumExtensions.h"
 #include "game/hiddenobjects/CharacterItemAskerController.h"
+#include "game/hiddenobjects/GhostItemAskerController.h"
 #include "game/hiddenobjects/HiddenObjectItem.h"
 #include "game/hiddenobjects/HiddenObjectLocation.h"
 #include "game/hiddenobjects/HiddenObjectLocationContainer.h"
 #include "game/hiddenobjects/HiddenObjectRoomController.h"
 #include "game/hiddenobjects/HiddenObjectView.h"
 #include "game/hiddenobjects/ItemUIView.h"
+#include "game/house/CharacterMovementPosition.h"
 #include "game/house/CharacterSpineController.h"
 #include "game/house/IdleCharacterController.h"
 #include "game/ui/TouchTrigger.h"
@@ -141,6 +145,55 @@ CharacterItemAskerController* BuildAsker(Object* room, const std::string& roomId
     return asker;
 }
 
+// The room's ghost: it hovers over `position`, flies between its nodes and asks with a bubble.
+GhostItemAskerController* BuildGhost(Object* room, const std::string& roomId, const LayoutNode& entry, const LayoutNode& look) {
+    Object* home = room->CreateChild("GhostHome_" + roomId);
+    home->transform.SetLocalPosition(Vec3(entry.RequiredVec2("position", {0, 0})) + Vec3{0, 0, -1.2f});
+    Object* ghost = home->CreateChild("Ghost_" + roomId);
+    float scale = entry.Float("scale", 0.85f);
+    Object* skeleton = ghost->CreateChild("Skeleton");
+    skeleton->transform.SetLocalScale({scale, scale, 1});
+    auto* spine = skeleton->AddComponent<engine::SkeletonAnimation>(entry.String("rig", "rigs/ghost"));
+    skeleton->AddComponent<engine::SkeletonRenderer>()->sortingLayerName = "Characters";
+
+    Vec2 size = entry.Vec2("touchSize", {2.0f, 2.3f});
+    auto* box = ghost->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(size);
+    box->SetOffset({0, size.y * 0.5f});
+
+    Object* holder = ghost->CreateChild("ItemHolder");
+    holder->transform.SetLocalPosition(entry.Vec3("itemHolder", {-1.1f, 0.9f, -0.3f}));
+    float itemScale = look.Float("itemScale", 0.9f);
+    holder->transform.SetLocalScale({itemScale, itemScale, 1});
+    Object* bubble = ghost->CreateChild("SpeechBubble");
+    bubble->transform.SetLocalPosition(entry.Vec3("bubble", {-1.9f, 3.2f, -0.4f}));
+    Picture(bubble, "house/speech_bubble", 320 / look.Float("bubbleWidth", 2.4f), "Overlay", 90);
+    Object* bubbleItem = bubble->CreateChild("BubbleItem");
+    bubbleItem->transform.SetLocalPosition({0, 0.2f, -0.05f});
+    auto* bubblePicture = bubbleItem->AddComponent<engine::SpriteRenderer>();
+    bubblePicture->sortingLayerName = "Overlay";
+    bubblePicture->sortingOrder = 91;
+    bubble->SetActive(false);
+
+    auto* asker = ghost->AddComponent<GhostItemAskerController>();
+    asker->characterContainer = ghost;
+    asker->spine = spine;
+    asker->itemContainer = holder;
+    asker->askForItemContainer = bubble;
+    asker->bubbleItem = bubblePicture;
+    asker->bubbleItemSize = look.Float("bubbleItemSize", asker->bubbleItemSize);
+    int n = 0;
+    for (const LayoutNode& node : entry.List("nodes")) {
+        Object* point = room->CreateChild("Ghost_" + roomId + "_Point" + std::to_string(++n));
+        point->transform.SetLocalPosition(node.RequiredVec2("at", {0, 0}));
+        asker->movementNodes.push_back(point->AddComponent<CharacterMovementPosition>());
+    }
+    ghost->AddComponent<TouchTrigger>()->onTouched.Connect([ref = engine::Ref<GhostItemAskerController>(asker)] {
+        if (GhostItemAskerController* a = ref.Get()) a->OnClick();
+    }).Release();
+    return asker;
+}
+
 // The item display at the top of the screen: a round badge with the item's picture. It lets taps
 // through to the room below.
 void BuildItemDisplay(engine::Scene& scene, const LayoutNode& look) {
@@ -191,7 +244,9 @@ void BuildHouseHiddenObjects(engine::Scene& scene, Object* floors) {
             else
                 BuildPlace(room, placeName, {at.x, at.y, depth}, size, placeLook);
         }
-        CharacterItemAskerController* asker = BuildAsker(room, id, entry.Child("staff"), staffLook);
+        ItemAskerController* asker = BuildAsker(room, id, entry.Child("staff"), staffLook);
+        // A room with a ghost has the ghost ask for its items; its staff only idles.
+        if (entry.Child("ghost").IsObject()) asker = BuildGhost(room, id, entry.Child("ghost"), staffLook);
         // Added last: the controller gathers the places built above when it is created.
         room->AddComponent<HiddenObjectRoomController>()->itemAsker = asker;
     }
