@@ -3,10 +3,17 @@
 // the alarm has taken the house out of its hidden-object phase.
 #include "../house/HouseFixture.h"
 
+#include <cmath>
+#include <set>
+
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/HiddenObjects.h"
+#include "engine/rig/Animation.h"
+#include "engine/rig/AnimationState.h"
+#include "engine/rig/SkeletonAnimation.h"
 #include "game/hiddenobjects/CharacterItemAskerController.h"
+#include "game/hiddenobjects/GhostItemAskerController.h"
 #include "game/hiddenobjects/HiddenObjectItem.h"
 #include "game/hiddenobjects/HiddenObjectLocation.h"
 #include "game/hiddenobjects/HiddenObjectLocationContainer.h"
@@ -248,6 +255,58 @@ TEST_F(HouseSearchTest, ArmingAPlaceOutOfRangeDisarmsThemAll) {
     EXPECT_TRUE(log.Contains("[HiddenObjectView::SetLocationActive] Index out of range " + std::to_string(view().locations.size()) + " >= " +
                              std::to_string(view().locations.size())));
     for (auto& ref : view().locations) EXPECT_FALSE(ref->touchIsActive());
+}
+
+struct GhostTest : HouseSearchTest {
+    GhostItemAskerController& ghost() { return *HouseObject("House/Floors/nursery/GhostHome_nursery/Ghost_nursery")->GetComponent<GhostItemAskerController>(); }
+    std::string Playing() {
+        engine::TrackEntry* e = ghost().spine->state().GetCurrent(0);
+        return e ? e->animation().name : "";
+    }
+};
+
+TEST_F(GhostTest, ATapWhileIdlingGigglesThenTheGhostFliesFromNodeToNode) {
+    ASSERT_TRUE(ghost().idling());
+    TapCollider("Ghost_nursery");
+    EXPECT_EQ(Playing(), "tickle");
+    EXPECT_FALSE(ghost().idling());
+    Seconds(3.4);
+    EXPECT_EQ(Playing(), "tickle");
+    Seconds(0.2);
+    EXPECT_TRUE(ghost().idling());
+    std::set<float> stops;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        runtime->StepFrames(1);
+        ASSERT_EQ(Playing(), "fly") << frame;
+        if (!ghost().flying()) stops.insert(std::round(ghost().object()->transform.position().x * 10) / 10);
+    }
+    EXPECT_GE(stops.size(), 2u) << "it reaches more than one node";
+}
+
+TEST_F(GhostTest, TheGhostAsksForThreePointEightSecondsBeforeTheSearchStarts) {
+    int started = 0;
+    engine::Connection c = ghost().onSearchStarted.Connect([&started] { ++started; });
+    log.Clear();
+    ghost().AskForItem(HiddenObjectItem::Create("teddy_bear"));
+    EXPECT_EQ(ghost().state(), ItemAskerController::State::GetAttention);
+    EXPECT_EQ(Playing(), "wave");
+    EXPECT_FALSE(ghost().idling());
+    Seconds(6);
+    ghost().OnClick();
+    EXPECT_EQ(Playing(), "ask");
+    EXPECT_TRUE(ghost().askForItemContainer->activeSelf());
+    Seconds(3.7);
+    EXPECT_EQ(started, 0);
+    Seconds(0.2);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(ghost().state(), ItemAskerController::State::SearchStarted);
+    EXPECT_FALSE(ghost().askForItemContainer->activeSelf());
+    EXPECT_TRUE(ghost().idling());
+    // Cleared after its find, it goes on idling.
+    ghost().Clear();
+    runtime->StepFrames(1);
+    EXPECT_EQ(ghost().itemContainer->ChildCount(), 0u);
+    EXPECT_TRUE(ghost().idling());
 }
 
 }  // namespace
