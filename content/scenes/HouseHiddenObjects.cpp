@@ -106,6 +106,28 @@ void BuildCloset(Object* room, const std::string& name, const std::string& place
     }).Release();
 }
 
+// Where an asker holds the item (`hand`) and its speech bubble above (`bubbleAt`), hidden, with
+// a picture of the item inside.
+void AddHandAndBubble(ItemAskerController* asker, Vec3 hand, Vec3 bubbleAt, const LayoutNode& look) {
+    Object* holder = asker->object()->CreateChild("ItemHolder");
+    holder->transform.SetLocalPosition(hand);
+    float itemScale = look.Float("itemScale", 0.9f);
+    holder->transform.SetLocalScale({itemScale, itemScale, 1});
+    Object* bubble = asker->object()->CreateChild("SpeechBubble");
+    bubble->transform.SetLocalPosition(bubbleAt);
+    Picture(bubble, "house/speech_bubble", 320 / look.Float("bubbleWidth", 2.4f), "Overlay", 90);
+    Object* bubbleItem = bubble->CreateChild("BubbleItem");
+    bubbleItem->transform.SetLocalPosition({0, 0.2f, -0.05f});
+    auto* picture = bubbleItem->AddComponent<engine::SpriteRenderer>();
+    picture->sortingLayerName = "Overlay";
+    picture->sortingOrder = 91;
+    bubble->SetActive(false);
+    asker->itemContainer = holder;
+    asker->askForItemContainer = bubble;
+    asker->bubbleItem = picture;
+    asker->bubbleItemSize = look.Float("bubbleItemSize", asker->bubbleItemSize);
+}
+
 // The room's staff character, holding the asked item in front of it and asking with a bubble
 // that shows the item too.
 CharacterItemAskerController* BuildAsker(Object* room, const std::string& roomId, const LayoutNode& entry, const LayoutNode& look) {
@@ -117,28 +139,10 @@ CharacterItemAskerController* BuildAsker(Object* room, const std::string& roomId
     for (const LayoutNode& point : entry.List("wayPoints")) def.wayPoints.push_back(world(point.RequiredVec2("at", {0, -4.1f})));
     Object* staff = BuildStaffCharacter(*room, def);
 
-    Object* holder = staff->CreateChild("ItemHolder");
-    holder->transform.SetLocalPosition(look.Vec3("itemHolder", {-0.95f, 1.55f, -0.3f}));
-    float itemScale = look.Float("itemScale", 0.7f);
-    holder->transform.SetLocalScale({itemScale, itemScale, 1});
-
-    Object* bubble = staff->CreateChild("SpeechBubble");
-    bubble->transform.SetLocalPosition(look.Vec3("bubble", {-1.9f, 3.9f, -0.4f}));
-    Picture(bubble, "house/speech_bubble", 320 / look.Float("bubbleWidth", 2.4f), "Overlay", 90);
-    Object* bubbleItem = bubble->CreateChild("BubbleItem");
-    bubbleItem->transform.SetLocalPosition({0, 0.2f, -0.05f});
-    auto* bubblePicture = bubbleItem->AddComponent<engine::SpriteRenderer>();
-    bubblePicture->sortingLayerName = "Overlay";
-    bubblePicture->sortingOrder = 91;
-
     auto* asker = staff->AddComponent<CharacterItemAskerController>();
-    asker->itemContainer = holder;
-    asker->askForItemContainer = bubble;
-    asker->bubbleItem = bubblePicture;
-    asker->bubbleItemSize = look.Float("bubbleItemSize", asker->bubbleItemSize);
+    AddHandAndBubble(asker, look.Vec3("itemHolder", {-0.95f, 1.55f, -0.3f}), look.Vec3("bubble", {-1.7f, 4.3f, -0.4f}), look);
     asker->spineCharacterController = staff->GetComponent<CharacterSpineController>();
     asker->idleCharacterController = staff->GetComponent<IdleCharacterController>();
-    bubble->SetActive(false);
     staff->GetComponent<TouchTrigger>()->onTouched.Connect([ref = engine::Ref<CharacterItemAskerController>(asker)] {
         if (CharacterItemAskerController* a = ref.Get()) a->OnClick();
     }).Release();
@@ -161,27 +165,10 @@ GhostItemAskerController* BuildGhost(Object* room, const std::string& roomId, co
     box->SetSize(size);
     box->SetOffset({0, size.y * 0.5f});
 
-    Object* holder = ghost->CreateChild("ItemHolder");
-    holder->transform.SetLocalPosition(entry.Vec3("itemHolder", {-1.1f, 0.9f, -0.3f}));
-    float itemScale = look.Float("itemScale", 0.9f);
-    holder->transform.SetLocalScale({itemScale, itemScale, 1});
-    Object* bubble = ghost->CreateChild("SpeechBubble");
-    bubble->transform.SetLocalPosition(entry.Vec3("bubble", {-1.9f, 3.2f, -0.4f}));
-    Picture(bubble, "house/speech_bubble", 320 / look.Float("bubbleWidth", 2.4f), "Overlay", 90);
-    Object* bubbleItem = bubble->CreateChild("BubbleItem");
-    bubbleItem->transform.SetLocalPosition({0, 0.2f, -0.05f});
-    auto* bubblePicture = bubbleItem->AddComponent<engine::SpriteRenderer>();
-    bubblePicture->sortingLayerName = "Overlay";
-    bubblePicture->sortingOrder = 91;
-    bubble->SetActive(false);
-
     auto* asker = ghost->AddComponent<GhostItemAskerController>();
+    AddHandAndBubble(asker, entry.Vec3("itemHolder", {-1.1f, 0.9f, -0.3f}), entry.Vec3("bubble", {-1.9f, 3.2f, -0.4f}), look);
     asker->characterContainer = ghost;
     asker->spine = spine;
-    asker->itemContainer = holder;
-    asker->askForItemContainer = bubble;
-    asker->bubbleItem = bubblePicture;
-    asker->bubbleItemSize = look.Float("bubbleItemSize", asker->bubbleItemSize);
     int n = 0;
     for (const LayoutNode& node : entry.List("nodes")) {
         Object* point = room->CreateChild("Ghost_" + roomId + "_Point" + std::to_string(++n));
