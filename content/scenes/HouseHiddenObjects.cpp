@@ -128,9 +128,9 @@ void AddHandAndBubble(ItemAskerController* asker, Vec3 hand, Vec3 bubbleAt, cons
     asker->bubbleItemSize = look.Float("bubbleItemSize", asker->bubbleItemSize);
 }
 
-// The room's staff character, holding the asked item in front of it and asking with a bubble
-// that shows the item too.
-CharacterItemAskerController* BuildAsker(Object* room, const std::string& roomId, const LayoutNode& entry, const LayoutNode& look) {
+// The room's staff character; unless `asks` is false it asks for the room's items, holding the
+// asked item in front of it and asking with a bubble that shows the item too.
+CharacterItemAskerController* BuildStaff(Object* room, const std::string& roomId, const LayoutNode& entry, const LayoutNode& look, bool asks) {
     Vec3 origin = room->transform.position();
     auto world = [origin](Vec2 local) { return Vec3{origin.x + local.x, origin.y + local.y, -0.2f}; };
     StaffCharacterDef def;
@@ -138,6 +138,7 @@ CharacterItemAskerController* BuildAsker(Object* room, const std::string& roomId
     def.position = world(entry.RequiredVec2("position", {0, -4.1f}));
     for (const LayoutNode& point : entry.List("wayPoints")) def.wayPoints.push_back(world(point.RequiredVec2("at", {0, -4.1f})));
     Object* staff = BuildStaffCharacter(*room, def);
+    if (!asks) return nullptr;
 
     auto* asker = staff->AddComponent<CharacterItemAskerController>();
     AddHandAndBubble(asker, look.Vec3("itemHolder", {-0.95f, 1.55f, -0.3f}), look.Vec3("bubble", {-1.7f, 4.3f, -0.4f}), look);
@@ -231,9 +232,10 @@ void BuildHouseHiddenObjects(engine::Scene& scene, Object* floors) {
             else
                 BuildPlace(room, placeName, {at.x, at.y, depth}, size, placeLook);
         }
-        ItemAskerController* asker = BuildAsker(room, id, entry.Child("staff"), staffLook);
         // A room with a ghost has the ghost ask for its items; its staff only idles.
-        if (entry.Child("ghost").IsObject()) asker = BuildGhost(room, id, entry.Child("ghost"), staffLook);
+        const bool ghost = entry.Child("ghost").IsObject();
+        ItemAskerController* asker = BuildStaff(room, id, entry.Child("staff"), staffLook, !ghost);
+        if (ghost) asker = BuildGhost(room, id, entry.Child("ghost"), staffLook);
         // Added last: the controller gathers the places built above when it is created.
         room->AddComponent<HiddenObjectRoomController>()->itemAsker = asker;
     }

@@ -10,11 +10,15 @@ ItemUIMediator::ItemUIMediator(mvc::Injector& injector, ItemUIView& v)
     : view(v), hiddenObjects(injector.Get<HiddenObjects>()), _dispatcher(injector.Get<mvc::Dispatcher>()) {}
 
 void ItemUIMediator::OnRegister() {
-    _onSearchStarted = _dispatcher.AddListener(EventId::HO_SEARCH_STARTED, [this] {
-        if (hiddenObjects.currentItem) view.ShowItem(hiddenObjects.currentItem->id);
-    });
-    _onItemFound = _dispatcher.AddListener(EventId::HO_ITEM_FOUND, [this] { view.ClaimCurrentItem(); });
+    _onSearchStarted = _dispatcher.AddListener(EventId::HO_SEARCH_STARTED, [this] { OnSearchStarted(); });
+    _onItemFound = _dispatcher.AddListener(EventId::HO_ITEM_FOUND, [this] { OnItemFound(); });
 }
+
+void ItemUIMediator::OnSearchStarted() {
+    if (hiddenObjects.currentItem) view.ShowItem(hiddenObjects.currentItem->id);
+}
+
+void ItemUIMediator::OnItemFound() { view.ClaimCurrentItem(); }
 
 void ItemUIMediator::OnRemove() {
     _onSearchStarted.Disconnect();

@@ -21,6 +21,10 @@ public:
 
     void OnRegister() override;
     void OnRemove() override;
+    // Shows the current item.
+    void OnSearchStarted();
+    // Clears the display.
+    void OnItemFound();
 
 private:
     mvc::Dispatcher& _dispatcher;

@@ -7,6 +7,9 @@
 #include <set>
 
 #include "engine/core/Object.h"
+#include "game/core/EventId.h"
+#include "mvc/Dispatcher.h"
+#include "mvc/Event.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/HiddenObjects.h"
 #include "engine/rig/Animation.h"
@@ -121,9 +124,18 @@ TEST_F(HouseSearchTest, ThePlaceIsArmedOnlyOnceTheAskerAsksAndTheTapFindsTheItem
     HiddenObjectLocation* place = CurrentPlace();
     ASSERT_NE(place, nullptr);
     const Item item = *objects().currentItem;
+    std::vector<std::string> events;
+    std::vector<engine::Connection> listening;
+    for (EventId id : {EventId::HO_SEARCH_STARTED, EventId::ROOM_HIGHLIGHT, EventId::HO_COLLECT_CURRENT_ITEM, EventId::HO_ITEM_FOUND})
+        listening.push_back(dispatcher().AddListener(id, [&events, id](const mvc::Event& e) {
+            const std::string* room = e.PayloadAs<std::string>();
+            events.push_back(EnumName(id) + (room ? " " + *room : std::string()));
+        }));
     EXPECT_FALSE(place->touchIsActive());
     EXPECT_EQ(Asker(item.roomId).state(), ItemAskerController::State::GetAttention);
     Ask();
+    // The room highlighted is the place's, which may be another than the asker's.
+    EXPECT_EQ(events, (std::vector<std::string>{"HO_SEARCH_STARTED", "ROOM_HIGHLIGHT " + place->roomId}));
     EXPECT_TRUE(place->touchIsActive());
     EXPECT_EQ(Asker(item.roomId).state(), ItemAskerController::State::AskForItem);
     for (auto& ref : view().locations)
@@ -132,6 +144,7 @@ TEST_F(HouseSearchTest, ThePlaceIsArmedOnlyOnceTheAskerAsksAndTheTapFindsTheItem
         }
     TapPlace(place);
     EXPECT_TRUE(log.Contains("[HouseMediator::CurrentItemFound] Item found id=" + item.id));
+    EXPECT_EQ(std::vector<std::string>(events.begin() + 2, events.end()), (std::vector<std::string>{"HO_COLLECT_CURRENT_ITEM", "HO_ITEM_FOUND"}));
     EXPECT_EQ(objects().itemHistory.back(), item.id);
     EXPECT_FALSE(place->touchIsActive());
     // The found item stays where it lay; the next asker calls.
