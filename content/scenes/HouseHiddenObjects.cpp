@@ -153,7 +153,9 @@ CharacterItemAskerController* BuildStaff(Object* room, const std::string& roomId
 // The room's ghost: it hovers over `position`, flies between its nodes and asks with a bubble.
 GhostItemAskerController* BuildGhost(Object* room, const std::string& roomId, const LayoutNode& entry, const LayoutNode& look) {
     Object* home = room->CreateChild("GhostHome_" + roomId);
-    home->transform.SetLocalPosition(Vec3(entry.RequiredVec2("position", {0, 0})) + Vec3{0, 0, -1.2f});
+    // Behind the hiding places and closets for taps (its picture is drawn over them), so that a
+    // ghost floating by never hides a place from the finger.
+    home->transform.SetLocalPosition(Vec3(entry.RequiredVec2("position", {0, 0})) + Vec3{0, 0, -0.3f});
     Object* ghost = home->CreateChild("Ghost_" + roomId);
     float scale = entry.Float("scale", 0.85f);
     Object* skeleton = ghost->CreateChild("Skeleton");

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/Object.h"
+#include "engine/physics/Physics2D.h"
 #include "game/core/EventId.h"
 #include "mvc/Dispatcher.h"
 #include "mvc/Event.h"
@@ -294,6 +295,25 @@ TEST_F(GhostTest, ATapWhileIdlingGigglesThenTheGhostFliesFromNodeToNode) {
         if (!ghost().flying()) stops.insert(std::round(ghost().object()->transform.position().x * 10) / 10);
     }
     EXPECT_GE(stops.size(), 2u) << "it reaches more than one node";
+}
+
+TEST_F(GhostTest, AGhostFloatingOverAPlaceLetsTheTapThroughToIt) {
+    engine::Object* o = engine::Object::Find("Place_nursery_1");
+    ASSERT_NE(o, nullptr);
+    auto* place = o->GetComponent<HiddenObjectLocation>();
+    engine::Vec3 at = o->transform.position();
+    ghost().OnClick();  // giggling, it stays where it is put, hovering over the place
+    engine::Object* body = ghost().object();
+    body->transform.SetPosition({at.x, body->transform.position().y, body->transform.position().z});
+    engine::Object* home = body->parent();
+    home->transform.SetPosition({home->transform.position().x, at.y - 1.0f, home->transform.position().z});
+    place->SetTouchActive(true);
+    runtime->StepFrames(1);  // the tap area joins the physics world
+    TapCollider(place->touchTrigger->Path());
+    EXPECT_TRUE(log.Contains("[HouseMediator::OnLocationTouched] Location touched id=" + std::to_string(place->id)));
+    bool over = false;
+    for (engine::Collider2D* c : engine::Physics2D::OverlapPointAll(engine::Vec2{at.x, at.y + 0.5f})) over = over || c->object() == body;
+    EXPECT_TRUE(over) << "the ghost floats over the place";
 }
 
 TEST_F(GhostTest, TheGhostAsksForThreePointEightSecondsBeforeTheSearchStarts) {
