@@ -131,8 +131,10 @@ void AddHandAndBubble(ItemAskerController* asker, Vec3 hand, Vec3 bubbleAt, cons
 // The room's staff character; unless `asks` is false it asks for the room's items, holding the
 // asked item in front of it and asking with a bubble that shows the item too.
 CharacterItemAskerController* BuildStaff(Object* room, const std::string& roomId, const LayoutNode& entry, const LayoutNode& look, bool asks) {
+    // For taps the character stands in front of the closets (z -0.5) and behind the hiding
+    // places' tap areas (z -0.9), so that a tap on its head never opens a cupboard behind it.
     Vec3 origin = room->transform.position();
-    auto world = [origin](Vec2 local) { return Vec3{origin.x + local.x, origin.y + local.y, -0.2f}; };
+    auto world = [origin](Vec2 local) { return Vec3{origin.x + local.x, origin.y + local.y, -0.7f}; };
     StaffCharacterDef def;
     def.roomId = roomId;
     def.position = world(entry.RequiredVec2("position", {0, -4.1f}));

@@ -24,6 +24,7 @@
 #include "game/hiddenobjects/HiddenObjectMediator.h"
 #include "game/hiddenobjects/HiddenObjectView.h"
 #include "game/hiddenobjects/ItemUIView.h"
+#include "game/house/IdleCharacterController.h"
 
 namespace {
 
@@ -228,6 +229,26 @@ TEST_F(HouseSearchTest, AnOpenClosetStaysOpenWhileItsPlaceIsArmed) {
     EXPECT_EQ(closet->state(), State::Active);
     EXPECT_TRUE(log.Contains("Requested to play ClosetDoorClose"));
     EXPECT_FALSE(inside->object()->activeInHierarchy());
+}
+
+TEST_F(HouseSearchTest, ATapOnAStaffHeadUnderACupboardReachesTheStaffNotTheCupboard) {
+    engine::Object* closetObject = engine::Object::Find("Closet_kitchen_2");
+    engine::Object* staff = engine::Object::Find("Staff_kitchen");
+    ASSERT_NE(closetObject, nullptr);
+    ASSERT_NE(staff, nullptr);
+    auto* closet = closetObject->GetComponent<HiddenObjectLocationContainer>();
+    // The staff stops under the cupboard; its head reaches the cupboard's bottom.
+    staff->GetComponent<IdleCharacterController>()->StopIdleAnimation(true);
+    engine::Vec2 bottom = closetObject->GetComponent<engine::Collider2D>()->bounds().min;
+    engine::Vec3 at = closetObject->transform.position();
+    staff->transform.SetPosition({at.x, bottom.y - 2.5f, staff->transform.position().z});
+    Seconds(0.1);
+    engine::Vec2 p = ScreenOf({at.x, bottom.y + 0.1f});
+    input->InjectTouchDown(1, p);
+    runtime->StepFrames(1);
+    input->InjectTouchUp(1, p);
+    runtime->StepFrames(1);
+    EXPECT_EQ(closet->state(), HiddenObjectLocationContainer::State::Active);
 }
 
 TEST_F(HouseSearchTest, TheItemDisplayGrowsThreeSecondsAfterTheSearchStartsAndAFindClearsIt) {
