@@ -59,6 +59,8 @@ protected:
 };
 
 TEST_F(HouseSearchTest, FiveFindsAreBookedSavedAndFollowedByTheNextAsker) {
+    // A script that no longer finds its items was written for other draws or another layout:
+    // tools/scripts/make_house_search.py rewrites it.
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(CountOf(run.output, "[HouseMediator::CurrentItemFound] Item found id="), 5u);
     EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;

@@ -6,8 +6,10 @@ each round plays the script so far, reads the current item, its place and its as
 models the game dumps, and appends the taps of the next find (zoom to the asker's room, tap the
 asker, zoom to the place's room, open the closet, tap the place).
 
-Usage: tools/scripts/make_house_search.py BUILD/app/rescue-hospital   (rerun when the house's
-layout, the item set draws or the seed of the test change)."""
+Usage: tools/scripts/make_house_search.py BUILD/app/rescue-hospital [--after-find LINE ...]
+Rerun it when the house's layout, the random draws or the seed of the test change. Each
+--after-find LINE is a script line played after every find, before the models are read (to
+close what a find opens, say "tap SomeCloseButton" and "wait 1")."""
 
 import json
 import os
@@ -63,7 +65,7 @@ def layout_place(name):
     raise KeyError(name)
 
 
-def main(game):
+def main(game, after_find):
     game = os.path.abspath(game)
     with tempfile.TemporaryDirectory() as work:
         os.makedirs(os.path.join(work, "prefs"))
@@ -104,8 +106,9 @@ def main(game):
             if place["closet"] and not (n == 1 and place["closet"]):
                 steps += [f"tap {place['closet']}", "wait 0.4"]
             steps += [f"tap {place['touch']}", "wait 0.8",
-                      f"expect-log [HouseMediator::CurrentItemFound] Item found id={item['id']}",
-                      f"dump-models search_models_{n}.json"]
+                      f"expect-log [HouseMediator::CurrentItemFound] Item found id={item['id']}"]
+            steps += after_find
+            steps += [f"dump-models search_models_{n}.json"]
             zoomed = True
             script += "\n".join(steps) + "\n"
         script += "dump-prefs search_prefs.json\ndump-tree search_tree_end.txt\n"
@@ -116,6 +119,14 @@ def main(game):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    args = sys.argv[1:]
+    if not args or args[0].startswith("-"):
         sys.exit(__doc__)
-    main(sys.argv[1])
+    extra = []
+    rest = args[1:]
+    while rest:
+        if rest[0] != "--after-find" or len(rest) < 2:
+            sys.exit(__doc__)
+        extra.append(rest[1])
+        rest = rest[2:]
+    main(args[0], extra)
