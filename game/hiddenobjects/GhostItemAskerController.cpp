@@ -115,6 +115,9 @@ void GhostItemAskerController::Clear() {
 void GhostItemAskerController::OnDestroy() {
     _hoverSequence.Kill(false);
     _movementTween.Kill(false);
+    // Leaving the house while the ghost asks must not leave its voice looping.
+    if (_state == State::AskForItem)
+        if (AudioService* audio = mvc::FindInContext<AudioService>()) audio->StopLoop(AudioId::StaffAskForItem);
 }
 
 std::string GhostItemAskerController::DebugText() const {
