@@ -99,14 +99,16 @@ struct HouseSearchTest : HouseFixture {
 
 TEST_F(HouseSearchTest, EveryRoomHasSixPlacesOrMoreOfMixedSizesAndTheSetIsHidden) {
     std::map<std::string, std::set<Size>> sizes;
-    std::map<std::string, int> count;
+    std::map<std::string, int> count, closets;
     for (auto& ref : view().locations) {
         sizes[ref->roomId].insert(ref->size);
         ++count[ref->roomId];
+        if (ref->object()->parent()->GetComponent<HiddenObjectLocationContainer>()) ++closets[ref->roomId];
     }
     EXPECT_EQ(view().idRoomMap.size(), 12u);
     for (const auto& [room, n] : count) {
         EXPECT_GE(n, 6) << room;
+        EXPECT_GE(closets[room], 1) << room << " has a cupboard to open";
         EXPECT_EQ(sizes[room], (std::set<Size>{Size::Small, Size::Medium, Size::Large})) << room;
     }
     // Every item of the set lies in a place of its size or larger, in any room.
