@@ -51,6 +51,8 @@ const Entry ENTRIES[] = {
     // The station's bell when an alarm starts.
     {AudioId::StationAlert, "station_alert", 0.8f},
     {AudioId::KidsCheer, "kids_cheer", 0.7f},
+    {AudioId::StaffGettingAttention, "staff_getting_attention", 0.8f},
+    {AudioId::StaffAskForItem, "staff_ask_for_item", 0.7f},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "content/layout/SceneLayout.h"
 #include "content/prefabs/DecorationLayout.h"
 #include "content/scenes/HouseAlarm.h"
+#include "content/scenes/HouseHiddenObjects.h"
 #include "content/ui/UiParts.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
@@ -443,6 +444,7 @@ void BuildHouse(engine::Scene& scene) {
     BuildVehicles(root, layout, rooms, house, depth);
     BuildButtons(scene, layout, house, controller);
     BuildHouseAlarm(scene);
+    BuildHouseHiddenObjects(scene, floorsObject);
 }
 
 }  // namespace

@@ -386,7 +386,48 @@ SONGS = {
 }
 
 
+# --- the search: the askers' voice and the find
+
+def voice(b, start, length, f0, f1, volume=0.3):
+    # a hummed syllable: a soft fundamental with a warm second and third partial, a little vibrato
+    env = {"attack": 0.04, "decay": 0.08, "sustain": 0.8, "release": 0.08}
+    add_tone(b, start, length, f0, "soft", volume, env, freq_end=f1, vibrato=0.05)
+    add_tone(b, start, length, f0 * 2, "sine", volume * 0.35, env, freq_end=f1 * 2, vibrato=0.05)
+    add_tone(b, start, length, f0 * 3, "sine", volume * 0.12, env, freq_end=f1 * 3, vibrato=0.05)
+
+
+def staff_getting_attention():
+    # "yoo-hoo!": a low call and a higher, rising one, like a friendly wave in sound
+    b = buffer(0.9)
+    voice(b, 0.0, 0.26, 392, 370, 0.32)
+    voice(b, 0.3, 0.45, 523, 660, 0.34)
+    return b
+
+
+def staff_ask_for_item():
+    # a questioning hum that loops while the staff asks: "hm-hm? hm-hmm?" and a short breath
+    b = buffer(2.0)
+    voice(b, 0.05, 0.2, 330, 349, 0.3)
+    voice(b, 0.3, 0.32, 392, 494, 0.3)
+    voice(b, 0.9, 0.2, 349, 370, 0.28)
+    voice(b, 1.15, 0.45, 440, 587, 0.3)
+    return b
+
+
+def item_found():
+    # a sparkle: a quick run up a major chord on bells with a shimmer on top
+    b = buffer(1.1)
+    for i, note in enumerate([72, 76, 79, 84]):
+        add_tone(b, i * 0.07, 0.5, midi_hz(note), "bell", 0.24, {"attack": 0.002, "decay": 0.35, "sustain": 0.1, "release": 0.3})
+    add_tone(b, 0.28, 0.6, midi_hz(91), "sine", 0.1, {"attack": 0.01, "decay": 0.4, "sustain": 0.1, "release": 0.3}, vibrato=0.02)
+    add_noise(b, 0.25, 0.5, 0.05, decay=6.0, lowpass=0.9, seed=24)
+    return b
+
+
 EFFECTS = {
+    "staff_getting_attention": staff_getting_attention,
+    "staff_ask_for_item": staff_ask_for_item,
+    "item_found": item_found,
     "staff_tickle": staff_tickle,
     "closet_door_open": closet_door_open,
     "closet_door_close": closet_door_close,
