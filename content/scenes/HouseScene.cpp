@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -197,9 +198,10 @@ Room BuildRoom(Object* floors, const LayoutNode& entry, const LayoutNode& layout
     return room;
 }
 
-void BuildBuilding(Object* house, const LayoutNode& layout) {
+void BuildBuilding(Object* house, const LayoutNode& layout, const std::set<std::string>& only) {
     Object* building = house->CreateChild("Building");
     for (const LayoutNode& piece : layout.List("building")) {
+        if (!only.empty() && !only.count(piece.RequiredString("name", "Piece"))) continue;
         Object* o = building->CreateChild(piece.RequiredString("name", "Piece"));
         o->transform.SetLocalPosition(piece.Vec3("position", {0, 0, 0}));
         Picture(o, piece.RequiredString("picture", ""), piece.String("layer", "Default"), piece.Int("order", 0));
@@ -295,16 +297,21 @@ void BuildRadio(const LayoutNode& radio, const std::map<std::string, Room>& room
 }
 
 // The vehicles of the house, each parked in its room's content, and their nodes and way points.
-void BuildVehicles(Object* houseRoot, const LayoutNode& layout, const std::map<std::string, Room>& rooms, HouseView* house, float depth) {
+void BuildVehicles(Object* houseRoot, const LayoutNode& layout, const std::map<std::string, Room>& rooms, HouseView* house, float depth,
+                   const HouseBuildOptions& options) {
     for (const LayoutNode& entry : layout.List("vehicles")) {
         std::string idName = entry.RequiredString("id", "None");
         MissionVehicleId id;
         if (!ReadId(entry, idName, id)) continue;
-        auto it = rooms.find(entry.RequiredString("room", ""));
-        if (it == rooms.end()) continue;
         std::string name = entry.String("name", idName);
+        if (!options.vehicles.empty() && !options.vehicles.count(name)) continue;
+        auto parked = options.parking.find(name);
+        std::string roomId = parked != options.parking.end() ? parked->second.room : entry.RequiredString("room", "");
+        auto it = rooms.find(roomId);
+        if (it == rooms.end()) continue;
+        Vec2 position = parked != options.parking.end() ? Vec2{parked->second.x, parked->second.y} : entry.RequiredVec2("position", {0, 0});
         Object* vehicle = it->second.content->CreateChild(name);
-        vehicle->transform.SetLocalPosition(Vec3(entry.RequiredVec2("position", {0, 0})) + Vec3{0, 0, -0.5f});
+        vehicle->transform.SetLocalPosition(Vec3(position) + Vec3{0, 0, -0.5f});
         Picture(vehicle, entry.RequiredString("picture", ""), "Characters", 1)->flipX = entry.Bool("flipX", false);
 
         LayoutNode zoom = entry.Child("zoomInNode");
@@ -374,13 +381,18 @@ void BuildButtons(engine::Scene& scene, const LayoutNode& layout, HouseView* hou
     view->zoomOutButton = zoomOut;
 }
 
-void BuildHouse(engine::Scene& scene) {
+}  // namespace
+
+HouseBuilt BuildHouseFromLayout(engine::Scene& scene, const HouseBuildOptions& options) {
     SceneLayout layoutFile = SceneLayout::Load(SceneNames::HOUSE);
     LayoutNode layout = layoutFile.Root();
+    HouseBuilt built;
 
     Object* root = scene.CreateRoot("House");
+    built.root = root;
     root->AddComponent<CheckFramework>();
-    auto* house = root->AddComponent<HouseView>();
+    HouseView* house = options.makeHouseView ? options.makeHouseView(root) : root->AddComponent<HouseView>();
+    built.view = house;
 
     LayoutNode cameraLayout = layout.Child("camera");
     float depth = cameraLayout.Float("depth", -10);
@@ -393,15 +405,18 @@ void BuildHouse(engine::Scene& scene) {
     controller->mainCamera = camera;
     controller->dragThresholdDistance = layout.Float("dragThresholdDistance", controller->dragThresholdDistance);
     controller->speedDampeningTime = layout.Float("speedDampeningTime", controller->speedDampeningTime);
-    controller->cameraYMin = layout.RequiredFloat("cameraYMin", 0);
-    controller->cameraYMax = layout.RequiredFloat("cameraYMax", 0);
+    controller->cameraYMin = options.overrideCamera ? options.cameraYMin : layout.RequiredFloat("cameraYMin", 0);
+    controller->cameraYMax = options.overrideCamera ? options.cameraYMax : layout.RequiredFloat("cameraYMax", 0);
+    built.controller = controller;
     auto* swipe = cameraObject->AddComponent<SwipeControllerHouse>();
     swipe->cameraController = controller;
     swipe->cameraPanDuration = layout.Float("cameraPanDuration", swipe->cameraPanDuration);
     house->cameraController = controller;
 
     LayoutNode overview = layout.Child("overview");
-    CameraNode* overviewNode = AddNode(root, "OverviewNode", overview.RequiredVec2("position", {0, 0}), overview.RequiredFloat("size", 5.4f), depth);
+    CameraNode* overviewNode = options.overrideCamera
+                                   ? AddNode(root, "OverviewNode", Vec3{options.overviewX, options.overviewY, 0}, options.overviewSize, depth)
+                                   : AddNode(root, "OverviewNode", overview.RequiredVec2("position", {0, 0}), overview.RequiredFloat("size", 5.4f), depth);
     controller->overviewNode = overviewNode;
     controller->startingNode = overviewNode;
 
@@ -416,15 +431,19 @@ void BuildHouse(engine::Scene& scene) {
 
     BuildSkies(root, layout, camera);
     BuildSkyMovers(root, layout);
-    BuildBuilding(root, layout);
+    BuildBuilding(root, layout, options.buildingPieces);
 
     Object* floorsObject = root->CreateChild("Floors");
     auto* floors = floorsObject->AddComponent<DynamicFloorsView>();
     std::map<std::string, Room> rooms;
     for (const LayoutNode& entry : layout.List("rooms")) {
+        if (!options.rooms.empty() && !options.rooms.count(entry.RequiredString("id", "room"))) continue;
         Room room = BuildRoom(floorsObject, entry, layout, controller, depth);
         rooms[room.id->id] = room;
+        built.roomNodes[room.id->id] = room.node;
+        built.roomRoots[room.id->id] = room.root;
     }
+    auto taken = [&options](const std::string& id) { return options.rooms.empty() || options.rooms.count(id) > 0; };
     auto roomRef = [&rooms, &layoutFile](const std::string& id, const std::string& where) -> engine::Ref<RoomId> {
         auto it = rooms.find(id);
         if (it != rooms.end()) return it->second.id;
@@ -433,22 +452,27 @@ void BuildHouse(engine::Scene& scene) {
     };
     for (const LayoutNode& column : layout.List("columns")) {
         DynamicFloorsView::RoomsColumn c;
-        c.start = roomRef(column.RequiredString("start", ""), column.path() + ".start");
-        for (const std::string& id : column.Strings("stack")) c.stack.push_back(roomRef(id, column.path() + ".stack"));
+        std::string start = column.RequiredString("start", "");
+        if (!taken(start)) continue;
+        c.start = roomRef(start, column.path() + ".start");
+        for (const std::string& id : column.Strings("stack"))
+            if (taken(id)) c.stack.push_back(roomRef(id, column.path() + ".stack"));
         floors->columns.push_back(std::move(c));
     }
-    for (const std::string& id : layout.Strings("preventHiding")) floors->preventHiding.push_back(roomRef(id, "preventHiding"));
+    for (const std::string& id : layout.Strings("preventHiding"))
+        if (taken(id)) floors->preventHiding.push_back(roomRef(id, "preventHiding"));
 
     BuildRadio(layout.Child("radio"), rooms, house);
     BuildDecorations(layout, rooms);
-    BuildVehicles(root, layout, rooms, house, depth);
+    BuildVehicles(root, layout, rooms, house, depth, options);
     BuildButtons(scene, layout, house, controller);
-    BuildHouseAlarm(scene);
-    BuildHouseHiddenObjects(scene, floorsObject);
+    BuildHouseAlarm(scene, options.alarmCarriers);
+    BuildHouseHiddenObjects(scene, floorsObject, options.makeHiddenObjectView, !options.rooms.empty());
+    return built;
 }
 
-}  // namespace
-
-void RegisterHouseScene() { engine::SceneRegistry::Register(SceneNames::HOUSE, BuildHouse); }
+void RegisterHouseScene() {
+    engine::SceneRegistry::Register(SceneNames::HOUSE, [](engine::Scene& scene) { BuildHouseFromLayout(scene, {}); });
+}
 
 }  // namespace content
