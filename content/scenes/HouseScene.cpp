@@ -20,6 +20,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "game/core/AspectRatioWidthScaler.h"
 #include "game/core/CheckFramework.h"
 #include "game/core/EnumExtensions.h"
@@ -40,6 +41,7 @@
 #include "game/house/SkyMoverView.h"
 #include "game/house/SwipeControllerHouse.h"
 #include "game/house/TouchableCameraNode.h"
+#include "game/house/TutorialZoomOutButtonView.h"
 #include "game/ui/FadeableCanvasGroup.h"
 #include "game/ui/TouchFollower.h"
 #include "game/ui/TouchTrigger.h"
@@ -110,6 +112,17 @@ public:
         engine::Tweens::ScaleX(object(), 0.55f, 0.45f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
     }
     const char* TypeName() const override { return "RotorIdle"; }
+};
+
+// Nudges the zoom-out hint's hand up towards the button and back, again and again.
+class ZoomOutHintNudge : public engine::Component {
+public:
+    void OnEnable() override {
+        engine::Tweens::Kill(object());
+        Vec3 p = transform().localPosition();
+        engine::Tweens::LocalMoveY(object(), p.y + 0.18f, 0.45f).SetEase(engine::Ease::InOutQuad).SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    const char* TypeName() const override { return "ZoomOutHintNudge"; }
 };
 
 uint32_t Rgb(engine::Color c) {
@@ -361,7 +374,20 @@ FadeableCanvasGroup* CornerButton(Object* canvas, const std::string& name, const
     return group;
 }
 
-void BuildButtons(engine::Scene& scene, const LayoutNode& layout, HouseView* house, CameraControllerHouseView* controller) {
+// The hand under the zoom-out button, pointing up at it and nudging it now and then.
+void BuildZoomOutHint(Object* canvas, FadeableCanvasGroup* zoomOut, const LayoutNode& look) {
+    Object* button = zoomOut->object();
+    // On the canvas, which is active from the start, so that its mediator comes with the scene.
+    auto* view = canvas->AddComponent<TutorialZoomOutButtonView>();
+    Object* hint = UiRect(button, "ZoomOutHint", look.Vec2("anchor", {0.5f, 0}), look.Vec2("pivot", {0.5f, 1}), look.Vec2("at", {30, 10}),
+                          look.Vec2("size", {126, 182}));
+    UiPicture(hint, look.String("picture", "tutorial/hand_up"))->raycastTarget = false;
+    hint->AddComponent<ZoomOutHintNudge>();
+    hint->SetActive(false);
+    view->hintContainer = hint;
+}
+
+void BuildButtons(engine::Scene& scene, const LayoutNode& layout, HouseView* house, CameraControllerHouseView* controller, bool zoomOutHint) {
     Object* canvas = scene.CreateRoot("HouseCanvas");
     canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
     auto* view = canvas->AddComponent<HouseButtonsUIView>();
@@ -379,6 +405,7 @@ void BuildButtons(engine::Scene& scene, const LayoutNode& layout, HouseView* hou
     zoomOut->object()->GetComponent<engine::CanvasGroup>()->alpha = 0;
     zoomOut->object()->SetActive(false);
     view->zoomOutButton = zoomOut;
+    if (zoomOutHint) BuildZoomOutHint(canvas, zoomOut, buttons.Child("zoomOutHint"));
 }
 
 }  // namespace
@@ -465,7 +492,7 @@ HouseBuilt BuildHouseFromLayout(engine::Scene& scene, const HouseBuildOptions& o
     BuildRadio(layout.Child("radio"), rooms, house);
     BuildDecorations(layout, rooms);
     BuildVehicles(root, layout, rooms, house, depth, options);
-    BuildButtons(scene, layout, house, controller);
+    BuildButtons(scene, layout, house, controller, options.zoomOutHint);
     BuildHouseAlarm(scene, options.alarmCarriers);
     BuildHouseHiddenObjects(scene, floorsObject, options.makeHiddenObjectView, !options.rooms.empty());
     return built;

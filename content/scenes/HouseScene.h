@@ -36,6 +36,8 @@ struct HouseBuildOptions {
     // Adds the scene's house view (a HouseView by default) and its hidden-object view.
     std::function<HouseView*(engine::Object*)> makeHouseView;
     std::function<HiddenObjectView*(engine::Object*)> makeHiddenObjectView;
+    // The hint at the zoom-out button of the player's first zoom-in.
+    bool zoomOutHint = true;
     // Alarm points moved to another object (by vehicle name).
     std::map<std::string, std::string> alarmCarriers;
 };

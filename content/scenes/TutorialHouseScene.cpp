@@ -106,6 +106,7 @@ void BuildTutorialHouse(engine::Scene& scene) {
     std::string ambulanceRoom = ambulance.RequiredString("room", "reception");
     Vec2 parked = ambulance.RequiredVec2("position", {-16, -3.6f});
     options.vehicles = {"Ambulance"};
+    options.zoomOutHint = false;
     options.parking["Ambulance"] = {ambulanceRoom, parked.x, parked.y};
     options.alarmCarriers["Truck"] = "Floors/" + ambulanceRoom + "/Content/Ambulance";
     LayoutNode overview = layout.Child("overview");

@@ -39,6 +39,13 @@ def hand():
     return svg(180, 260, b, d.text())
 
 
+def hand_up():
+    """180 x 260: the pointing hand turned over, its fingertip at the top centre."""
+    body = hand()
+    inner = body[body.index(">") + 1:body.rindex("</svg>")]
+    return svg(180, 260, '<g transform="matrix(1 0 0 -1 0 260)">' + inner + "</g>")
+
+
 def tap_ring():
     """200 x 200: a white ring with a yellow rim, opened where the finger taps."""
     b = circ(100, 100, 84, "none", sw=14, stroke=YELLOW_DARK)
@@ -67,6 +74,7 @@ def alert_ring():
 
 def main():
     write("tutorial/hand.svg", hand())
+    write("tutorial/hand_up.svg", hand_up())
     write("tutorial/tap_ring.svg", tap_ring())
     write("tutorial/swipe_trail.svg", swipe_trail())
     write("tutorial/alert_ring.svg", alert_ring())
