@@ -114,10 +114,23 @@ TEST_F(TutorialHouseScriptTest, AFreshPlayerLearnsTheSearchAndLeavesForTheFirstM
     std::vector<std::string> markers = user["progressMarker"];
     EXPECT_NE(std::find(markers.begin(), markers.end(), "tuth0f"), markers.end());
 
-    // The next play, after a restart, goes into the normal house.
-    auto next = Run("tutorial_next_play.txt");
-    ASSERT_EQ(next.status, 0) << next.output;
-    EXPECT_EQ(ReadJson(dir / "next_play_models.json")["House"]["state"], "HiddenObject");
+    EXPECT_NE(std::find(markers.begin(), markers.end(), "tutm0h"), markers.end());
+    EXPECT_FALSE(Active(ReadText(dir / "tutorial_tree_mission.txt"), "MissionCanvas/MissionHomeButton"));
+
+    // The next play, after a restart, goes into the normal house; the zoom-out hint comes at the
+    // first zoom-in ever only, and every later mission has its home button.
+    for (bool firstZoom : {true, false}) {
+        SCOPED_TRACE(firstZoom ? "first zoom-in" : "after a restart");
+        auto next = Run("tutorial_next_play.txt");
+        ASSERT_EQ(next.status, 0) << next.output;
+        EXPECT_EQ(ReadJson(dir / "next_play_models.json")["House"]["state"], "HiddenObject");
+        std::string zoomed = ReadText(dir / "next_play_zoomed.txt");
+        EXPECT_EQ(Active(zoomed, "HouseCanvas/ZoomOutButton/ZoomOutHint"), firstZoom) << zoomed;
+        EXPECT_TRUE(Active(zoomed, "HouseCanvas/ZoomOutButton"));
+        EXPECT_TRUE(Active(ReadText(dir / "next_play_mission.txt"), "MissionCanvas/MissionHomeButton"));
+    }
+    std::string stored = ReadJson(dir / "prefs" / "preferences.json")["BRX_user_state"];
+    EXPECT_NE(stored.find("\"tutz0f\""), std::string::npos) << stored;
 }
 
 TEST_F(TutorialHouseScriptTest, LeavingByTheHomeButtonKeepsTheTutorialForTheNextPlay) {
