@@ -226,6 +226,51 @@ def helicopter_take_off():
     return b
 
 
+def truck_accelerate():
+    # the engine starting: a starter's chatter, then the motor catching and revving once
+    b = buffer(1.6)
+    for k in range(6):
+        add_noise(b, k * 0.07, 0.05, 0.25, decay=40.0, lowpass=0.15, seed=60 + k)
+        add_tone(b, k * 0.07, 0.05, 70, "square", 0.1, {"attack": 0.002, "decay": 0.03, "sustain": 0.0, "release": 0.01})
+    add_tone(b, 0.45, 1.1, 55, "square", 0.16, {"attack": 0.02, "decay": 0.2, "sustain": 0.7, "release": 0.3}, freq_end=95, vibrato=0.04)
+    add_tone(b, 0.45, 1.1, 110, "triangle", 0.12, {"attack": 0.02, "decay": 0.2, "sustain": 0.6, "release": 0.3}, freq_end=190)
+    add_noise(b, 0.45, 1.1, 0.06, decay=2.0, lowpass=0.08, seed=67)
+    return b
+
+
+def truck_driving():
+    # driving off: the motor climbing through two gears with the tyres rolling
+    b = buffer(2.4)
+    add_tone(b, 0.0, 1.2, 70, "square", 0.14, {"attack": 0.05, "decay": 0.1, "sustain": 0.8, "release": 0.1}, freq_end=130, vibrato=0.03)
+    add_tone(b, 1.1, 1.3, 90, "square", 0.13, {"attack": 0.05, "decay": 0.1, "sustain": 0.8, "release": 0.5}, freq_end=150, vibrato=0.03)
+    add_tone(b, 0.0, 2.4, 140, "triangle", 0.08, {"attack": 0.1, "decay": 0.2, "sustain": 0.8, "release": 0.5}, freq_end=260)
+    add_noise(b, 0.0, 2.4, 0.08, decay=0.5, lowpass=0.05, seed=70)
+    return b
+
+
+def helicopter_accelerate():
+    # the rotor at full speed lifting off: fast whops over a high turbine
+    b = buffer(2.0)
+    t, k = 0.0, 0
+    while t < 1.9:
+        add_noise(b, t, 0.06, 0.3, decay=30.0, lowpass=0.12, seed=80 + k)
+        add_tone(b, t, 0.05, 80, "sine", 0.2, {"attack": 0.003, "decay": 0.04, "sustain": 0.0, "release": 0.02}, freq_end=55)
+        t += 0.065
+        k += 1
+    add_tone(b, 0.0, 2.0, 900, "soft", 0.07, {"attack": 0.1, "decay": 0.2, "sustain": 0.9, "release": 0.6}, freq_end=1100)
+    return b
+
+
+def boat_drive_fast():
+    # the boat's outboard motor opening up, with water splashing under the hull
+    b = buffer(2.6)
+    add_tone(b, 0.0, 2.6, 95, "pulse", 0.13, {"attack": 0.15, "decay": 0.2, "sustain": 0.85, "release": 0.6}, freq_end=170, vibrato=0.05)
+    add_tone(b, 0.0, 2.6, 190, "triangle", 0.07, {"attack": 0.15, "decay": 0.2, "sustain": 0.8, "release": 0.6}, freq_end=330)
+    for k in range(9):
+        add_noise(b, 0.2 + k * 0.26, 0.22, 0.12, decay=9.0, lowpass=0.3, seed=90 + k)
+    return b
+
+
 # --- music: three house tracks, a mission track and a mini-game track (whole bars, seamless)
 
 C, D, E, F, G, A = 60, 62, 64, 65, 67, 69
@@ -280,6 +325,10 @@ EFFECTS = {
     "ui_collection_complete": collection_complete,
     "change_radio_station": change_radio_station,
     "helicopter_take_off": helicopter_take_off,
+    "truck_accelerate": truck_accelerate,
+    "truck_driving": truck_driving,
+    "helicopter_accelerate": helicopter_accelerate,
+    "boat_drive_fast": boat_drive_fast,
 }
 
 
