@@ -114,7 +114,7 @@ TEST_F(HouseFixture, HomeButtonOrBackKeyLeavesForHomeOnce) {
 
 TEST_F(HouseFixture, AcceptedAlarmSendsTheVehicleOutAndLeavesForItsMission) {
     struct Case { MissionVehicleId vehicle; const char* zoomNode; double reportAfter; };
-    for (const Case& c : {Case{MissionVehicleId::Truck, "AmbulanceZoomInNode", 4.0}, Case{MissionVehicleId::Helicopter, "HelicopterZoomInNode", 5.5}}) {
+    for (const Case& c : {Case{MissionVehicleId::Truck, "Vehicle_TruckZoomInNode", 4.0}, Case{MissionVehicleId::Helicopter, "Vehicle_HelicopterZoomInNode", 5.5}}) {
         SCOPED_TRACE(EnumName(c.vehicle));
         EnterHouse();
         ASSERT_FALSE(HasFatalFailure());
