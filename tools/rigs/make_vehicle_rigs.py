@@ -16,7 +16,6 @@ exactly like the parked pictures) and the rigs under data/rigs/.
 
 Usage: tools/rigs/make_vehicle_rigs.py"""
 
-import json
 import sys
 from pathlib import Path
 
@@ -27,15 +26,11 @@ sys.path.insert(0, str(HERE.parent / "art"))
 import rigbuild  # noqa: E402
 import make_house_art as art  # noqa: E402
 from house_shapes import INK, WHITE, circ, ell, ln, mix, pth, rect, shadow, shine  # noqa: E402
+from make_front_art import svg  # noqa: E402
 
 OUT = ROOT / "data" / "art" / "house" / "vehicles"
 SKY, SKY_DARK, GLASS, FOAM = "#7ec8f5", "#5aaee0", "#b9e3ff", "#eaf7ff"
 SKIN, HAIR, CAP = "#f2c49b", "#6b4a3a", "#ff6f61"
-
-
-def svg(w, h, body, defs=""):
-    d = f"<defs>{defs}</defs>" if defs else ""
-    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">{d}{body}</svg>'
 
 
 def crop(x, y, body):
@@ -45,7 +40,7 @@ def crop(x, y, body):
 
 def write(name, text):
     OUT.mkdir(parents=True, exist_ok=True)
-    (OUT / f"{name}.svg").write_text(text + "\n")
+    (OUT / f"{name}.svg").write_text(text)
 
 
 def glow(name, w, h, colour):
@@ -288,16 +283,7 @@ def main():
     truck_parts()
     heli_parts()
     boat_parts()
-    for desc in (truck_rig(), heli_rig(), boat_rig()):
-        try:
-            rig = rigbuild.build(desc, ROOT)
-        except rigbuild.RigBuildError as e:
-            print(f"make_vehicle_rigs: {desc['name']}: {e}", file=sys.stderr)
-            return 1
-        out = ROOT / "data" / "rigs" / f"{desc['name']}.json"
-        out.write_text(json.dumps(rig, indent=1) + "\n")
-        print(f"wrote {out.relative_to(ROOT)}")
-    return 0
+    return rigbuild.write_rigs((truck_rig(), heli_rig(), boat_rig()), ROOT, "make_vehicle_rigs")
 
 
 if __name__ == "__main__":
