@@ -2,6 +2,7 @@
 
 #include "content/prefabs/AudioLibraryPrefab.h"
 #include "content/prefabs/CollectionItemPrefab.h"
+#include "content/prefabs/FinishedMissionPrefab.h"
 #include "content/prefabs/GateCanvasPrefab.h"
 #include "content/prefabs/ItemPrefabs.h"
 #include "content/prefabs/StaffCharacterPrefab.h"
@@ -10,6 +11,8 @@
 #include "content/scenes/HouseScene.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/IntroScene.h"
+#include "content/scenes/MissionEndScene.h"
+#include "content/scenes/MissionScenes.h"
 #include "content/scenes/PersistentUIScene.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "content/scenes/StaffCharactersScene.h"
@@ -26,10 +29,13 @@ void RegisterContent() {
     RegisterHomeScene();
     RegisterHouseScene();
     RegisterIntroScene();
+    RegisterMissionScenes();
     RegisterShowcaseScene();
     RegisterCharacterSkeletons();
     RegisterStaffCharactersScene();
     RegisterDecorationsScene();
+    RegisterFinishedMission();
+    RegisterMissionEndScene();
 }
 
 }  // namespace content

@@ -30,8 +30,12 @@ const Entry ENTRIES[] = {
     {AudioId::UITransitionOut, "ui_transition_out", 0.7f},
     {AudioId::ChangeRadioStation, "change_radio_station", 0.8f},
     {AudioId::HelicopterTakeOff, "helicopter_take_off", 0.8f},
-    {AudioId::HelicopterAccelerate, "helicopter_accelerate", 0.7f},
-    {AudioId::TruckAccelerate, "truck_accelerate", 0.7f},
+    {AudioId::TruckAccelerate, "truck_accelerate", 0.8f},
+    {AudioId::TruckAlarm, "truck_alarm", 0.45f},
+    {AudioId::TruckAlarmEU, "truck_alarm_eu", 0.45f},
+    {AudioId::HelicopterAccelerate, "helicopter_accelerate", 0.6f},
+    {AudioId::HelicopterAlarm, "helicopter_alarm", 0.45f},
+    {AudioId::HelicopterAlarmEU, "helicopter_alarm_eu", 0.45f},
     {AudioId::TruckDriving, "truck_driving", 0.7f},
     {AudioId::BoatDriveFast, "boat_drive_fast", 0.7f},
     {AudioId::StaffTickle, "staff_tickle", 0.8f},
@@ -46,6 +50,11 @@ const Entry ENTRIES[] = {
     {AudioId::TruckTrunkDoorClose, "truck_trunk_door_close", 0.7f},
     {AudioId::TruckAlarmSilly, "truck_alarm_silly", 0.5f},
     {AudioId::PrankTriggerRubberDuck, "prank_trigger_rubber_duck", 0.8f},
+    // The station's bell when an alarm starts.
+    {AudioId::StationAlert, "station_alert", 0.8f},
+    {AudioId::KidsCheer, "kids_cheer", 0.7f},
+    {AudioId::StaffGettingAttention, "staff_getting_attention", 0.8f},
+    {AudioId::StaffAskForItem, "staff_ask_for_item", 0.7f},
 };
 
 }  // namespace

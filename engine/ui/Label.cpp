@@ -37,7 +37,7 @@ SDL_Surface* RenderText(TTF_Font* font, const std::string& text, SDL_Color colou
 
 void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
     RectTransform* rt = rectTransform();
-    if (!rt || text.empty()) return;
+    if (!rt || text.empty() || ctx.preparing) return;  // texts are not pictures to prepare
     Color c = color * stateTint;
     c.a *= groupAlpha;
     if (c.a <= 0.001f) return;
@@ -74,6 +74,7 @@ void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
             }
         }
         _texture = SDL_CreateTextureFromSurface(ctx.renderer, glyphs);
+        Graphics::NoteTextureMade();
         _texW = glyphs->w;
         _texH = glyphs->h;
         SDL_FreeSurface(glyphs);

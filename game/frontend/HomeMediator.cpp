@@ -4,6 +4,7 @@
 
 #include "game/audio/AudioService.h"
 #include "game/core/EventId.h"
+#include "game/core/Mission.h"
 #include "game/core/ProgressMarkerId.h"
 #include "game/core/SceneNames.h"
 #include "game/core/UserState.h"
@@ -37,6 +38,7 @@ void HomeMediator::OnRegister() {
         dispatcher.Dispatch(EventId::SAVE_USER_STATE);
     }
     if (!userState.HasProgressMarker(ProgressMarkerId::DESERT_MISSION_PLAYED)) {
+        // Once per player, so that the desert mission is among the first; saved with the next save.
         userState.AddProgressMarker(ProgressMarkerId::DESERT_MISSION_PLAYED);
         mission.suggestedSceneIds.push_back(DESERT_MISSION_SCENE_ID);
     }

@@ -256,7 +256,7 @@ void CollectionsPopupView::StartIdleAnimation() {
     if (!blink) return;
     blink->complete.Connect([self = engine::Ref<CollectionsPopupView>(this)](engine::TrackEntry&) {
         if (self) self->OnBlinkComplete();
-    });
+    }).Release();  // lives as long as its track entry
 }
 
 void CollectionsPopupView::OnBlinkComplete() {
@@ -267,7 +267,7 @@ void CollectionsPopupView::OnBlinkComplete() {
     if (!idle) return;
     idle->complete.Connect([self = engine::Ref<CollectionsPopupView>(this)](engine::TrackEntry&) {
         if (self) self->StartIdleAnimation();
-    });
+    }).Release();
 }
 
 void CollectionsPopupView::OnArrowLeft() {

@@ -29,10 +29,10 @@ struct ScriptCase {
 TEST(HouseDepartureScriptTest, EachScriptSendsItsVehicleOutAndTheDumpSaysSo) {
     for (const ScriptCase& c :
          {ScriptCase{"house_departure.txt", "departure_truck_tree.txt",
-                     "Vehicle_Truck active=True self=True components=[HouseTruckController, TruckSpineController] text=\"departure=Gone | state=DriveWithWheels\"",
-                     "Vehicle_Helicopter active=True self=True components=[HouseHelicopterController, HeliSpineController] text=\"departure=Parked | state=Stand\""},
+                     "Vehicle_Truck active=True self=True components=[HouseTruckController, TruckSpineController] text=\"departure=Gone | state=DriveWithWheels animation=drive-driver\"",
+                     "Vehicle_Helicopter active=True self=True components=[HouseHelicopterController, HeliSpineController] text=\"departure=Parked | state=Stand animation=stand\""},
           ScriptCase{"house_departure_heli.txt", "departure_heli_tree.txt",
-                     "Vehicle_Helicopter active=True self=True components=[HouseHelicopterController, HeliSpineController] text=\"departure=Gone | state=Start\"",
+                     "Vehicle_Helicopter active=True self=True components=[HouseHelicopterController, HeliSpineController] text=\"departure=Gone | state=Start animation=fly\"",
                      "Vehicle_Boat active=True self=True components=[HouseBoatController] text=\"departure=Parked\""}}) {
         SCOPED_TRACE(c.script);
         fs::path dir = fs::temp_directory_path() / ("rh-departure-" + std::to_string(::getpid()));

@@ -302,7 +302,7 @@ def ambulance_light(d):
     return b + ell(193, 36, 70, 26, "#7ec8f5", stroke=None, op=0.3)
 
 
-def ambulance_body():
+def ambulance_shell():
     """The box, the cab, the stripe and the bumper: the ambulance without light bar and wheels."""
     b = pth("M30,70 Q30,48 52,48 H388 Q404,48 404,64 V240 H30 Z", WHITE, 8)
     # cab
@@ -324,12 +324,17 @@ def ambulance_body():
     return b + rect(20, 236, 562, 18, "#d8d8e0", r=9, sw=6)
 
 
+def ambulance_body(d):
+    # everything but the shadow and the wheels (the missions turn the wheels on their own)
+    return ambulance_light(d) + ambulance_shell()
+
+
 AMBULANCE_WHEELS = ((130, 252), (470, 252))  # wheel centres, radius 40
 
 
 def ambulance():
     d = Defs()
-    b = shadow(300, 290, 270, 10) + ambulance_light(d) + ambulance_body()
+    b = shadow(300, 290, 270, 10) + ambulance_body(d)
     for cx, cy in AMBULANCE_WHEELS:
         b += wheel(cx, cy, 40)
     return svg(600, 300, b, d.text())
@@ -369,8 +374,13 @@ def heli_skids():
     return b + pth("M228,272 H610 Q636,272 646,256", "none", 10, INK)
 
 
+def helicopter_body():
+    # everything but the shadow on the ground (the missions' helicopter flies)
+    return heli_tail() + heli_tail_rotor(*HELI_TAIL_ROTOR) + heli_cabin() + heli_skids()
+
+
 def helicopter():
-    return svg(700, 300, shadow(360, 292, 240, 8) + heli_tail() + heli_tail_rotor(*HELI_TAIL_ROTOR) + heli_cabin() + heli_skids())
+    return svg(700, 300, shadow(360, 292, 240, 8) + helicopter_body())
 
 
 def helicopter_rotor():

@@ -73,7 +73,7 @@ def spoked_wheel(r):
 # --- pictures
 
 def truck_parts():
-    write("truck_body", svg(600, 300, art.ambulance_body()))
+    write("truck_body", svg(600, 300, art.ambulance_shell()))
     write("truck_shadow", svg(580, 40, shadow(290, 20, 270, 10)))
     write("truck_wheel", spoked_wheel(40))
     write("truck_light_off", svg(100, 44, rect(7, 4, 86, 30, "#9ccfee", r=12, sw=6) + shine(20, 24, 34, 14, 5, 0.7)))

@@ -7,6 +7,7 @@
 #include "game/audio/AudioService.h"
 #include "game/audio/AudioServiceComponent.h"
 #include "game/core/EventId.h"
+#include "game/core/Mission.h"
 #include "game/core/SceneNames.h"
 
 namespace {
@@ -32,6 +33,21 @@ TEST_F(HomeFixture, FirstVisitHidesTheLockedButtonsAndLaterVisitsShowThem) {
     EXPECT_TRUE(uiState().BackButtonActionIds().empty());
     LoadHome();
     EXPECT_TRUE(Active("SettingsButton"));
+}
+
+// The desert mission is queued once per player: on the visit that sets "dmp01", not on later
+// visits of the same run.
+TEST_F(HomeFixture, TheFirstVisitQueuesTheDesertMissionOnce) {
+    LoadHome();
+    Mission& mission = context().injector().Get<Mission>();
+    EXPECT_EQ(mission.suggestedSceneIds, std::vector<std::string>{"ambulance_desert"});
+    UnloadHome();
+    LoadHome();
+    EXPECT_EQ(mission.suggestedSceneIds, std::vector<std::string>{"ambulance_desert"});
+    mission.suggestedSceneIds.clear();
+    UnloadHome();
+    LoadHome();
+    EXPECT_TRUE(mission.suggestedSceneIds.empty());
 }
 
 TEST_F(HomeFixture, PlayLeadsToTheTutorialOrTheHouseOnceForADoubleTap) {

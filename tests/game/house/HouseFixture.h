@@ -27,6 +27,9 @@
 struct HouseFixture : HomeFixture {
     using CameraState = CameraControllerHouseView::State;
 
+    // With the audio layer running when `withAudio` (for what must be heard).
+    explicit HouseFixture(bool withAudio = false) : HomeFixture(withAudio) {}
+
     House& house() { return context().injector().Get<House>(); }
     Configuration& configuration() { return context().injector().Get<Configuration>(); }
     Mission& mission() { return context().injector().Get<Mission>(); }

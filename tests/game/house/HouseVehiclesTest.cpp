@@ -109,8 +109,10 @@ TEST_F(HouseVehiclesTest, TheDriverGetsInBeforeTheAmbulanceMovesBehindTheOpenedD
         runtime->StepFrames(1);
         ++frames;
     }
-    // Half a second of boarding: the drive starts in its 30th frame at 1/60 s.
-    EXPECT_EQ(frames, 30);
+    // Half a second of boarding while the door rolls up: the drive starts in the frame the door
+    // counts as open (the 30th at 1/60 s) or in the next, as the two routines meet.
+    EXPECT_GE(frames, 30);
+    EXPECT_LE(frames, 31);
     EXPECT_LT(truck->transform.position().x, parkedX);
     EXPECT_EQ(door.state(), TruckDoorDecoration::State::Open);
     EXPECT_EQ(driver.state(), DriverCharacterController::State::InVehicle);

@@ -113,19 +113,20 @@ TEST_F(HouseFixture, HomeButtonOrBackKeyLeavesForHomeOnce) {
 }
 
 TEST_F(HouseFixture, AcceptedAlarmSendsTheVehicleOutAndLeavesForItsMission) {
-    struct Case { MissionVehicleId vehicle; const char* zoomNode; double reportAfter; };
-    for (const Case& c : {Case{MissionVehicleId::Truck, "Vehicle_TruckZoomInNode", 4.0}, Case{MissionVehicleId::Helicopter, "Vehicle_HelicopterZoomInNode", 5.5}}) {
+    struct Case { MissionVehicleId vehicle; const char* zoomNode; double reportAfter; const char* scene; };
+    for (const Case& c : {Case{MissionVehicleId::Truck, "Vehicle_TruckZoomInNode", 4.0, SceneNames::MISSION_AMBULANCE_COUNTRYSIDE},
+                          Case{MissionVehicleId::Helicopter, "Vehicle_HelicopterZoomInNode", 5.5, SceneNames::MISSION_HELI_CITY}}) {
         SCOPED_TRACE(EnumName(c.vehicle));
         EnterHouse();
         ASSERT_FALSE(HasFatalFailure());
         mission().selectedVehicle = c.vehicle;
-        mission().selectedScene = {"ambulance_default", SceneNames::MISSION_AMBULANCE_COUNTRYSIDE, c.vehicle};
         Counter selects, shows;
         Count(EventId::MISSION_SELECT_SCENE, selects);
         Count(EventId::UI_TRANSITION_SHOW, shows);
         house().state = House::State::ReadyForMissionLaunch;
         dispatcher().Dispatch(EventId::HOUSE_STATE_UPDATED);
         EXPECT_EQ(selects.count, 1);
+        EXPECT_EQ(mission().selectedScene.name, c.scene);
         EXPECT_EQ(house().state, House::State::TransitionToMission);
         EXPECT_TRUE(log.Contains("[HouseMediator::OnHouseStateUpdated] Launching mission vehicle"));
         EXPECT_EQ(controller().lockCount(), 1);
@@ -134,27 +135,53 @@ TEST_F(HouseFixture, AcceptedAlarmSendsTheVehicleOutAndLeavesForItsMission) {
         EXPECT_EQ(shows.count, 0);
         runtime->StepFrames(1);
         EXPECT_EQ(shows.count, 1);
-        // Home is no longer accepted: the house leaves once, for the mission. Its scene is not
-        // in the game yet: the load fails and is logged, the curtain opens on the house, and the
-        // child can zoom out and go home.
+        // Home is no longer accepted: the house leaves once, for the mission, behind the curtain.
         houseView().OnHome();
         EXPECT_EQ(shows.count, 1);
         EXPECT_NE(MusicAfterFade().find("music_mission_01"), std::string::npos);
-        EXPECT_TRUE(log.Contains("Scene 'Mission_Ambulance_Countryside' couldn't be loaded"));
-        EXPECT_TRUE(log.Contains("[HouseMediator::OnSceneLoadFailed] Could not leave for 'Mission_Ambulance_Countryside': staying in the house"));
-        EXPECT_TRUE(log.Contains("[UITransitionMediator::Hide] Hiding UI transition"));
+        for (int i = 0; i < 120 && runtime->scenes().IsLoaded(SceneNames::HOUSE); ++i) runtime->StepFrames(1);
+        EXPECT_TRUE(runtime->scenes().IsLoaded(c.scene));
+        EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
+        // The mission's home button leads back to the house.
+        Seconds(1.2);
+        Tap("MissionHomeButton");
+        for (int i = 0; i < 200 && !runtime->scenes().IsLoaded(SceneNames::HOUSE); ++i) runtime->StepFrames(1);
         EXPECT_TRUE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
-        EXPECT_EQ(controller().lockCount(), 0);
+        Seconds(0.2);
+        EXPECT_FALSE(runtime->scenes().IsLoaded(c.scene));
         Seconds(1.2);
-        Tap("ZoomOutButton");
-        Seconds(1.2);
-        EXPECT_EQ(controller().state(), CameraState::ZoomedOut);
         Tap("HomeButton");
         for (int i = 0; i < 200 && runtime->scenes().IsLoaded(SceneNames::HOUSE); ++i) runtime->StepFrames(1);
         EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
         LoadHome();  // back home for the next case, once the curtain has opened
         Seconds(1.2);
     }
+}
+
+// A mission whose scene is not in the game: the choice finds nothing to load, the house's load
+// fails and is logged, the curtain opens on the house, and the child can zoom out and go home.
+TEST_F(HouseFixture, AMissionWithoutABuiltSceneKeepsTheChildInTheHouse) {
+    EnterHouse();
+    ASSERT_FALSE(HasFatalFailure());
+    auto& scenes = configuration().mission.idMissionSceneMap;
+    scenes.clear();
+    scenes["ambulance_city"] = {"ambulance_city", SceneNames::MISSION_AMBULANCE_CITY, MissionVehicleId::Truck};
+    mission().selectedVehicle = MissionVehicleId::Truck;
+    house().state = House::State::ReadyForMissionLaunch;
+    dispatcher().Dispatch(EventId::HOUSE_STATE_UPDATED);
+    EXPECT_TRUE(log.Contains("[SelectMissionScene::Execute] No mission scene for vehicle=Truck"));
+    Seconds(4.6);
+    EXPECT_TRUE(log.Contains("[HouseMediator::OnSceneLoadFailed] Could not leave for '': staying in the house"));
+    EXPECT_TRUE(log.Contains("[UITransitionMediator::Hide] Hiding UI transition"));
+    EXPECT_TRUE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
+    EXPECT_EQ(controller().lockCount(), 0);
+    Seconds(1.2);
+    Tap("ZoomOutButton");
+    Seconds(1.2);
+    EXPECT_EQ(controller().state(), CameraState::ZoomedOut);
+    Tap("HomeButton");
+    for (int i = 0; i < 200 && runtime->scenes().IsLoaded(SceneNames::HOUSE); ++i) runtime->StepFrames(1);
+    EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
 }
 
 TEST_F(HouseFixture, AVehicleWithoutItsEntryStaysAndLogsTheError) {
