@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/layout/SceneLayout.h"
 #include "content/scenes/InitScene.h"
 #include "content/ui/GatePanel.h"
 #include "content/ui/UiParts.h"
@@ -29,7 +30,6 @@ namespace content {
 
 using engine::Object;
 using engine::Vec2;
-using engine::Vec3;
 
 namespace {
 
@@ -48,43 +48,29 @@ public:
 // the sides.
 class CoverScreen : public engine::Component {
 public:
+    // The camera's half-height on a 16:9 screen, in world units.
+    float size16by9 = 5.4f;
     void LateUpdate(float) override {
         auto* cam = GetComponent<engine::Camera>();
-        cam->orthographicSize = 5.4f * std::min(1.0f, (16.0f / 9.0f) / cam->aspect());
+        cam->orthographicSize = size16by9 * std::min(1.0f, (16.0f / 9.0f) / cam->aspect());
     }
     const char* TypeName() const override { return "CoverScreen"; }
 };
 
-struct PlaneSpec {
-    const char* name;
-    const char* art;
-    const char* layer;
-    int order;
-    float restY;
-    // Where the layer starts when the background scrolls down from the sky.
-    float startingOffset;
-};
-
-// Far layers move less than near ones.
-const PlaneSpec PLANES[] = {
-    {"Sky", "home/sky", "Background", 0, 5.4f, -5.4f},
-    {"Clouds", "home/clouds", "Background", 1, 1.8f, -3.6f},
-    {"HillsFar", "home/hills_far", "Far", 0, 0, -9.0f},
-    {"Hospital", "home/hospital", "Default", 0, 0, -10.8f},
-    {"Foreground", "home/foreground", "Foreground", 0, 0, -12.0f},
-};
-
-ParallaxScrollingAnimation* BuildBackground(Object* root) {
+// The layered background; far layers move less than near ones.
+ParallaxScrollingAnimation* BuildBackground(Object* root, const LayoutNode& layout) {
     Object* background = root->CreateChild("Background");
     auto* animation = background->AddComponent<ParallaxScrollingAnimation>();
-    for (const PlaneSpec& entry : PLANES) {
-        Object* plane = background->CreateChild(entry.name);
-        plane->transform.SetLocalPosition({0, entry.restY, 0});
+    for (const LayoutNode& entry : layout.List("planes")) {
+        Object* plane = background->CreateChild(entry.RequiredString("name", "Plane"));
+        float restY = entry.Float("restY", 0);
+        plane->transform.SetLocalPosition({0, restY, 0});
         auto* sr = plane->AddComponent<engine::SpriteRenderer>();
-        sr->sprite = engine::Sprite::FromPath(entry.art);
-        sr->sortingLayerName = entry.layer;
-        sr->sortingOrder = entry.order;
-        animation->planes.push_back({plane, entry.startingOffset, entry.restY});
+        sr->sprite = engine::Sprite::FromPath(entry.RequiredString("art", ""));
+        sr->sortingLayerName = entry.String("layer", "Default");
+        sr->sortingOrder = entry.Int("order", 0);
+        // Where the layer starts when the background scrolls down from the sky.
+        animation->planes.push_back({plane, entry.RequiredFloat("startingOffset", 0), restY});
     }
     return animation;
 }
@@ -96,25 +82,24 @@ engine::Label* Bold(engine::Label* label, engine::Color outline, float width) {
     return label;
 }
 
-void BuildDebugControls(Object* content, HomeView* view);
+void BuildDebugControls(Object* content, HomeView* view, const LayoutNode& layout);
 
-void BuildHomeContent(Object* canvas, HomeView* view) {
+void BuildHomeContent(Object* canvas, HomeView* view, const LayoutNode& layout) {
     Object* content = UiStretch(canvas, "HomeContent");
     content->AddComponent<engine::CanvasGroup>();
     view->content = content->AddComponent<FadeableCanvasGroup>();
 
-    Object* title = UiRect(content, "Title", {0.5f, 1}, {0.5f, 1}, {0, -36}, {1040, 190});
-    Bold(UiLocalizedText(title, "Label", "welcome", 80, engine::Color::White()), palette::OUTLINE, 6);
+    LayoutNode titleLayout = layout.Child("title");
+    Object* title = UiRect(content, "Title", titleLayout);
+    Bold(UiLocalizedText(title, "Label", "welcome", UiFontSize(titleLayout), engine::Color::White()), palette::OUTLINE, 6);
 
-    Object* play = UiRect(content, "PlayButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -250}, {300, 300});
-    UiPicture(play, "ui/button_play");
+    Object* play = UiPictureRect(content, "PlayButton", layout.Child("playButton"));
     UiButton(play, [v = engine::Ref<HomeView>(view)] {
         if (v) v->OnStart();
     });
     play->AddComponent<Breathe>();
 
-    Object* settings = UiRect(content, "SettingsButton", {1, 1}, {1, 1}, {-36, -36}, {150, 150});
-    UiPicture(settings, "ui/button_settings");
+    Object* settings = UiPictureRect(content, "SettingsButton", layout.Child("settingsButton"));
     UiButton(settings, [v = engine::Ref<HomeView>(view)] {
         if (v) v->OnOpenSettings();
     });
@@ -122,97 +107,102 @@ void BuildHomeContent(Object* canvas, HomeView* view) {
     // join this list when their screens exist.
     view->tutorialLockedItems = {settings};
 
-    if (DebugControlsShown()) BuildDebugControls(content, view);
+    if (DebugControlsShown()) BuildDebugControls(content, view, layout.Child("debugControls"));
 }
 
 // Development runs: scroll the background up and down (the view's test controls).
-void BuildDebugControls(Object* content, HomeView* view) {
-    struct Control { const char* name; const char* caption; void (HomeView::*action)(); float y; };
-    const Control controls[] = {{"DebugScrollUpButton", "Scroll up", &HomeView::TestScrollingUp, 110},
-                                {"DebugScrollDownButton", "Scroll down", &HomeView::TestScrollingDown, 24}};
+void BuildDebugControls(Object* content, HomeView* view, const LayoutNode& layout) {
+    struct Control { const char* name; const char* layout; const char* caption; void (HomeView::*action)(); };
+    const Control controls[] = {{"DebugScrollUpButton", "scrollUp", "Scroll up", &HomeView::TestScrollingUp},
+                                {"DebugScrollDownButton", "scrollDown", "Scroll down", &HomeView::TestScrollingDown}};
     for (const Control& c : controls) {
-        Object* button = UiRect(content, c.name, {1, 0}, {1, 0}, {-24, c.y}, {230, 70});
-        UiPicture(button, "ui/button_wide_mint", false);
+        LayoutNode look = layout.Child(c.layout);
+        Object* button = UiPictureRect(content, c.name, look);
         UiButton(button, [v = engine::Ref<HomeView>(view), action = c.action] {
             if (v) (v.Get()->*action)();
         });
-        Bold(UiText(button, "Label", c.caption, 28, engine::Color::White()), palette::OUTLINE, 2);
+        Bold(UiText(button, "Label", c.caption, UiFontSize(look), engine::Color::White()), palette::OUTLINE, 2);
     }
 }
 
-engine::Label* RowLabel(Object* panel, const std::string& name, const char* textID, float y) {
-    Object* row = UiRect(panel, name, {0, 1}, {0, 0.5f}, {100, y}, {500, 100});
-    engine::Label* label = UiLocalizedText(row, "Label", textID, 50, palette::OUTLINE);
+engine::Label* RowLabel(Object* panel, const std::string& name, const char* textID, const LayoutNode& look) {
+    Object* row = UiRect(panel, name, look);
+    engine::Label* label = UiLocalizedText(row, "Label", textID, UiFontSize(look), palette::OUTLINE);
     label->alignment = engine::HorizontalAlign::Left;
     label->bold = true;
     return label;
 }
 
-Object* ToggleLook(Object* toggle, const char* name, const char* picture, const char* icon) {
+// One state of the sound toggle: its picture with the icon on it.
+Object* ToggleLook(Object* toggle, const char* name, const LayoutNode& state, const LayoutNode& iconRect) {
     Object* look = UiStretch(toggle, name);
-    UiPicture(look, picture);
-    Object* sign = UiRect(look, "Icon", {0, 0.5f}, {1, 0.5f}, {-24, 0}, {110, 110});
-    UiPicture(sign, icon);
+    UiPicture(look, state);
+    Object* sign = UiRect(look, "Icon", iconRect);
+    UiPicture(sign, state.RequiredString("icon", ""));
     sign->GetComponent<engine::Image>()->raycastTarget = false;
     return look;
 }
 
-void BuildSettings(Object* canvas) {
+void BuildSettings(Object* canvas, const LayoutNode& layout) {
     Object* screen = UiStretch(canvas, "SettingsScreen");
     auto* view = screen->AddComponent<SettingsView>();
     engine::Ref<SettingsView> self(view);
 
-    Object* panel = UiRect(screen, "SettingsContent", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {1200, 760});
-    UiPicture(panel, "ui/panel", false);
+    Object* panel = UiPictureRect(screen, "SettingsContent", layout.Child("panel"));
     view->content = panel;
 
-    Object* title = UiRect(panel, "SettingsTitle", {0.5f, 1}, {0.5f, 1}, {0, -36}, {900, 110});
-    Bold(UiLocalizedText(title, "Label", "settings_title", 70, engine::Color::White()), palette::MINT_DARK, 4);
+    LayoutNode titleLayout = layout.Child("title");
+    Object* title = UiRect(panel, "SettingsTitle", titleLayout);
+    Bold(UiLocalizedText(title, "Label", "settings_title", UiFontSize(titleLayout), engine::Color::White()), palette::MINT_DARK, 4);
 
-    Object* close = UiRect(panel, "SettingsCloseButton", {1, 1}, {0.5f, 0.5f}, {-44, -44}, {130, 130});
-    UiPicture(close, "ui/button_close");
+    Object* close = UiPictureRect(panel, "SettingsCloseButton", layout.Child("closeButton"));
     UiButton(close, [self] {
         if (self) self->Close();
     });
 
-    RowLabel(panel, "LanguageRow", "settings_language", -215);
-    Object* dropdownObject = UiRect(panel, "LanguageDropdown", {1, 1}, {1, 0.5f}, {-100, -215}, {460, 128});
-    UiPicture(dropdownObject, "ui/button_wide_mint", false);
+    LayoutNode languageRow = layout.Child("languageRow");
+    RowLabel(panel, "LanguageRow", "settings_language", languageRow.Child("label"));
+    LayoutNode dropdownLayout = languageRow.Child("dropdown");
+    Object* dropdownObject = UiPictureRect(panel, "LanguageDropdown", dropdownLayout);
     auto* dropdown = dropdownObject->AddComponent<engine::Dropdown>();
     for (const std::string& code : Language::supportedLanguages)
         dropdown->options.push_back({"Language_" + code, Language::Instance().GetText("language_name_" + code), code});
-    dropdown->itemHeight = 76;
-    dropdown->itemFontSize = 40;
-    auto* caption = UiText(dropdownObject, "Caption", "", 48, palette::OUTLINE);
+    dropdown->itemHeight = dropdownLayout.RequiredFloat("itemHeight", dropdown->itemHeight);
+    dropdown->itemFontSize = dropdownLayout.RequiredFloat("itemFontSize", dropdown->itemFontSize);
+    auto* caption = UiText(dropdownObject, "Caption", "", UiFontSize(dropdownLayout), palette::OUTLINE);
     caption->bold = true;
     dropdown->captionText = caption;
     // The caret that says "tap for a list".
-    Object* caret = UiRect(dropdownObject, "Caret", {1, 0.5f}, {1, 0.5f}, {-34, 4}, {60, 60});
-    UiText(caret, "Label", "\u25BC", 46, palette::MINT_DARK)->bold = true;
+    LayoutNode caretLayout = languageRow.Child("caret");
+    Object* caret = UiRect(dropdownObject, "Caret", caretLayout);
+    UiText(caret, "Label", "\u25BC", UiFontSize(caretLayout), palette::MINT_DARK)->bold = true;
     dropdown->onItemChosen.Connect([self](int) {
         if (self) self->OnLanguageClick();
     });
     view->dropdown = dropdown;
 
-    RowLabel(panel, "SoundRow", "settings_sound", -370);
-    Object* toggleObject = UiRect(panel, "SoundToggle", {1, 1}, {1, 0.5f}, {-210, -370}, {240, 120});
+    LayoutNode soundRow = layout.Child("soundRow");
+    RowLabel(panel, "SoundRow", "settings_sound", soundRow.Child("label"));
+    LayoutNode toggleLayout = soundRow.Child("toggle");
+    Object* toggleObject = UiRect(panel, "SoundToggle", toggleLayout);
     auto* toggle = toggleObject->AddComponent<SimpleToggle>();
-    toggle->onContainer = ToggleLook(toggleObject, "On", "ui/toggle_on", "ui/sound_on");
-    toggle->offContainer = ToggleLook(toggleObject, "Off", "ui/toggle_off", "ui/sound_off");
+    toggle->onContainer = ToggleLook(toggleObject, "On", toggleLayout.Child("on"), toggleLayout.Child("icon"));
+    toggle->offContainer = ToggleLook(toggleObject, "Off", toggleLayout.Child("off"), toggleLayout.Child("icon"));
     toggleObject->AddComponent<engine::Image>()->color = engine::Color::Clear();
     UiButton(toggleObject, [t = engine::Ref<SimpleToggle>(toggle)] {
         if (t) t->OnClick();
     });
     view->audioToggle = toggle;
 
-    Object* reset = UiRect(panel, "ResetButton", {0.5f, 0}, {0.5f, 0}, {0, 130}, {600, 144});
-    UiPicture(reset, "ui/button_wide_coral", false);
-    Bold(UiLocalizedText(reset, "Label", "settings_reset", 46, engine::Color::White()), palette::OUTLINE, 3);
+    LayoutNode resetLayout = layout.Child("resetButton");
+    Object* reset = UiPictureRect(panel, "ResetButton", resetLayout);
+    Bold(UiLocalizedText(reset, "Label", "settings_reset", UiFontSize(resetLayout), engine::Color::White()), palette::OUTLINE, 3);
     UiButton(reset, [self] {
         if (self) self->OnReset();
     });
-    Object* hint = UiRect(panel, "ResetHint", {0.5f, 0}, {0.5f, 0}, {0, 50}, {1000, 70});
-    UiLocalizedText(hint, "Label", "settings_reset_hint", 34, palette::OUTLINE);
+    LayoutNode hintLayout = layout.Child("resetHint");
+    Object* hint = UiRect(panel, "ResetHint", hintLayout);
+    UiLocalizedText(hint, "Label", "settings_reset_hint", UiFontSize(hintLayout), palette::OUTLINE);
 
     panel->SetActive(false);
 }
@@ -230,22 +220,26 @@ QuillmossUtils::QMGateView* BuildGate(Object* canvas) {
 
 void RegisterHomeScene() {
     engine::SceneRegistry::Register(SceneNames::Home, [](engine::Scene& scene) {
+        SceneLayout layout = SceneLayout::Load(SceneNames::Home);
+        LayoutNode top = layout.Root();
         Object* root = scene.CreateRoot("Home");
         root->AddComponent<CheckFramework>();
+        LayoutNode cameraLayout = top.Child("camera");
         Object* camera = root->CreateChild("Home Camera");
-        camera->transform.SetLocalPosition({0, 0, -10});
+        camera->transform.SetLocalPosition(cameraLayout.Vec3("position", {0, 0, -10}));
         auto* cam = camera->AddComponent<engine::Camera>();
-        cam->orthographicSize = 5.4f;
-        cam->backgroundColor = 0xBFE6FA;
-        camera->AddComponent<CoverScreen>();
+        cam->orthographicSize = cameraLayout.RequiredFloat("size", 5.4f);
+        engine::Color32 clear = cameraLayout.Color("background", engine::Color::White()).ToColor32();
+        cam->backgroundColor = uint32_t{clear.r} << 16 | uint32_t{clear.g} << 8 | clear.b;
+        camera->AddComponent<CoverScreen>()->size16by9 = cam->orthographicSize;
 
         auto* view = root->AddComponent<HomeView>();
-        view->scrollingAnimation = BuildBackground(root);
+        view->scrollingAnimation = BuildBackground(root, top);
 
         Object* canvas = scene.CreateRoot("HomeCanvas");
         canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
-        BuildHomeContent(canvas, view);
-        BuildSettings(canvas);
+        BuildHomeContent(canvas, view, top.Child("home"));
+        BuildSettings(canvas, top.Child("settings"));
         view->gate = BuildGate(canvas);
     });
 }

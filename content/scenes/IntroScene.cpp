@@ -1,5 +1,7 @@
 #include "content/scenes/IntroScene.h"
 
+#include "content/layout/SceneLayout.h"
+#include "content/ui/UiParts.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -21,22 +23,14 @@ namespace {
 constexpr uint32_t INTRO_BACKGROUND = 0xB2ECD6;
 constexpr engine::Color INK = engine::Color::FromHex(0x3B3350);
 
-engine::Object* Element(engine::Object* parent, const char* name, engine::Vec2 anchor, engine::Vec2 pivot, engine::Vec2 at, engine::Vec2 size) {
-    engine::Object* o = parent->CreateChild(name);
-    auto* rt = o->AddComponent<engine::RectTransform>();
-    rt->SetAnchor(anchor);
-    rt->pivot = pivot;
-    rt->SetAnchoredPosition(at);
-    rt->sizeDelta = size;
-    return o;
-}
-
 }  // namespace
 
 void RegisterIntroScene() {
     engine::SceneRegistry::Register(SceneNames::VosselIntro, [](engine::Scene& scene) {
         // No CheckFramework here: started alone, the guard would replace the intro while its
         // held-back home load stays pending and blocks every later load.
+        SceneLayout layout = SceneLayout::Load(SceneNames::VosselIntro);
+        LayoutNode top = layout.Root();
         engine::Object* root = scene.CreateRoot("VosselIntro");
         auto* view = root->AddComponent<VosselIntroView>();
 
@@ -50,26 +44,24 @@ void RegisterIntroScene() {
         canvas->AddComponent<engine::Canvas>();
 
         // The logo the movie ends on, and the loading sign turning under it while home loads.
-        engine::Object* logo = Element(canvas, "Logo", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {330, 286});
-        logo->AddComponent<engine::Image>()->sprite = engine::Sprite::FromPath("ui/badge_heart");
-        engine::Object* logoCross = Element(logo, "Cross", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 12}, {120, 120});
-        logoCross->AddComponent<engine::Image>()->sprite = engine::Sprite::FromPath("ui/badge_cross");
+        LayoutNode logoLayout = top.Child("logo");
+        engine::Object* logo = UiPictureRect(canvas, "Logo", logoLayout);
+        UiPictureRect(logo, "Cross", logoLayout.Child("cross"));
 
-        engine::Object* sign = Element(canvas, "LoadingSign", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -230}, {170, 170});
-        sign->AddComponent<engine::Image>()->sprite = engine::Sprite::FromPath("ui/loading_sign");
+        engine::Object* sign = UiPictureRect(canvas, "LoadingSign", top.Child("loadingSign"));
         sign->AddComponent<LoadingSign>();
 
-        engine::Object* skip = Element(canvas, "SkipButton", {1, 1}, {1, 1}, {-36, -36}, {120, 120});
-        skip->AddComponent<engine::Image>()->sprite = engine::Sprite::FromPath("ui/button_skip");
+        engine::Object* skip = UiPictureRect(canvas, "SkipButton", top.Child("skipButton"));
         engine::Ref<VosselIntroView> target(view);
         skip->AddComponent<engine::Button>()->onClick.Connect([target] {
             if (target) target->OnSkipClick();
         });
 
-        engine::Object* text = Element(canvas, "dummyText", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 330}, {900, 110});
+        LayoutNode titleLayout = top.Child("title");
+        engine::Object* text = UiRect(canvas, "dummyText", titleLayout);
         auto* label = text->AddComponent<engine::Label>();
         label->text = "Rescue Hospital";
-        label->fontSize = 72;
+        label->fontSize = UiFontSize(titleLayout);
         label->bold = true;
         label->color = engine::Color::White();
         label->outlineWidth = 4;

@@ -1,5 +1,6 @@
 #include "content/ui/UiParts.h"
 
+#include "content/layout/SceneLayout.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,11 @@ engine::Object* UiRect(engine::Object* parent, const std::string& name, engine::
     return o;
 }
 
+engine::Object* UiRect(engine::Object* parent, const std::string& name, const LayoutNode& rect) {
+    const engine::Vec2 centre{0.5f, 0.5f};
+    return UiRect(parent, name, rect.Vec2("anchor", centre), rect.Vec2("pivot", centre), rect.Vec2("at", {0, 0}), rect.RequiredVec2("size", {0, 0}));
+}
+
 engine::Object* UiStretch(engine::Object* parent, const std::string& name, float margin) {
     engine::Object* o = parent->CreateChild(name);
     o->AddComponent<engine::RectTransform>()->Stretch(margin);
@@ -31,6 +37,18 @@ engine::Image* UiPicture(engine::Object* object, const std::string& art, bool pr
     image->preserveAspect = preserveAspect;
     return image;
 }
+
+engine::Image* UiPicture(engine::Object* object, const LayoutNode& look) {
+    return UiPicture(object, look.RequiredString("picture", ""), look.Bool("preserveAspect", true));
+}
+
+engine::Object* UiPictureRect(engine::Object* parent, const std::string& name, const LayoutNode& look) {
+    engine::Object* o = UiRect(parent, name, look);
+    UiPicture(o, look);
+    return o;
+}
+
+float UiFontSize(const LayoutNode& look) { return look.RequiredFloat("fontSize", 40); }
 
 engine::Label* UiText(engine::Object* parent, const std::string& name, const std::string& text, float size, engine::Color colour) {
     engine::Object* o = UiStretch(parent, name);

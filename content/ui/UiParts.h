@@ -17,6 +17,8 @@ class Object;
 
 namespace content {
 
+class LayoutNode;
+
 // The friendly palette of the front end.
 namespace palette {
 constexpr engine::Color OUTLINE = engine::Color::FromHex(0x4A3A33);
@@ -28,10 +30,20 @@ constexpr engine::Color CREAM = engine::Color::FromHex(0xFFF8EC);
 
 // A child with a rectangle anchored at `anchor` of its parent, placed by its `pivot`.
 engine::Object* UiRect(engine::Object* parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 pivot, engine::Vec2 at, engine::Vec2 size);
+// A child placed by the layout object `rect`: "anchor" and "pivot" (both default to the centre),
+// "at" (default [0, 0]) and "size" (required), all in canvas units.
+engine::Object* UiRect(engine::Object* parent, const std::string& name, const LayoutNode& rect);
 // A child stretched over its parent, inset by `margin`.
 engine::Object* UiStretch(engine::Object* parent, const std::string& name, float margin = 0);
 // A picture from data/art/ filling the object's rectangle.
 engine::Image* UiPicture(engine::Object* object, const std::string& art, bool preserveAspect = true);
+// The layout's "picture" (required) filling the object's rectangle, in proportion unless
+// "preserveAspect" is false.
+engine::Image* UiPicture(engine::Object* object, const LayoutNode& look);
+// A child placed by the layout object `look` that shows its picture: UiRect, then UiPicture.
+engine::Object* UiPictureRect(engine::Object* parent, const std::string& name, const LayoutNode& look);
+// The layout's "fontSize" (required) of a label, in canvas units.
+float UiFontSize(const LayoutNode& look);
 // A label child stretched over `parent`.
 engine::Label* UiText(engine::Object* parent, const std::string& name, const std::string& text, float size, engine::Color colour);
 // A label child that shows the localized text `textID`.
