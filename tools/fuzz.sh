@@ -38,7 +38,7 @@ max_len() {
     config) echo 1048577 ;;
     localization) echo 16777216 ;;
     rig) echo 8388608 ;;
-    scene_layout) echo 1048576 ;;
+    scene_layout) echo 4194304 ;;
     *) echo 1048576 ;;
   esac
 }

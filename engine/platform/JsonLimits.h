@@ -20,6 +20,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The byte at which `text` first nests arrays and objects deeper than `maxDepth` (brackets inside
+// strings do not count), or std::string_view::npos when it never does.
+size_t JsonDepthExceededAt(std::string_view text, int maxDepth);
+
 // Throws JsonLimitError when `text` is longer than the limit or nests arrays and objects
 // deeper than the limit (brackets inside strings do not count).
 void CheckJsonLimits(std::string_view text, const JsonLimits& limits);
