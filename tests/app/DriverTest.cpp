@@ -71,6 +71,7 @@ TEST_F(DriverTest, FailuresEndTheRunNamingTheLine) {
         {"frames just beyond an hour", "frames 216001\n", "script.txt:1: frames 216001 is out of range"},
         {"wait near the largest double", "wait 1e308\n", "script.txt:1: wait of 1e308 s is out of range (at most 3600 s)"},
         {"wait of a year", "wait 35000000\n", "script.txt:1: wait of 35000000 s is out of range"},
+        {"drag of a year", "drag 1 1 2 2 35000000\n", "script.txt:1: drag of 35000000 s is out of range (at most 3600 s)"},
         {"prefs dump to a full disk", "dump-prefs /dev/full\n", "script.txt:1: cannot write '/dev/full' (cannot write: No space left on device)"},
         {"tree dump into a missing folder", "dump-tree /nonexistent/folder/tree.txt\n", "script.txt:1: cannot write '/nonexistent/folder/tree.txt' (cannot open"},
         {"screenshot to a full disk", "frames 1\nscreenshot /dev/full\n", "script.txt:2: cannot write screenshot '/dev/full'"},
