@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/core/Log.h"
+#include "game/core/SceneNames.h"
 
 namespace engine {
 class Audio;
@@ -22,7 +23,7 @@ namespace app {
 class Driver {
 public:
     // The scene a run starts in.
-    static constexpr const char* FIRST_SCENE = "01_Init";
+    static constexpr const char* FIRST_SCENE = SceneNames::Init;
 
     explicit Driver(Options options);
     ~Driver();

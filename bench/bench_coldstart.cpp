@@ -1,9 +1,9 @@
-// Cold start to the home screen, headless, through the real driver: from the start of the
-// process (SDL, runtime, content, "01_Init" and the start-up chain of a first run) until the scene
-// registered as "04_Home" is active, with the intro's skip control tapped as soon as it is on
-// screen (the logo movie's own length is left out). Prints the milliseconds of each stage and the
-// peak resident set size. A cold start happens once per process, so this is a plain program, not
-// a Google Benchmark; run it a few times and read the spread.
+// Cold start to the home screen, headless, through the real driver: from the start of the process
+// (SDL, runtime, content, SceneNames::Init and the start-up chain of a first run) until the scene
+// registered as SceneNames::Home is active, with the intro's skip control tapped as soon as it is
+// on screen (the logo movie's own length is left out). Prints the milliseconds of each stage and
+// the peak resident set size. A cold start happens once per process, so this is a plain program,
+// not a Google Benchmark; run it a few times and read the spread.
 //
 //   build/bench/bench_coldstart [--size WxH] [--prefs-dir DIR]    (default: a fresh folder, a first run)
 #include <sys/resource.h>
@@ -23,6 +23,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/core/SceneNames.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ const Clock::time_point g_processStart = Clock::now();  // before main: static i
 
 double MillisSinceStart() { return std::chrono::duration<double, std::milli>(Clock::now() - g_processStart).count(); }
 
-constexpr const char* HOME = "04_Home";
-constexpr const char* INTRO = "03_VosselIntro";
+constexpr const char* HOME = SceneNames::Home;
+constexpr const char* INTRO = SceneNames::VosselIntro;
 constexpr int FRAME_LIMIT = 1200;
 
 struct Stages {
@@ -53,7 +54,7 @@ std::string ColdStart(app::Driver& d, Stages& s) {
     s.setup = MillisSinceStart();
     engine::SceneManager& scenes = d.runtime().scenes();
     if (!engine::SceneRegistry::Has(HOME)) return std::string("no scene is registered as ") + HOME + ": nothing to measure yet";
-    if (!StepUntil(d, [&] { return scenes.IsLoaded("01_Init"); })) return "01_Init never became active";
+    if (!StepUntil(d, [&] { return scenes.IsLoaded(SceneNames::Init); })) return std::string(SceneNames::Init) + " never became active";
     s.init = MillisSinceStart();
     if (!StepUntil(d, [&] { return scenes.IsLoaded(INTRO) && engine::Object::Find("SkipButton"); })) return "the intro's SkipButton never showed";
     s.intro = MillisSinceStart();
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
     std::printf("cold start to %s active (headless %dx%d, %s, skip tapped at once): %.1f ms in %lld frames\n", HOME, options->width,
                 options->height, freshPrefs ? "first run" : "given preferences", stages.home, static_cast<long long>(stages.frames));
     std::printf("  SDL, runtime, content:        %7.1f ms\n", stages.setup);
-    std::printf("  01_Init active, chain run:    %7.1f ms\n", stages.init);
+    std::printf("  %s active, chain run:    %7.1f ms\n", SceneNames::Init, stages.init);
     std::printf("  intro on screen:              %7.1f ms\n", stages.intro);
     std::printf("  skip tapped:                  %7.1f ms\n", stages.tapped);
     std::printf("  %s active:                %7.1f ms\n", HOME, stages.home);

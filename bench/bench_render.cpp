@@ -25,6 +25,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/rig/SkeletonGraphic.h"
+#include "game/core/SceneNames.h"
 #include "game/ui/UITransitionView.h"
 
 namespace {
@@ -97,7 +98,7 @@ void BM_ShowcaseFrame(benchmark::State& state) {
     auto display = engine::Display::Create(engine::DisplayMode::Headless, WIDTH, HEIGHT);
     engine::Graphics graphics(*display, runtime);
     content::RegisterContent();
-    runtime.scenes().LoadSceneAsync("Showcase");
+    runtime.scenes().LoadSceneAsync(SceneNames::SHOWCASE);
     runtime.StepFrames(60);
     graphics.RenderFrame();
     for (auto _ : state) graphics.RenderFrame();
@@ -109,7 +110,7 @@ void BM_CurtainFrame(benchmark::State& state) {
     auto display = engine::Display::Create(engine::DisplayMode::Headless, WIDTH, HEIGHT);
     engine::Graphics graphics(*display, runtime);
     content::RegisterContent();
-    runtime.scenes().LoadSceneAsync("02_PersistentUI");
+    runtime.scenes().LoadSceneAsync(SceneNames::PERSISTENT_UI);
     runtime.StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
     auto* view = engine::Object::Find("PersistentUICanvas/UITransition")->GetComponent<UITransitionView>();
     view->SetShown();

@@ -1,5 +1,5 @@
 #pragma once
-// The home screen "04_Home": the layered hospital background, the play and settings buttons,
+// The home screen SceneNames::Home: the layered hospital background, the play and settings buttons,
 // the settings screen and the parental gate in front of it.
 
 namespace content {

@@ -12,6 +12,7 @@
 #include "game/core/DebugView.h"
 #include "game/core/GameRoot.h"
 #include "game/core/InitView.h"
+#include "game/core/SceneNames.h"
 
 namespace content {
 
@@ -58,7 +59,7 @@ void SetDebugControls(bool shown) { g_debugControls = shown; }
 bool DebugControlsShown() { return g_debugControls; }
 
 void RegisterInitScene() {
-    engine::SceneRegistry::Register("01_Init", [](engine::Scene& scene) {
+    engine::SceneRegistry::Register(SceneNames::Init, [](engine::Scene& scene) {
         engine::Object* root = scene.CreateRoot("GameRoot");
         root->AddComponent<GameRoot>();
 

@@ -2,10 +2,10 @@
 
 namespace content {
 
-// "01_Init": the first scene, which lives for the whole run.
+// SceneNames::Init: the first scene, which lives for the whole run.
 void RegisterInitScene();
 
-// Development runs (the driver's --debug) get a small control in "01_Init" that clears the
+// Development runs (the driver's --debug) get a small control in SceneNames::Init that clears the
 // preferences; set before the scene is loaded. Off by default.
 void SetDebugControls(bool shown);
 bool DebugControlsShown();

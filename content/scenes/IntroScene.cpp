@@ -11,9 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/LoadingSign.h"
 #include "game/core/SceneNames.h"
 #include "game/core/VosselIntroView.h"
-#include "game/ui/LoadingSign.h"
 
 namespace content {
 

@@ -2,7 +2,7 @@
 
 namespace content {
 
-// "03_VosselIntro": the logo intro that leads to the home screen.
+// SceneNames::VosselIntro: the logo intro that leads to the home screen.
 void RegisterIntroScene();
 
 }  // namespace content

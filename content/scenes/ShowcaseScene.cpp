@@ -21,6 +21,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/SceneNames.h"
 
 namespace content {
 
@@ -384,7 +385,7 @@ void BuildInterface(Object* canvasObject) {
 }  // namespace
 
 void RegisterShowcaseScene() {
-    engine::SceneRegistry::Register("Showcase", [](engine::Scene& scene) {
+    engine::SceneRegistry::Register(SceneNames::SHOWCASE, [](engine::Scene& scene) {
         Object* root = scene.CreateRoot("Showcase");
         Object* camera = root->CreateChild("Main Camera");
         camera->tag = "MainCamera";

@@ -6,22 +6,20 @@
 
 #include "game/core/EnumExtensions.h"
 
-enum class AudioLocalizationId : int32_t {
-    None = 0,
-    English = 1,
-    German = 2,
-    Spanish = 3,
-    French = 4,
-    Italian = 5,
-    Dutch = 6,
-    Portugese = 7,
-    Swedish = 8,
-    Turkish = 9,
-    Chinese = 10,
-    Russian = 11,
-    Japanese = 12,
-    Korean = 13,
-};
+#define AUDIO_LOCALIZATION_ID_VALUES(X) \
+    X(None, 0)                          \
+    X(English, 1)                       \
+    X(German, 2)                        \
+    X(Spanish, 3)                       \
+    X(French, 4)                        \
+    X(Italian, 5)                       \
+    X(Dutch, 6)                         \
+    X(Portugese, 7)                     \
+    X(Swedish, 8)                       \
+    X(Turkish, 9)                       \
+    X(Chinese, 10)                      \
+    X(Russian, 11)                      \
+    X(Japanese, 12)                     \
+    X(Korean, 13)
 
-const EnumInfo& EnumInfoOf(AudioLocalizationId);
-std::string EnumName(AudioLocalizationId value);
+RH_ENUM_DECLARE(AudioLocalizationId, int32_t, AUDIO_LOCALIZATION_ID_VALUES)

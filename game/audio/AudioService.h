@@ -9,13 +9,14 @@
 #include "engine/core/Ref.h"
 #include "game/audio/AudioId.h"
 #include "game/audio/AudioLocalizationId.h"
+#include "game/core/AudioSwitches.h"
 
 namespace engine {
 class AudioClip;
 }
 class AudioServiceComponent;
 
-class AudioService {
+class AudioService final : public AudioSwitches {
 public:
     static constexpr const char* OBJECT_NAME = "Audio Service";
 
@@ -28,10 +29,10 @@ public:
 
     bool effectsActive() const { return _effectsActive; }
     // Stores the switch, then stops all loops (also when switching on).
-    void SetEffectsActive(bool active);
+    void SetEffectsActive(bool active) override;
     bool musicActive() const { return _musicActive; }
     // Stores the switch, then stops the music (also when switching on).
-    void SetMusicActive(bool active);
+    void SetMusicActive(bool active) override;
 
     void PlayEffect(AudioId id);
     void PlayLocalizedEffect(AudioId id, AudioLocalizationId localization);

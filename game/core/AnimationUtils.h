@@ -2,7 +2,7 @@
 // AnimationUtils: the movement rules of characters walking along the floors: how long a move
 // takes and which way the character faces.
 
-#include "game/house/CharacterDirection.h"
+#include "game/core/CharacterDirection.h"
 
 class AnimationUtils {
 public:

@@ -1,5 +1,5 @@
 #pragma once
-// BindCommands: the last start-up command; binds the events to their commands.
+// BindCommands: the last start-up command; binds each subsystem's events to their commands.
 
 #include "mvc/Command.h"
 #include "mvc/Injector.h"

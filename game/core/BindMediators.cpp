@@ -1,49 +1,12 @@
 #include "game/core/BindMediators.h"
 
 #include "engine/core/Log.h"
-#include "game/core/InitMediator.h"
-#include "game/core/InitView.h"
-#include "game/core/VosselIntroMediator.h"
-#include "game/core/VosselIntroView.h"
-#include "game/frontend/HomeMediator.h"
-#include "game/frontend/HomeView.h"
-#include "game/frontend/SettingsMediator.h"
-#include "game/frontend/SettingsView.h"
-#include "game/ui/UITransitionMediator.h"
-#include "game/ui/UITransitionView.h"
+#include "game/core/Subsystems.h"
 #include "mvc/Context.h"
 
 BindMediators::BindMediators(mvc::Injector& injector) : context(injector.Get<mvc::Context>()) {}
 
 void BindMediators::Execute() {
     engine::Log::Info("[BindMediators::Execute] Binding mediators");
-    mvc::MediationBinder& mediators = context.mediationBinder();
-    // The table's order; views whose Parts are not built yet are listed where they go.
-    mediators.Bind<InitView, InitMediator>();
-    mediators.Bind<VosselIntroView, VosselIntroMediator>();
-    mediators.Bind<HomeView, HomeMediator>();
-    mediators.Bind<UITransitionView, UITransitionMediator>();
-    //   HouseView -> HouseMediator
-    //   HiddenObjectView -> HiddenObjectMediator
-    //   CameraControllerHouseView -> CameraControllerHouseMediator
-    //   HouseButtonsUIView -> HouseButtonsUIMediator
-    //   AlertView -> AlertMediator
-    //   ItemUIView -> ItemUIMediator
-    //   DynamicFloorsView -> DynamicFloorsMediator
-    //   RoomView -> RoomMediator
-    //   CharacterSetupView -> CharacterSetupMediator
-    //   SkyBackgroundView -> SkyBackgroundMediator
-    //   CollectionsPopupView -> CollectionsPopupMediator
-    //   MissionView -> MissionMediator
-    //   FinishedMissionView -> FinishedMissionMediator
-    //   TutorialHouseView -> TutorialHouseMediator
-    //   TutorialHiddenObjectView -> TutorialHiddenObjectMediator
-    //   TutorialZoomOutButtonView -> TutorialZoomOutMediator
-    //   TutorialHideHouseButtonView -> TutorialHideHouseButtonMediator
-    //   MinigameLoaderView -> MinigameLoaderMediator
-    //   MiniGameView -> MiniGameMediator
-    //   ParentAreaView -> ParentAreaMediator
-    mediators.Bind<SettingsView, SettingsMediator>();
-    //   BannerView -> BannerMediator
-    // DebugView and RateUsView stay unbound: they get no mediator.
+    for (const SubsystemBindings& subsystem : GameSubsystems()) subsystem.mediators(context.mediationBinder());
 }

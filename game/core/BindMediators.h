@@ -1,5 +1,5 @@
 #pragma once
-// BindMediators: the third start-up command; binds each view type to its mediator type.
+// BindMediators: the third start-up command; binds every subsystem's views to their mediators.
 
 #include "mvc/Command.h"
 #include "mvc/Injector.h"

@@ -1,6 +1,5 @@
 #pragma once
-// BindModels: the second start-up command; binds the shared models for injection and attaches
-// the popup hook of UIState.
+// BindModels: the second start-up command; binds every subsystem's models for injection.
 
 #include "mvc/Command.h"
 #include "mvc/Injector.h"

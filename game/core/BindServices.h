@@ -1,5 +1,5 @@
 #pragma once
-// BindServices: the first start-up command; binds the services for injection.
+// BindServices: the first start-up command; binds every subsystem's services for injection.
 
 #include "mvc/Command.h"
 #include "mvc/Injector.h"

@@ -6,13 +6,7 @@
 
 #include "game/core/EnumExtensions.h"
 
-enum class CharacterHelmetId : int32_t {
-    None = 0,
-    Default = 1,
-    Bronze = 2,
-    Silver = 3,
-    Gold = 4,
-};
+#define CHARACTER_HELMET_ID_VALUES(X)                             \
+    X(None, 0) X(Default, 1) X(Bronze, 2) X(Silver, 3) X(Gold, 4)
 
-const EnumInfo& EnumInfoOf(CharacterHelmetId);
-std::string EnumName(CharacterHelmetId value);
+RH_ENUM_DECLARE(CharacterHelmetId, int32_t, CHARACTER_HELMET_ID_VALUES)

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "game/core/CharacterHelmetId.h"
+#include "game/core/CharacterId.h"
+#include "game/core/CharacterJobId.h"
 #include "game/core/CharacterUniformId.h"
 #include "game/core/LocalizationRegionId.h"
-#include "game/house/CharacterId.h"
-#include "game/house/CharacterJobId.h"
 
 struct CharacterSkinData {
     std::string character;

@@ -6,12 +6,7 @@
 
 #include "game/core/EnumExtensions.h"
 
-enum class CharacterUniformId : int32_t {
-    None = 0,
-    Uniform1 = 1,
-    Uniform2 = 2,
-    Uniform3 = 3,
-};
+#define CHARACTER_UNIFORM_ID_VALUES(X)                      \
+    X(None, 0) X(Uniform1, 1) X(Uniform2, 2) X(Uniform3, 3)
 
-const EnumInfo& EnumInfoOf(CharacterUniformId);
-std::string EnumName(CharacterUniformId value);
+RH_ENUM_DECLARE(CharacterUniformId, int32_t, CHARACTER_UNIFORM_ID_VALUES)

@@ -1,7 +1,7 @@
 #pragma once
 // CheckFramework: a guard in every content scene. A content scene started on its own (without
-// "01_Init" loaded) replaces itself with "01_Init", so the game always starts through the full
-// start-up chain.
+// SceneNames::Init loaded) replaces itself with SceneNames::Init, so the game always starts through
+// the full start-up chain.
 
 #include "engine/core/Component.h"
 

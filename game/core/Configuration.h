@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "game/core/HiddenObjects.h"
+#include "game/core/MissionVehicleId.h"
 #include "game/core/OrderedMap.h"
 #include "game/core/RoomData.h"
-#include "game/missions/MissionVehicleId.h"
 
 class ConfigService;
 

@@ -6,36 +6,34 @@
 
 #include "game/core/EnumExtensions.h"
 
-enum class EventId : int32_t {
-    INIT_USER = 0,
-    SAVE_USER_STATE = 1,
-    RESET_USER = 2,
-    INIT_CONFIG = 3,
-    INIT_LANGUAGES = 4,
-    HO_SET_UP_AVAILABLE_ITEMS = 6,
-    HO_INITIALIZE_NEW_ITEM_SET = 7,
-    HO_SET_NEW_CURRENT_ITEM = 8,
-    HO_COLLECT_CURRENT_ITEM = 9,
-    HO_SEARCH_STARTED = 10,
-    HO_ITEM_FOUND = 11,
-    HOUSE_STATE_UPDATED = 12,
-    HOUSE_ZOOM_IN = 13,
-    HOUSE_ZOOM_OUT = 14,
-    HOUSE_UPDATE_STAFF_SKIN = 15,
-    ROOM_HIGHLIGHT = 16,  // payload: the room id (std::string)
-    ALERT_START_ALERT = 17,
-    OPEN_COLLECTION_POPUP = 18,
-    UI_POPUP_STATUS_CHANGED = 20,
-    UI_TRANSITION_SHOW = 21,
-    UI_TRANSITION_HIDE = 22,
-    MISSION_SELECT_SCENE = 23,
-    MISSION_FINISHED = 24,
-    BACK_BUTTON_PRESSED = 28,
-    UI_SCREENS_SHOW = 29,  // not dispatched: screen requests use the text key "UI_SCREENS_SHOW"
-    UI_SCREENS_HIDE = 30,  // not dispatched: screen requests use the text key "UI_SCREENS_HIDE"
-    CHANGE_LANGUAGE = 31,  // payload: the two-letter language code (std::string)
-    LANGUAGE_CHANGED = 32,
-};
+#define EVENT_ID_VALUES(X)                                                                          \
+    X(INIT_USER, 0)                                                                                 \
+    X(SAVE_USER_STATE, 1)                                                                           \
+    X(RESET_USER, 2)                                                                                \
+    X(INIT_CONFIG, 3)                                                                               \
+    X(INIT_LANGUAGES, 4)                                                                            \
+    X(HO_SET_UP_AVAILABLE_ITEMS, 6)                                                                 \
+    X(HO_INITIALIZE_NEW_ITEM_SET, 7)                                                                \
+    X(HO_SET_NEW_CURRENT_ITEM, 8)                                                                   \
+    X(HO_COLLECT_CURRENT_ITEM, 9)                                                                   \
+    X(HO_SEARCH_STARTED, 10)                                                                        \
+    X(HO_ITEM_FOUND, 11)                                                                            \
+    X(HOUSE_STATE_UPDATED, 12)                                                                      \
+    X(HOUSE_ZOOM_IN, 13)                                                                            \
+    X(HOUSE_ZOOM_OUT, 14)                                                                           \
+    X(HOUSE_UPDATE_STAFF_SKIN, 15)                                                                  \
+    X(ROOM_HIGHLIGHT, 16) /* payload: the room id (std::string) */                                  \
+    X(ALERT_START_ALERT, 17)                                                                        \
+    X(OPEN_COLLECTION_POPUP, 18)                                                                    \
+    X(UI_POPUP_STATUS_CHANGED, 20)                                                                  \
+    X(UI_TRANSITION_SHOW, 21)                                                                       \
+    X(UI_TRANSITION_HIDE, 22)                                                                       \
+    X(MISSION_SELECT_SCENE, 23)                                                                     \
+    X(MISSION_FINISHED, 24)                                                                         \
+    X(BACK_BUTTON_PRESSED, 28)                                                                      \
+    X(UI_SCREENS_SHOW, 29) /* not dispatched: screen requests use the text key "UI_SCREENS_SHOW" */ \
+    X(UI_SCREENS_HIDE, 30) /* not dispatched: screen requests use the text key "UI_SCREENS_HIDE" */ \
+    X(CHANGE_LANGUAGE, 31) /* payload: the two-letter language code (std::string) */                \
+    X(LANGUAGE_CHANGED, 32)
 
-const EnumInfo& EnumInfoOf(EventId);
-std::string EnumName(EventId value);
+RH_ENUM_DECLARE(EventId, int32_t, EVENT_ID_VALUES)

@@ -7,7 +7,7 @@
 
 class GameContext : public mvc::Context {
 public:
-    // `root`: the root object of "01_Init" that owns the context.
+    // `root`: the root object of SceneNames::Init that owns the context.
     explicit GameContext(engine::Object* root);
 
 protected:

@@ -6,9 +6,7 @@
 
 #include "game/core/EnumExtensions.h"
 
-enum class GameContextEvent : int32_t {
-    INIT = 0,
-};
+#define GAME_CONTEXT_EVENT_VALUES(X) \
+    X(INIT, 0)
 
-const EnumInfo& EnumInfoOf(GameContextEvent);
-std::string EnumName(GameContextEvent value);
+RH_ENUM_DECLARE(GameContextEvent, int32_t, GAME_CONTEXT_EVENT_VALUES)

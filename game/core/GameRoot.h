@@ -1,5 +1,5 @@
 #pragma once
-// GameRoot: the component of the root object of "01_Init". When created it sets the target
+// GameRoot: the component of the root object of SceneNames::Init. When created it sets the target
 // frame rate and makes the application context, which lives as long as this object.
 
 #include <memory>

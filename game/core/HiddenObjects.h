@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/hiddenobjects/HiddenObjectSizeId.h"
+#include "game/core/HiddenObjectSizeId.h"
 
 class HiddenObjects {
 public:

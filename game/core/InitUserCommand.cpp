@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
-#include "game/audio/AudioService.h"
+#include "game/core/AudioSwitches.h"
 #include "game/core/Localization.h"
 #include "game/core/StorageService.h"
 #include "game/core/UserState.h"
@@ -12,7 +12,7 @@ InitUserCommand::InitUserCommand(mvc::Injector& injector)
     : userState(injector.Get<UserState>()),
       storageService(injector.Get<StorageService>()),
       localization(injector.Get<Localization>()),
-      audioService(injector.Get<AudioService>()) {}
+      audioService(injector.Get<AudioSwitches>()) {}
 
 void InitUserCommand::Execute() {
     engine::Log::Info("[InitUserCommand] Initializing user");

@@ -6,7 +6,7 @@
 #include "mvc/Command.h"
 #include "mvc/Injector.h"
 
-class AudioService;
+class AudioSwitches;
 class Localization;
 class StorageService;
 class UserState;
@@ -19,7 +19,7 @@ public:
     UserState& userState;
     StorageService& storageService;
     Localization& localization;
-    AudioService& audioService;
+    AudioSwitches& audioService;
 
 private:
     void CreateNewUser();

@@ -1,6 +1,6 @@
 #pragma once
-// InitView: the view of "01_Init". On its first frame (after registering with the context) it
-// requests the logo intro and then the persistent interface scene, both additive and
+// InitView: the view of SceneNames::Init. On its first frame (after registering with the context)
+// it requests the logo intro and then the persistent interface scene, both additive and
 // asynchronous, and destroys the placeholder camera that shows until the intro arrives.
 
 #include "engine/core/Object.h"
@@ -9,7 +9,7 @@
 
 class InitView : public mvc::View {
 public:
-    // The placeholder camera of "01_Init", so the first frame shows the game's colours.
+    // The placeholder camera of SceneNames::Init, so the first frame shows the game's colours.
     engine::Ref<engine::Object> cameraObject;
 
     void Start() override;

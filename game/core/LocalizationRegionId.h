@@ -6,10 +6,7 @@
 
 #include "game/core/EnumExtensions.h"
 
-enum class LocalizationRegionId : int32_t {
-    World = 0,
-    Asia = 1,
-};
+#define LOCALIZATION_REGION_ID_VALUES(X) \
+    X(World, 0) X(Asia, 1)
 
-const EnumInfo& EnumInfoOf(LocalizationRegionId);
-std::string EnumName(LocalizationRegionId value);
+RH_ENUM_DECLARE(LocalizationRegionId, int32_t, LOCALIZATION_REGION_ID_VALUES)

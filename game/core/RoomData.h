@@ -5,8 +5,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "game/house/CharacterId.h"
-#include "game/house/CharacterJobId.h"
+#include "game/core/CharacterId.h"
+#include "game/core/CharacterJobId.h"
 
 struct RoomData {
     std::string id;

@@ -16,4 +16,5 @@ struct SceneNames {
     static constexpr const char* GAME_PUZZLE = "Puzzle";
     static constexpr const char* GAME_MEMORY = "Memory";
     static constexpr const char* GAME_WHACK_A_MOLE = "WhackAMole";
+    static constexpr const char* SHOWCASE = "Showcase";  // every drawing and interface feature (development)
 };

@@ -1,6 +1,6 @@
 #pragma once
-// VosselIntroView: the view of the logo intro "03_VosselIntro". On its first frame (after
-// registering with the context) it starts loading "04_Home" with its activation held back,
+// VosselIntroView: the view of the logo intro SceneNames::VosselIntro. On its first frame (after
+// registering with the context) it starts loading SceneNames::Home with its activation held back,
 // hides `dummyText`, plays the logo movie full screen (a touch cancels it) and, when the movie
 // is over, lets the home scene activate; the intro unloads itself once the home load's
 // progress reaches 0.98.

@@ -6,15 +6,8 @@
 
 #include "game/core/EnumExtensions.h"
 
-enum class MissionTypeId : int32_t {
-    None = 0,
-    ExtinguishFire = 1,
-    RescueCat = 2,
-    HeliFireFighting = 3,
-    HeliFireFightingTree = 4,
-    BoatFireFighting = 5,
-    Accident = 5,
-};
+#define MISSION_TYPE_ID_VALUES(X)                                          \
+    X(None, 0) X(ExtinguishFire, 1) X(RescueCat, 2) X(HeliFireFighting, 3) \
+    X(HeliFireFightingTree, 4) X(BoatFireFighting, 5) X(Accident, 5)
 
-const EnumInfo& EnumInfoOf(MissionTypeId);
-std::string EnumName(MissionTypeId value);
+RH_ENUM_DECLARE(MissionTypeId, int32_t, MISSION_TYPE_ID_VALUES)

@@ -7,16 +7,10 @@
 
 #include "game/core/EnumExtensions.h"
 
-enum class UIScreenId : int32_t {
-    None = 0,
-    ParentArea = 1,
-    Home = 3,
-    RateUs = 4,
-    Settings = 5,
-};
+#define UI_SCREEN_ID_VALUES(X)                                         \
+    X(None, 0) X(ParentArea, 1) X(Home, 3) X(RateUs, 4) X(Settings, 5)
 
-const EnumInfo& EnumInfoOf(UIScreenId);
-std::string EnumName(UIScreenId value);
+RH_ENUM_DECLARE(UIScreenId, int32_t, UI_SCREEN_ID_VALUES)
 
 // The payload of a screen request: the screens to show or hide.
 using UIScreenIdList = std::vector<UIScreenId>;

@@ -22,16 +22,9 @@ bool In(const std::array<State, N>& set, State s) {
     return std::find(set.begin(), set.end(), s) != set.end();
 }
 
-const EnumEntry STATE_ENTRIES[] = {{0, "None"}, {1, "Showing"}, {2, "Shown"}, {3, "Hiding"}, {4, "Hidden"}};
-
 }  // namespace
 
-const EnumInfo& EnumInfoOf(UIScreenMediator::State) {
-    static const EnumInfo info{"UIScreenMediator.State", STATE_ENTRIES};
-    return info;
-}
-
-std::string EnumName(UIScreenMediator::State value) { return EnumExtensions::NameOf(static_cast<int64_t>(value), EnumInfoOf(value)); }
+RH_ENUM_DEFINE_NAMED(UIScreenMediator::State, "UIScreenMediator.State", UI_SCREEN_STATE_VALUES)
 
 UIScreenMediator::UIScreenMediator(mvc::Injector& injector, UIScreenView& view)
     : dispatcher(injector.Get<mvc::Dispatcher>()), _uiScreenView(view) {}

@@ -15,13 +15,15 @@ namespace mvc {
 class Injector;
 }
 
+#define UI_SCREEN_STATE_VALUES(X) X(None, 0) X(Showing, 1) X(Shown, 2) X(Hiding, 3) X(Hidden, 4)
+
 namespace QuillmossUtils {
 
 class UIScreenView;
 
 class UIScreenMediator : public mvc::Mediator {
 public:
-    enum class State : int32_t { None = 0, Showing = 1, Shown = 2, Hiding = 3, Hidden = 4 };
+    enum class State : int32_t { UI_SCREEN_STATE_VALUES(RH_ENUM_VALUE) };
 
     UIScreenMediator(mvc::Injector& injector, UIScreenView& view);
 
@@ -53,7 +55,6 @@ private:
     mvc::Dispatcher::Token _showListener{}, _hideListener{};
 };
 
-const EnumInfo& EnumInfoOf(UIScreenMediator::State);
-std::string EnumName(UIScreenMediator::State value);
+RH_ENUM_FUNCTIONS(UIScreenMediator::State)
 
 }  // namespace QuillmossUtils

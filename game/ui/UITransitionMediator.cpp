@@ -7,16 +7,7 @@
 #include "game/ui/UITransitionView.h"
 #include "mvc/Injector.h"
 
-namespace {
-const EnumEntry STATE_ENTRIES[] = {{0, "None"}, {1, "Shown"}, {2, "Hidden"}};
-}  // namespace
-
-const EnumInfo& EnumInfoOf(UITransitionMediator::State) {
-    static const EnumInfo info{"UITransitionMediator.State", STATE_ENTRIES};
-    return info;
-}
-
-std::string EnumName(UITransitionMediator::State value) { return EnumExtensions::NameOf(static_cast<int64_t>(value), EnumInfoOf(value)); }
+RH_ENUM_DEFINE_NAMED(UITransitionMediator::State, "UITransitionMediator.State", UI_TRANSITION_STATE_VALUES)
 
 UITransitionMediator::UITransitionMediator(mvc::Injector& injector, UITransitionView& v)
     : view(v), uiState(injector.Get<UIState>()), audioService(injector.Get<AudioService>()), _dispatcher(injector.Get<mvc::Dispatcher>()) {}

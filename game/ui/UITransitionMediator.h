@@ -15,12 +15,14 @@ namespace mvc {
 class Injector;
 }
 class AudioService;
+#define UI_TRANSITION_STATE_VALUES(X) X(None, 0) X(Shown, 1) X(Hidden, 2)
+
 class UIState;
 class UITransitionView;
 
 class UITransitionMediator : public mvc::Mediator {
 public:
-    enum class State : int32_t { None = 0, Shown = 1, Hidden = 2 };
+    enum class State : int32_t { UI_TRANSITION_STATE_VALUES(RH_ENUM_VALUE) };
 
     UITransitionMediator(mvc::Injector& injector, UITransitionView& view);
 
@@ -50,5 +52,4 @@ private:
     mvc::Dispatcher::Token _showListener{}, _hideListener{};
 };
 
-const EnumInfo& EnumInfoOf(UITransitionMediator::State);
-std::string EnumName(UITransitionMediator::State value);
+RH_ENUM_FUNCTIONS(UITransitionMediator::State)

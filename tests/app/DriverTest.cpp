@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Script.h"
+#include "game/core/SceneNames.h"
 #include "RunGame.h"
 
 namespace fs = std::filesystem;
@@ -40,7 +41,7 @@ TEST_F(DriverTest, ScriptRunsOnFixedFramesAndDumps) {
         "\n"
         "wait 0.5\n"
         "frames 3\n"
-        "expect-scene 01_Init\n"
+        "expect-scene " + std::string(SceneNames::Init) + "\n"
         "expect-log [StartCommand::Execute] Starting ...\n"
         "dump-tree " + (dir / "tree.txt").string() + "\n"
         "dump-prefs " + (dir / "prefs.json").string() + "\n"
@@ -49,7 +50,7 @@ TEST_F(DriverTest, ScriptRunsOnFixedFramesAndDumps) {
     auto r = RunGame("--headless --seed 3 --prefs-dir " + (dir / "prefs").string() + " --log " + (dir / "log.txt").string() + " --script " + script);
     EXPECT_EQ(r.status, 0) << r.output;
     std::string tree = Read(dir / "tree.txt");
-    EXPECT_NE(tree.find("scene 01_Init"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("scene " + std::string(SceneNames::Init)), std::string::npos) << tree;
     EXPECT_NE(tree.find("GameRoot active=True"), std::string::npos) << tree;
     EXPECT_NE(tree.find("engine::Camera"), std::string::npos) << tree;
     EXPECT_EQ(Read(dir / "prefs.json").substr(0, 1), "{");
@@ -62,7 +63,7 @@ TEST_F(DriverTest, FailuresEndTheRunNamingTheLine) {
     struct Case { const char* name; std::string script; std::string message; };
     const Case cases[] = {
         {"unknown command", "wait 0.1\nfly away\n", "script.txt:2: unknown command 'fly'"},
-        {"failed scene expectation", "frames 2\n\nexpect-scene 05_House\n", "script.txt:3: expected scene '05_House' to be loaded"},
+        {"failed scene expectation", "frames 2\n\nexpect-scene " + std::string(SceneNames::HOUSE) + "\n", "script.txt:3: expected scene '" + std::string(SceneNames::HOUSE) + "' to be loaded"},
         {"failed log expectation", "expect-log nothing like this\n", "script.txt:1: expected a log line containing 'nothing like this'"},
         {"bad argument", "wait soon\n", "script.txt:1: wait needs seconds"},
         {"wrong arity", "frames\n", "script.txt:1: wrong number of arguments for 'frames'"},
@@ -114,7 +115,7 @@ TEST_F(DriverTest, HelpAndBadOptions) {
 TEST(CommandLineTest, OptionTable) {
     std::string error;
     auto o = app::ParseCommandLine({"--headless", "--size", "1024x768", "--seed", "99", "--lang", "sv", "--fixed-dt", "0.02",
-                                    "--prefs-dir", "p", "--log", "l.txt", "--script", "s.txt", "--fullscreen", "--scene", "Showcase", "--debug"},
+                                    "--prefs-dir", "p", "--log", "l.txt", "--script", "s.txt", "--fullscreen", "--scene", SceneNames::SHOWCASE, "--debug"},
                                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -124,7 +125,7 @@ TEST(CommandLineTest, OptionTable) {
     EXPECT_EQ(*o->seed, 99u);
     EXPECT_EQ(o->lang, "sv");
     EXPECT_DOUBLE_EQ(o->fixedDt, 0.02);
-    EXPECT_EQ(o->scene, "Showcase");
+    EXPECT_EQ(o->scene, SceneNames::SHOWCASE);
     EXPECT_TRUE(o->debug);
     EXPECT_FALSE(app::ParseCommandLine({}, error)->debug);
     const std::vector<std::vector<std::string>> bad = {{"--seed", "x"}, {"--fixed-dt", "0"}, {"--size", "10x10"}, {"--script"}, {"--what"}};

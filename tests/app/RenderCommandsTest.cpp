@@ -11,6 +11,7 @@
 #include "app/Driver.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/PixelBuffer.h"
+#include "game/core/SceneNames.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(RenderCommandsTest, ScreenshotWritesWhatIsOnScreenAtTheRunsSize) {
     fs::path shot = dir / "shot.png";
-    ASSERT_EQ(Run("frames 5\nscreenshot " + shot.string() + "\n", "Showcase"), 0);
+    ASSERT_EQ(Run("frames 5\nscreenshot " + shot.string() + "\n", SceneNames::SHOWCASE), 0);
     SDL_Surface* s = IMG_Load(shot.string().c_str());
     ASSERT_TRUE(s) << "a PNG was written";
     auto pixels = engine::PixelBuffer::FromSurface(s);
@@ -66,7 +67,7 @@ TEST_F(RenderCommandsTest, TapsReachTheInterfaceBeforeTheWorld) {
     // The drop-down's list entries are named after the option keys, so a script can pick one.
     fs::path tree = dir / "tree.txt";
     std::string script = "frames 5\ntap LanguageDropdown\nframes 1\ntap Dropdown List/sv\nframes 2\ndump-tree " + tree.string() + "\n";
-    ASSERT_EQ(Run(script, "Showcase"), 0);
+    ASSERT_EQ(Run(script, SceneNames::SHOWCASE), 0);
     std::ifstream in(tree);
     std::stringstream text;
     text << in.rdbuf();
@@ -75,7 +76,7 @@ TEST_F(RenderCommandsTest, TapsReachTheInterfaceBeforeTheWorld) {
 }
 
 TEST_F(RenderCommandsTest, ScreenshotIntoAMissingFolderFailsTheScript) {
-    EXPECT_EQ(Run("screenshot " + (dir / "no" / "such" / "shot.png").string() + "\n", "Showcase"), 1);
+    EXPECT_EQ(Run("screenshot " + (dir / "no" / "such" / "shot.png").string() + "\n", SceneNames::SHOWCASE), 1);
 }
 
 }  // namespace

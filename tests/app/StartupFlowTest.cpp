@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/PixelBuffer.h"
+#include "game/core/SceneNames.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ protected:
 TEST_F(StartupFlowTest, TheLogoMovieIsOnScreenDuringTheIntro) {
     fs::path shot = dir / "movie.png";
     ASSERT_EQ(Run("frames 30\n"
-                  "expect-scene 03_VosselIntro\n"
+                  "expect-scene " + std::string(SceneNames::VosselIntro) + "\n"
                   "expect-log [MoviePlayer] Playing 'logo.mp4'\n"
                   "screenshot " + shot.string() + "\n"),
               0);
@@ -96,20 +97,20 @@ TEST_F(StartupFlowTest, TheLogoMovieIsOnScreenDuringTheIntro) {
 
 TEST_F(StartupFlowTest, TappingTheSkipControlAtOnceLeadsToHome) {
     fs::path tree = dir / "tree.txt";
-    ASSERT_EQ(Run("stand-in 02_PersistentUI\n"
-                  "stand-in 04_Home\n"
+    ASSERT_EQ(Run("stand-in " + std::string(SceneNames::PERSISTENT_UI) + "\n"
+                  "stand-in " + std::string(SceneNames::Home) + "\n"
                   "frames 8\n"
-                  "expect-scene 03_VosselIntro\n"
+                  "expect-scene " + std::string(SceneNames::VosselIntro) + "\n"
                   "tap SkipButton\n"
                   "frames 6\n"
-                  "expect-scene 04_Home\n"
-                  "expect-scene 02_PersistentUI\n"
-                  "expect-scene 01_Init\n"
+                  "expect-scene " + std::string(SceneNames::Home) + "\n"
+                  "expect-scene " + std::string(SceneNames::PERSISTENT_UI) + "\n"
+                  "expect-scene " + std::string(SceneNames::Init) + "\n"
                   "dump-tree " + tree.string() + "\n"),
               0);
     const std::string dump = Read(tree);
-    EXPECT_NE(dump.find("scene 04_Home"), std::string::npos) << dump;
-    EXPECT_EQ(dump.find("scene 03_VosselIntro"), std::string::npos) << "the intro is gone";
+    EXPECT_NE(dump.find("scene " + std::string(SceneNames::Home)), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("scene " + std::string(SceneNames::VosselIntro)), std::string::npos) << "the intro is gone";
     EXPECT_TRUE(log.Contains("[MoviePlayer] 'logo.mp4' cancelled by a touch"));
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0);
 }

@@ -17,6 +17,7 @@
 #include "game/audio/AudioLibrary.h"
 #include "game/audio/AudioService.h"
 #include "game/audio/AudioServiceComponent.h"
+#include "game/core/SceneNames.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ struct AudioServiceTest : ::testing::Test {
             add(AudioId::TruckDriving, "hum", 0.4f);
             add(AudioId::FireBurning, nullptr, 1);
         });
-        runtime.scenes().CreateScene("01_Init");
+        runtime.scenes().CreateScene(SceneNames::Init);
         service = std::make_unique<AudioService>();
         service->Setup();
     }
@@ -65,7 +66,7 @@ TEST_F(AudioServiceTest, SetUpMakesTheServiceObjectOnce) {
     EXPECT_EQ(AudioService::instance(), service.get());
     service->Setup();
     int count = 0;
-    for (auto* root : runtime.scenes().GetScene("01_Init")->Roots()) count += root->name == "Audio Service";
+    for (auto* root : runtime.scenes().GetScene(SceneNames::Init)->Roots()) count += root->name == "Audio Service";
     EXPECT_EQ(count, 1);
     EXPECT_TRUE(service->effectsActive());
     EXPECT_TRUE(service->musicActive());
@@ -166,7 +167,7 @@ TEST_F(AudioServiceTest, MusicWithoutAClipStopsAndTheSwitchStopsTheMusic) {
 }
 
 TEST_F(AudioServiceTest, IdPlayerLoopsWhileEnabled) {
-    engine::Object* o = runtime.scenes().GetScene("01_Init")->CreateRoot("Engine");
+    engine::Object* o = runtime.scenes().GetScene(SceneNames::Init)->CreateRoot("Engine");
     o->SetActive(false);
     auto* player = o->AddComponent<AudioIdPlayer>();
     player->audioId = AudioId::TruckDriving;

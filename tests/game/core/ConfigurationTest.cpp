@@ -15,6 +15,7 @@
 #include "game/core/Configuration.h"
 #include "game/core/EnumExtensions.h"
 #include "game/core/InitConfigCommand.h"
+#include "game/core/SceneNames.h"
 #include "game/missions/MissionTypeId.h"
 #include "mvc/Injector.h"
 
@@ -70,7 +71,7 @@ TEST(ConfigurationTest, CasesOfConfigurationFiles) {
              EXPECT_EQ(ho.rooms.Find("reception")->characterJob, CharacterJobId::Nurse);
              EXPECT_EQ(ho.items.Find("bell")->size, HiddenObjectSizeId::Medium);
              EXPECT_EQ(r.config().mission.idMissionSceneMap.Find("heli_city")->vehicle, MissionVehicleId::Helicopter);
-             EXPECT_EQ(r.config().mission.idMissionSceneMap.Find("heli_city")->name, "Mission_Heli_City");
+             EXPECT_EQ(r.config().mission.idMissionSceneMap.Find("heli_city")->name, SceneNames::MISSION_HELI_CITY);
          }},
         {"numbers as numbers or texts; anything else is 0",
          {.global = R"([{"id":"amountItemsSpawnMin","value":7},{"id":"amountItemsSpawnMax","value":"7"},
@@ -228,10 +229,10 @@ TEST(ConfigurationTest, ShippedConfigurationLoadsCompletely) {
     EXPECT_EQ(config.hiddenObject.collections.size(), rooms.size());  // every item belongs to a staffed room
     struct Scene { const char* id; const char* name; MissionVehicleId vehicle; };
     const Scene scenes[] = {
-        {"ambulance_default", "Mission_Ambulance_Countryside", MissionVehicleId::Truck},
-        {"ambulance_city", "Mission_Ambulance_City", MissionVehicleId::Truck},
-        {"ambulance_desert", "Mission_Ambulance_Desert", MissionVehicleId::Truck},
-        {"heli_city", "Mission_Heli_City", MissionVehicleId::Helicopter},
+        {"ambulance_default", SceneNames::MISSION_AMBULANCE_COUNTRYSIDE, MissionVehicleId::Truck},
+        {"ambulance_city", SceneNames::MISSION_AMBULANCE_CITY, MissionVehicleId::Truck},
+        {"ambulance_desert", SceneNames::MISSION_AMBULANCE_DESERT, MissionVehicleId::Truck},
+        {"heli_city", SceneNames::MISSION_HELI_CITY, MissionVehicleId::Helicopter},
     };
     EXPECT_EQ(config.mission.idMissionSceneMap.size(), 4u);
     for (const Scene& s : scenes) {

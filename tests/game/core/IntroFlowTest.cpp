@@ -1,7 +1,7 @@
-// The start-up flow headless on fixed frames: "01_Init" asks for the intro and the persistent
-// interface, the intro holds the home scene back while the logo movie plays, a touch or the skip
-// control lets it in, and the intro goes only once the home load is (almost) done. The home and
-// persistent interface scenes are stood in for by small scenes registered here.
+// The start-up flow headless on fixed frames: SceneNames::Init asks for the intro and the
+// persistent interface, the intro holds the home scene back while the logo movie plays, a touch or
+// the skip control lets it in, and the intro goes only once the home load is (almost) done. The
+// home and persistent interface scenes are stood in for by small scenes registered here.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -107,8 +107,8 @@ protected:
 };
 
 TEST_F(IntroFlowTest, StartUpLoadsTheIntroThenThePersistentInterfaceAndHoldsHomeDuringTheMovie) {
-    // From the first frame of "01_Init" the placeholder camera draws the logo's mint, until the
-    // intro is there; then it goes.
+    // From the first frame of SceneNames::Init the placeholder camera draws the logo's mint, until
+    // the intro is there; then it goes.
     std::vector<std::string> frames;
     runtime.AddHook(engine::Phase::Render, [&](float) {
         if (!Loaded(SceneNames::Init)) return;
@@ -195,7 +195,7 @@ TEST_F(IntroFlowTest, ATouchOrTheSkipControlLetsHomeInBeforeTheMovieEnds) {
         movies.Cancel();
         // The skip and the end of the movie both lead to LoadHome; the intro goes once, quietly.
         runtime.StepFrames(3);
-        EXPECT_EQ(log.Count("[SceneManager::UnloadSceneAsync] Scene '03_VosselIntro' is not loaded"), 0);
+        EXPECT_EQ(log.Count("[SceneManager::UnloadSceneAsync] Scene '" + std::string(SceneNames::VosselIntro) + "' is not loaded"), 0);
     }
 }
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "game/core/CharacterDirection.h"
 #include "game/core/ListExtensions.h"
-#include "game/house/CharacterDirection.h"
 
 using Quillmoss::Shared::Extensions::ListExtensions;
 

@@ -11,6 +11,7 @@
 #include "game/core/Configuration.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameRoot.h"
+#include "game/core/SceneNames.h"
 #include "game/core/Singleton.h"
 #include "mvc/Context.h"
 
@@ -27,14 +28,14 @@ TEST(StartupSceneTest, InitSceneStartsTheGameInOrder) {
         // The first scene requests the intro and the persistent interface; where a scene is
         // not built yet, an empty one stands in.
         std::vector<std::string> standIns;
-        for (const char* name : {"02_PersistentUI", "04_Home"})
+        for (const char* name : {SceneNames::PERSISTENT_UI, SceneNames::Home})
             if (!engine::SceneRegistry::Has(name)) {
                 engine::SceneRegistry::Register(name, [](engine::Scene&) {});
                 standIns.push_back(name);
             }
-        runtime.scenes().LoadSceneAsync("01_Init");
+        runtime.scenes().LoadSceneAsync(SceneNames::Init);
         runtime.StepFrames(engine::SceneManager::LOAD_FRAMES + 2);
-        ASSERT_TRUE(runtime.scenes().IsLoaded("01_Init"));
+        ASSERT_TRUE(runtime.scenes().IsLoaded(SceneNames::Init));
 
         std::vector<std::string> lines;
         for (auto& l : log.Lines()) lines.push_back(l.text);
@@ -57,7 +58,7 @@ TEST(StartupSceneTest, InitSceneStartsTheGameInOrder) {
         EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(expected.size())), expected);
         EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0);
 
-        engine::Object* root = runtime.scenes().GetScene("01_Init")->Find("GameRoot");
+        engine::Object* root = runtime.scenes().GetScene(SceneNames::Init)->Find("GameRoot");
         ASSERT_NE(root, nullptr);
         GameRoot* gameRoot = root->GetComponent<GameRoot>();
         ASSERT_NE(gameRoot, nullptr);

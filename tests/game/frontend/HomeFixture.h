@@ -21,6 +21,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
+#include "game/core/SceneNames.h"
 #include "game/core/Singleton.h"
 #include "game/core/UserState.h"
 #include "game/frontend/HomeMediator.h"
@@ -51,7 +52,7 @@ struct HomeFixture : ::testing::Test {
         input->SetUiRaycaster(engine::UiRaycast);
         if (withAudio) audio = std::make_unique<engine::Audio>(*runtime);
         content::RegisterContent();
-        runtime->scenes().LoadSceneAsync("01_Init");
+        runtime->scenes().LoadSceneAsync(SceneNames::Init);
         runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
     }
     ~HomeFixture() override {
@@ -73,19 +74,19 @@ struct HomeFixture : ::testing::Test {
     // The start-up brings the home scene through the intro (no movie player here: the intro
     // lets it in at once); later visits load it again.
     void LoadHome() {
-        for (int i = 0; i < 60 && !runtime->scenes().IsLoaded("04_Home"); ++i) runtime->StepFrames(1);
-        if (!runtime->scenes().IsLoaded("04_Home")) {
-            runtime->scenes().LoadSceneAsync("04_Home");
+        for (int i = 0; i < 60 && !runtime->scenes().IsLoaded(SceneNames::Home); ++i) runtime->StepFrames(1);
+        if (!runtime->scenes().IsLoaded(SceneNames::Home)) {
+            runtime->scenes().LoadSceneAsync(SceneNames::Home);
             runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
         }
-        ASSERT_TRUE(runtime->scenes().IsLoaded("04_Home"));
-        for (int i = 0; i < 10 && runtime->scenes().IsLoaded("03_VosselIntro"); ++i) runtime->StepFrames(1);
+        ASSERT_TRUE(runtime->scenes().IsLoaded(SceneNames::Home));
+        for (int i = 0; i < 10 && runtime->scenes().IsLoaded(SceneNames::VosselIntro); ++i) runtime->StepFrames(1);
     }
     void UnloadHome() {
-        runtime->scenes().UnloadSceneAsync("04_Home");
+        runtime->scenes().UnloadSceneAsync(SceneNames::Home);
         runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
     }
-    engine::Object* Find(const std::string& name) { return runtime->scenes().GetScene("04_Home")->Find(name); }
+    engine::Object* Find(const std::string& name) { return runtime->scenes().GetScene(SceneNames::Home)->Find(name); }
     bool Active(const std::string& name) {
         engine::Object* o = Find(name);
         return o && o->activeInHierarchy();

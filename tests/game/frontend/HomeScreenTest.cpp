@@ -7,6 +7,7 @@
 #include "game/audio/AudioService.h"
 #include "game/audio/AudioServiceComponent.h"
 #include "game/core/EventId.h"
+#include "game/core/SceneNames.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(HomeFixture, FirstVisitHidesTheLockedButtonsAndLaterVisitsShowThem) {
 
 TEST_F(HomeFixture, PlayLeadsToTheTutorialOrTheHouseOnceForADoubleTap) {
     struct Case { bool tutorialDone; const char* target; };
-    for (const Case& c : {Case{false, "Tutorial_House"}, Case{true, "05_House"}}) {
+    for (const Case& c : {Case{false, SceneNames::TUTORIAL_HOUSE}, Case{true, SceneNames::HOUSE}}) {
         SCOPED_TRACE(c.target);
         if (c.tutorialDone) userState().AddProgressMarker("tuth0f");
         LoadHome();
@@ -54,7 +55,7 @@ TEST_F(HomeFixture, PlayLeadsToTheTutorialOrTheHouseOnceForADoubleTap) {
         uiState().continueAction = nullptr;
         runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 2);
         EXPECT_TRUE(log.Contains(std::string("Scene '") + c.target + "' couldn't be loaded"));
-        EXPECT_FALSE(runtime->scenes().IsLoaded("04_Home"));
+        EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::Home));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "game/core/SceneNames.h"
 #include "game/core/Singleton.h"
 #include "game/ui/UIState.h"
 #include "mvc/Context.h"
@@ -29,7 +30,7 @@ struct BackButtonTest : ::testing::Test {
         runtime = std::make_unique<engine::Runtime>();
         input = std::make_unique<engine::InputSystem>(*runtime, engine::EventSource::InjectedOnly);
         content::RegisterContent();
-        runtime->scenes().LoadSceneAsync("01_Init");
+        runtime->scenes().LoadSceneAsync(SceneNames::Init);
         runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
     }
     ~BackButtonTest() override {
@@ -47,7 +48,7 @@ struct BackButtonTest : ::testing::Test {
 };
 
 TEST_F(BackButtonTest, ServiceObjectLivesInTheFirstScene) {
-    ASSERT_NE(runtime->scenes().GetScene("01_Init")->Find("Back Button Service"), nullptr);
+    ASSERT_NE(runtime->scenes().GetScene(SceneNames::Init)->Find("Back Button Service"), nullptr);
 }
 
 TEST_F(BackButtonTest, PressesCloserThanTheLockAreIgnored) {

@@ -1,6 +1,6 @@
-// The transition curtain of "02_PersistentUI" on the real start-up, driven by the global events
-// as the game drives it: its exact timings, the continue protocol, the requests it ignores or
-// restarts on, its sounds and what it puts on screen.
+// The transition curtain of SceneNames::PERSISTENT_UI on the real start-up, driven by the global
+// events as the game drives it: its exact timings, the continue protocol, the requests it ignores
+// or restarts on, its sounds and what it puts on screen.
 #include <gtest/gtest.h>
 
 #include <memory>

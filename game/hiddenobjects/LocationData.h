@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/hiddenobjects/HiddenObjectSizeId.h"
+#include "game/core/HiddenObjectSizeId.h"
 
 struct LocationData {
     int32_t id = 0;

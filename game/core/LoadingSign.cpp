@@ -1,4 +1,4 @@
-#include "game/ui/LoadingSign.h"
+#include "game/core/LoadingSign.h"
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"

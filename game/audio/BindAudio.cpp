@@ -1,0 +1,19 @@
+#include "game/audio/BindAudio.h"
+
+#include "game/audio/AudioService.h"
+#include "game/core/AudioSwitches.h"
+#include "game/core/Singleton.h"
+#include "mvc/Injector.h"
+
+void BindAudio::Services(mvc::Injector& injector) {
+    AudioService& audioService = Singleton::Get<AudioService>();
+    audioService.Setup();
+    injector.BindReference(audioService);
+    injector.BindReference<AudioSwitches>(audioService);
+}
+
+void BindAudio::Models(mvc::Injector&) {}
+
+void BindAudio::Mediators(mvc::MediationBinder&) {}
+
+void BindAudio::Commands(mvc::CommandBinder&) {}

@@ -1,0 +1,3 @@
+#include "game/core/CharacterDirection.h"
+
+RH_ENUM_DEFINE(CharacterDirection, CHARACTER_DIRECTION_VALUES)

@@ -1,0 +1,36 @@
+#include "game/ui/BindUi.h"
+
+#include <memory>
+
+#include "game/core/EventId.h"
+#include "game/core/Singleton.h"
+#include "game/ui/BackButtonPressed.h"
+#include "game/ui/BackButtonService.h"
+#include "game/ui/ConnectBackButton.h"
+#include "game/ui/UIState.h"
+#include "game/ui/UITransitionMediator.h"
+#include "game/ui/UITransitionView.h"
+#include "mvc/CommandBinder.h"
+#include "mvc/ContextEvent.h"
+#include "mvc/Dispatcher.h"
+#include "mvc/MediationBinder.h"
+
+void BindUi::Services(mvc::Injector& injector) {
+    BackButtonService& backButtonService = Singleton::Get<BackButtonService>();
+    backButtonService.Setup();
+    injector.BindReference(backButtonService);
+}
+
+void BindUi::Models(mvc::Injector& injector) {
+    auto uiState = std::make_shared<UIState>();
+    mvc::Dispatcher& dispatcher = injector.Get<mvc::Dispatcher>();
+    uiState->onPopupStatusChanged.Connect([&dispatcher] { dispatcher.Dispatch(EventId::UI_POPUP_STATUS_CHANGED); });
+    injector.BindInstance(uiState);
+}
+
+void BindUi::Mediators(mvc::MediationBinder& mediators) { mediators.Bind<UITransitionView, UITransitionMediator>(); }
+
+void BindUi::Commands(mvc::CommandBinder& commands) {
+    commands.Bind(mvc::ContextEvent::START).To<ConnectBackButton>().Once();
+    commands.Bind(EventId::BACK_BUTTON_PRESSED).To<BackButtonPressed>();
+}
