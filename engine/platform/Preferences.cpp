@@ -48,10 +48,10 @@ bool Preferences::Open(const std::string& folder) {
         _values.clear();
         std::string problem;
         if (std::optional<std::string> aside = KeepAside(_path, &problem)) {
-            Log::Error("[Preferences::Open] Unreadable preferences file {0} ({1}); kept aside as {2}, starting empty", _path, e.what(), *aside);
+            Log::Error("[Preferences::Open] Damaged preferences file {0} ({1}); kept aside as {2}, starting empty", _path, e.what(), *aside);
         } else {
             _savingOff = true;
-            Log::Error("[Preferences::Open] Unreadable preferences file {0} ({1}); it cannot be kept aside ({2}), so it stays where it is, starting empty and not saving in this run",
+            Log::Error("[Preferences::Open] Damaged preferences file {0} ({1}); it cannot be kept aside ({2}), so it stays where it is, starting empty and not saving in this run",
                        _path, e.what(), problem);
         }
         return false;

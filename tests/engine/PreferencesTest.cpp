@@ -162,7 +162,7 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadOrKeptAsideStaysAndTheRunDoesNotSav
     struct Case { const char* name; std::string text; mode_t fileMode; mode_t folderMode; const char* logged; };
     const Case cases[] = {
         {"valid but unreadable", "{\"BRX_user_state\":\"{}\"}", 0000, 0777, "Cannot read preferences file"},
-        {"damaged in a read-only folder", "{\"torn", 0644, 0555, "cannot be kept aside"},
+        {"damaged in a read-only folder", "{\"torn", 0644, 0555, "Damaged preferences file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,6 +180,7 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadOrKeptAsideStaysAndTheRunDoesNotSav
             r += "errors=" + std::to_string(log.CountLevel(engine::LogLevel::Error)) + ";";
             r += log.Contains(c.logged) ? "said why;" : "";
             r += log.Contains("kept aside as") ? "claims kept;" : "";
+            r += log.Contains(c.logged == std::string("Cannot read preferences file") ? "Damaged" : "Cannot read") ? "wrong kind of failure;" : "";
             return r;
         });
         ::chmod(dir.c_str(), 0755);
