@@ -117,6 +117,12 @@ void RegisterCoreCommands() {
         d.StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
         return {};
     });
+    Script::RegisterCommand("unload-scene", 1, 1, [](Driver& d, const ScriptLine& l) -> std::string {
+        if (!d.runtime().scenes().IsLoaded(l.args[0])) return "scene '" + l.args[0] + "' is not loaded";
+        d.runtime().scenes().UnloadSceneAsync(l.args[0]);
+        d.StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
+        return {};
+    });
     Script::RegisterCommand("expect-log", 1, -1, [](Driver& d, const ScriptLine& l) -> std::string {
         if (d.log().Contains(l.rest)) return {};
         return "expected a log line containing '" + l.rest + "'";

@@ -6,14 +6,14 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config git
+  build-essential clang cmake ninja-build ccache pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libbox2d-dev nlohmann-json3-dev libzip-dev zipcmp zipmerge ziptool
   libcurl4-openssl-dev libstb-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libtweeny-dev
   fonts-wqy-microhei fonts-tlwg-loma-ttf
-  clang libclang-rt-14-dev
+  libclang-rt-14-dev
 )
 if [ "${1:-}" = "--tools" ]; then
   PACKAGES+=(ffmpeg vorbis-tools)

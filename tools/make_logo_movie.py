@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Makes the game's logo movie: a white heart with a red cross pops in on mint with a small
+"""Makes the game's logo movie: a coral heart with a white cross pops in on mint with a small
 bounce and a soft chime, twinkles, and fades out. Frames are drawn here (standard library only)
 and encoded by the `ffmpeg` command line tool (Debian package ffmpeg, see install-deps.sh --tools).
 
@@ -19,8 +19,8 @@ import wave
 
 MINT = (178, 236, 214)
 WHITE = (255, 255, 255)
-CORAL = (232, 80, 91)
-OUTLINE = (214, 84, 96)
+CORAL = (255, 111, 97)
+OUTLINE = (224, 72, 61)
 SHADOW = (120, 190, 165)
 SPARKLE = (255, 214, 92)
 
@@ -96,9 +96,9 @@ def render_frame(w, h, t, total):
                 a = clamp01(0.5 - shadow_d / 0.08) * 0.45
                 col = mix(col, SHADOW, a)
                 col = mix(col, OUTLINE, clamp01(0.5 - d / px))
-                col = mix(col, WHITE, clamp01(0.5 - (d + border) / px))
+                col = mix(col, CORAL, clamp01(0.5 - (d + border) / px))
                 c = cross_sdf(hx, hy - 0.52)
-                col = mix(col, CORAL, clamp01(0.5 - c / px))
+                col = mix(col, WHITE, clamp01(0.5 - c / px))
                 k = (j * w + i) * 3
                 frame[k] = int(col[0] * fade)
                 frame[k + 1] = int(col[1] * fade)

@@ -32,7 +32,8 @@ or in the order of "drawOrder" (a list of every part name, back to front).
 
 A part without "svg" has no picture of its own (skins give it one). A skin entry names the
 picture for a part's attachment (the part's "attachment", by default its name), at the part's
-`at` unless it gives its own. Sizes are read from the SVG files (width/height or viewBox).
+`at` unless it gives its own; a list of entries gives several attachments of the part
+([{"svg": "eyes_open_lashes.svg", "attachment": "eyes_open"}, {"svg": ..., "attachment": "eyes_closed"}]). Sizes are read from the SVG files (width/height or viewBox).
 
 Usage: rigbuild.py DESCRIPTION.json OUTPUT.json
 """
@@ -151,10 +152,11 @@ def build(desc, base):
             if pname not in by_name:
                 raise RigBuildError(f"skin {skin_name!r}: unknown part {pname!r}")
             part = by_name[pname]
-            if isinstance(entry, str):
-                entry = {"svg": entry}
-            att_name = entry.get("attachment", part.get("attachment", pname))
-            skin.setdefault(pname, {})[att_name] = attachment(part, entry["svg"], entry.get("at"))
+            for one in entry if isinstance(entry, list) else [entry]:
+                if isinstance(one, str):
+                    one = {"svg": one}
+                att_name = one.get("attachment", part.get("attachment", pname))
+                skin.setdefault(pname, {})[att_name] = attachment(part, one["svg"], one.get("at"))
         skins[skin_name] = skin
 
     animations = {}

@@ -28,6 +28,7 @@ const Entry ENTRIES[] = {
     {AudioId::UICollectionComplete, "ui_collection_complete", 1.0f},
     {AudioId::UITransitionIn, "ui_transition_in", 0.7f},
     {AudioId::UITransitionOut, "ui_transition_out", 0.7f},
+    {AudioId::StaffTickle, "staff_tickle", 0.8f},
 };
 
 }  // namespace

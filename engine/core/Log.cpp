@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 
@@ -61,7 +65,26 @@ std::string ShortestReal(const LogArg& arg) {
     return s;
 }
 
+// The escape sequence that colours a line of `level` on standard error, or null: only warnings
+// and errors are coloured, only on a terminal, and never when NO_COLOR is set.
+const char* ColourOnStderr(LogLevel level) {
+    if (level == LogLevel::Info) return nullptr;
+    if (!isatty(fileno(stderr))) return nullptr;
+    if (const char* noColour = std::getenv("NO_COLOR"); noColour && *noColour) return nullptr;
+    return level == LogLevel::Warning ? "\033[33m" : "\033[31m";
+}
+
 }  // namespace
+
+std::string FormatLogLine(LogLevel level, std::string_view text) {
+    std::string line(text);
+    if (level != LogLevel::Info) {
+        line += " (";
+        line += LogLevelName(level);
+        line += ')';
+    }
+    return line;
+}
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
@@ -135,11 +158,17 @@ void Log::WriteLine(LogLevel level, const std::string& line) {
     {
         LogState& s = State();
         std::lock_guard lock(s.mutex);
-        const char* prefix = level == LogLevel::Info ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
-        if (s.toStderr) std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
-        if (s.file) {
-            std::fprintf(s.file, "%s%s\n", prefix, line.c_str());
-            std::fflush(s.file);
+        if (s.toStderr || s.file) {
+            const std::string written = FormatLogLine(level, line);
+            if (s.toStderr) {
+                const char* colour = ColourOnStderr(level);
+                if (colour) std::fprintf(stderr, "%s%s\033[0m\n", colour, written.c_str());
+                else std::fprintf(stderr, "%s\n", written.c_str());
+            }
+            if (s.file) {
+                std::fprintf(s.file, "%s\n", written.c_str());
+                std::fflush(s.file);
+            }
         }
         sinks.reserve(s.sinks.size());
         for (auto& [token, sink] : s.sinks) sinks.push_back(sink);
@@ -171,10 +200,10 @@ bool Log::SetFile(const std::string& path) {
     return s.file != nullptr;
 }
 
-void Log::SetStderr(bool enabled) {
+bool Log::SetStderr(bool enabled) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    s.toStderr = enabled;
+    return std::exchange(s.toStderr, enabled);
 }
 
 LogCapture::LogCapture() {

@@ -1,6 +1,8 @@
 #pragma once
 // Log: lines "[Origin] message" with numbered placeholders {0}, {1:##.##}, three levels,
 // written to standard error, to an optional file and to any number of sinks.
+// Standard error and the file get the level after the text ("[A::B] message (warning)"); on a
+// terminal warnings are yellow and errors red as well. Sinks get the text and the level apart.
 //
 //   engine::Log::Info("[HouseMediator::OnAlertTimerFinished] Triggering alert");
 //   engine::Log::Info("[CollectCurrentItem::Execute] Upgraded collection id={0} to level={1}", id, level);
@@ -88,8 +90,8 @@ public:
     static void RemoveSink(int token);
     // Also writes every line to this file (appending); an empty path stops it.
     static bool SetFile(const std::string& path);
-    // Turns the standard error output on or off (tests keep it quiet).
-    static void SetStderr(bool enabled);
+    // Turns the standard error output on or off (tests keep it quiet); returns the old setting.
+    static bool SetStderr(bool enabled);
 };
 
 // Records every line while it lives; tests assert on what it holds.
@@ -116,5 +118,7 @@ private:
 };
 
 const char* LogLevelName(LogLevel level);
+// The line as standard error and the log file show it: the text, then " (warning)" or " (error)".
+std::string FormatLogLine(LogLevel level, std::string_view text);
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/platform/JsonLimits.h"
 #include "engine/platform/Resources.h"
 #include "game/core/ConfigFields.h"
+#include "game/core/EnumExtensions.h"
 
 using nlohmann::json;
 
@@ -72,6 +73,19 @@ std::optional<float> ParseFloat(std::string_view text) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+// Whether `text` reads as a value the enumeration names (by name, or by the number of one).
+bool IsNamedValue(std::string_view text, const EnumInfo& info) {
+    int64_t value = 0;
+    try {
+        value = EnumExtensions::ParseValue(text, info);
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+    for (const EnumEntry& entry : info.entries)
+        if (entry.value == value) return true;
+    return false;
 }
 
 }  // namespace
@@ -187,13 +201,31 @@ OrderedMap<RoomData> ConfigService::GetRooms() const {
     return rooms;
 }
 
+std::vector<std::pair<size_t, HiddenObjects::Item>> ConfigService::ReadItems(bool report) const {
+    std::vector<std::pair<size_t, HiddenObjects::Item>> items;
+    std::set<std::string> seen;
+    ForEachEntry(CONFIG_NAME_ITEMS, Config(CONFIG_NAME_ITEMS), [&](const json& element, size_t index) {
+        // A missing key or a wrong JSON type still fails the whole read.
+        std::string id = ConfigFields::Text(element, "id");
+        std::string size = ConfigFields::Text(element, "size");
+        std::string problem;
+        if (!IsNamedValue(size, EnumInfoOf(HiddenObjectSizeId{}))) problem = "size '" + size + "' is no HiddenObjectSizeId";
+        else if (seen.count(id)) problem = "duplicate id, the first entry of that id is kept";
+        if (!problem.empty()) {
+            if (report)
+                engine::Log::Warning("[ConfigService::GetItems] Skipped entry {0} (id={1}) of config/{2}.json: {3}", index, id, CONFIG_NAME_ITEMS, problem);
+            return;
+        }
+        seen.insert(id);
+        items.emplace_back(index, HiddenObjects::Item::FromJson(element));
+    });
+    return items;
+}
+
 OrderedMap<HiddenObjects::Item> ConfigService::GetItems() const {
     OrderedMap<HiddenObjects::Item> items;
-    ForEachEntry(CONFIG_NAME_ITEMS, Config(CONFIG_NAME_ITEMS), [&](const json& element, size_t index) {
-        HiddenObjects::Item item = HiddenObjects::Item::FromJson(element);
-        if (items.Find(item.id)) engine::Log::Warning("[ConfigService::GetItems] {0}: replaces an earlier item of the same id", Where(CONFIG_NAME_ITEMS, index, element));
-        items[item.id] = item;
-    });
+    for (auto& [index, item] : ReadItems(true)) items[item.id] = std::move(item);
+    if (items.empty()) engine::Log::Warning("[ConfigService::GetItems] config/{0}.json holds no items", CONFIG_NAME_ITEMS);
     return items;
 }
 
@@ -203,16 +235,16 @@ OrderedMap<std::vector<std::string>> ConfigService::GetCollections() const {
     // own faults are reported where it is read).
     std::set<std::string> roomIds;
     auto rooms = _data->_configMap.find(CONFIG_NAME_ROOMS);
-    if (rooms != _data->_configMap.end() && rooms->second)
+    const bool roomsRead = rooms != _data->_configMap.end() && rooms->second;
+    if (roomsRead)
         for (const json& room : *rooms->second)
             if (room.is_object() && room.contains("id") && room["id"].is_string()) roomIds.insert(room["id"].get<std::string>());
-    ForEachEntry(CONFIG_NAME_ITEMS, Config(CONFIG_NAME_ITEMS), [&](const json& element, size_t index) {
-        HiddenObjects::Item item = HiddenObjects::Item::FromJson(element);
-        if (rooms != _data->_configMap.end() && rooms->second && !roomIds.count(item.roomId))
-            engine::Log::Warning("[ConfigService::GetCollections] {0}: field 'roomId': no room '{1}' in {2}", Where(CONFIG_NAME_ITEMS, index, element), item.roomId,
-                                 _data->files.count(CONFIG_NAME_ROOMS) ? _data->files.at(CONFIG_NAME_ROOMS) : std::string(CONFIG_PATH) + CONFIG_NAME_ROOMS);
+    for (const auto& [index, item] : ReadItems(false)) {
+        if (roomsRead && !roomIds.count(item.roomId))
+            engine::Log::Warning("[ConfigService::GetCollections] {0}: field 'roomId': no room '{1}' in {2}", Where(CONFIG_NAME_ITEMS, index, Config(CONFIG_NAME_ITEMS)[index]),
+                                 item.roomId, _data->files.count(CONFIG_NAME_ROOMS) ? _data->files.at(CONFIG_NAME_ROOMS) : std::string(CONFIG_PATH) + CONFIG_NAME_ROOMS);
         collections[item.roomId].push_back(item.id);
-    });
+    }
     return collections;
 }
 

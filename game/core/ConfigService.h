@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/Configuration.h"
@@ -53,7 +54,10 @@ public:
     // the file, the entry and the field. A later entry of the same id, and an item of a room the
     // rooms file lacks, are kept and warned about.
     OrderedMap<RoomData> GetRooms() const;
+    // The items by id. An entry whose size names no HiddenObjectSizeId, or whose id an earlier
+    // entry has, is skipped with a warning naming the file and the entry.
     OrderedMap<HiddenObjects::Item> GetItems() const;
+    // Room id -> the ids of its items in file order, over the entries GetItems keeps.
     OrderedMap<std::vector<std::string>> GetCollections() const;
     std::vector<int32_t> GetDrawProbabilities() const;
     OrderedMap<Configuration::Mission::MissionScene> GetMissionScenes() const;
@@ -62,6 +66,9 @@ private:
     struct Data;
     // The parsed file `name` of CONFIG_IDS; throws when it is not loaded.
     const nlohmann::json& Config(const char* name) const;
+    // The usable entries of "items" in file order, each with its index in the file; `report`
+    // logs each skipped one.
+    std::vector<std::pair<size_t, HiddenObjects::Item>> ReadItems(bool report) const;
     // The text form of a global value, or none when the id is absent.
     std::optional<std::string> GlobalText(const std::string& id) const;
     // "config/items.json: entry 3 (id 'mask')": the start of a message about one entry.

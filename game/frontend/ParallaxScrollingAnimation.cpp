@@ -5,11 +5,11 @@
 #include "engine/tween/Tweens.h"
 
 void ParallaxScrollingAnimation::Run(float duration, float delay, std::function<void()> onFinished) {
-    Start(duration, delay, std::move(onFinished), false);
+    Play(duration, delay, std::move(onFinished), false);
 }
 
 void ParallaxScrollingAnimation::RunReverse(float duration, float delay, std::function<void()> onFinished) {
-    Start(duration, delay, std::move(onFinished), true);
+    Play(duration, delay, std::move(onFinished), true);
 }
 
 void ParallaxScrollingAnimation::Reset() {
@@ -23,7 +23,7 @@ void ParallaxScrollingAnimation::Reset() {
 
 bool ParallaxScrollingAnimation::IsRunning() const { return _group.IsActive(); }
 
-void ParallaxScrollingAnimation::Start(float duration, float delay, std::function<void()> onFinished, bool reverse) {
+void ParallaxScrollingAnimation::Play(float duration, float delay, std::function<void()> onFinished, bool reverse) {
     // One timeline: every move starts at `delay`.
     engine::Sequence group = engine::Tweens::CreateSequence();
     group.SetTarget(this);

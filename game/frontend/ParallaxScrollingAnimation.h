@@ -41,7 +41,7 @@ public:
     const char* TypeName() const override { return "ParallaxScrollingAnimation"; }
 
 private:
-    void Start(float duration, float delay, std::function<void()> onFinished, bool reverse);
+    void Play(float duration, float delay, std::function<void()> onFinished, bool reverse);
     engine::Routine WaitAndFinish(engine::Tween group, std::function<void()> onFinished);
     engine::Tween _group;
 };

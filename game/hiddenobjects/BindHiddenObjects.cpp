@@ -1,9 +1,21 @@
 #include "game/hiddenobjects/BindHiddenObjects.h"
 
+#include "game/core/EventId.h"
+#include "game/hiddenobjects/CollectCurrentItem.h"
+#include "game/hiddenobjects/InitializeNewItemSet.h"
+#include "game/hiddenobjects/SetNewCurrentItem.h"
+#include "game/hiddenobjects/SetUpAvailableItems.h"
+#include "mvc/CommandBinder.h"
+
 void BindHiddenObjects::Services(mvc::Injector&) {}
 
 void BindHiddenObjects::Models(mvc::Injector&) {}
 
 void BindHiddenObjects::Mediators(mvc::MediationBinder&) {}
 
-void BindHiddenObjects::Commands(mvc::CommandBinder&) {}
+void BindHiddenObjects::Commands(mvc::CommandBinder& commands) {
+    commands.Bind(EventId::HO_SET_UP_AVAILABLE_ITEMS).To<SetUpAvailableItems>();
+    commands.Bind(EventId::HO_INITIALIZE_NEW_ITEM_SET).To<InitializeNewItemSet>();
+    commands.Bind(EventId::HO_SET_NEW_CURRENT_ITEM).To<SetNewCurrentItem>();
+    commands.Bind(EventId::HO_COLLECT_CURRENT_ITEM).To<CollectCurrentItem>();
+}

@@ -1,4 +1,5 @@
-// The order of a frame's phases, the 50 Hz fixed step and the camera projection.
+// The order of a frame's phases, the 50 Hz fixed step, the clamp of long frames and the camera
+// projection.
 #include <gtest/gtest.h>
 
 #include "Probe.h"
@@ -54,6 +55,39 @@ TEST(FrameLoopTest, FixedStepsRunAtFiftyHertzWhateverTheFrameRate) {
         runtime.StepFrames(c.frames);
         EXPECT_EQ(probe->fixedUpdates, c.fixedSteps);
         EXPECT_EQ(probe->updates, c.frames);
+    }
+}
+
+// Records the frame durations its updates were given.
+struct DeltaRecorder : engine::Component {
+    std::vector<float> updates;
+    int fixedSteps = 0;
+    void Update(float dt) override { updates.push_back(dt); }
+    void FixedUpdate(float) override { ++fixedSteps; }
+};
+
+TEST(FrameLoopTest, ALongRealFrameAdvancesTheGameByAThirdOfASecondAtMost) {
+    struct Case { const char* name; int64_t realMicros; float timeScale; int64_t gameMicros; int64_t realCounted; int fixedSteps; };
+    const Case cases[] = {
+        {"ordinary frame", 16667, 1, 16667, 16667, 0},
+        {"exactly the limit", 333333, 1, 333333, 333333, 16},
+        {"a little longer", 400000, 1, 333333, 333333, 16},
+        {"a debugger stop of a minute", 60000000, 1, 333333, 333333, 16},
+        {"a long frame in slow motion", 5000000, 0.5f, 166667, 333333, 8},
+        {"a clock that went backwards", -5000, 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Runtime runtime;
+        auto* recorder = runtime.scenes().CreateScene("S")->CreateRoot("R")->AddComponent<DeltaRecorder>();
+        runtime.SetTimeScale(c.timeScale);
+        const int64_t time = runtime.timeMicros(), real = runtime.unscaledTimeMicros();
+        const int fixedBefore = recorder->fixedSteps;
+        runtime.Step(c.realMicros);
+        EXPECT_EQ(runtime.timeMicros() - time, c.gameMicros);
+        EXPECT_EQ(runtime.unscaledTimeMicros() - real, c.realCounted);
+        EXPECT_FLOAT_EQ(recorder->updates.back(), c.gameMicros / 1e6f);
+        EXPECT_EQ(recorder->fixedSteps - fixedBefore, c.fixedSteps);
     }
 }
 

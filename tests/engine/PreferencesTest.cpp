@@ -1,15 +1,20 @@
-// The preferences store: round trip, atomic save, recovery from torn or foreign files.
+// The preferences store: round trip, atomic save (also when the process is killed while it
+// saves), recovery from torn or foreign files.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <vector>
+#include <random>
+#include <thread>
 
 #include "Unprivileged.h"
 #include "engine/core/Log.h"
@@ -217,6 +222,76 @@ TEST_F(PreferencesTest, SaveFlushesTheFolderAfterTheRename) {
     ASSERT_EQ(SyncedPaths().size(), 2u);
     EXPECT_EQ(SyncedPaths()[0], (fs::canonical(dir) / "preferences.json.tmp").string());
     EXPECT_EQ(SyncedPaths()[1], fs::canonical(dir).string());
+}
+
+TEST_F(PreferencesTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
+    // Two versions of a large store. A child process saves them in turn until it is killed at a
+    // random moment; the file it leaves must always be one of the two, complete.
+    using Map = std::map<std::string, std::string, std::less<>>;
+    engine::Preferences first, second;
+    ASSERT_TRUE(first.Open(dir.string()));
+    ASSERT_TRUE(second.Open(dir.string()));
+    for (int i = 0; i < 2000; ++i) {
+        first.SetString("key" + std::to_string(i), std::string(100, 'a'));
+        second.SetString("key" + std::to_string(i), std::string(100 + i % 7, 'b'));
+    }
+    ASSERT_TRUE(first.Save());
+    const Map versions[] = {first.All(), second.All()};
+
+    // One save, timed, sets the range of the kill moments: up to three saves after the first.
+    auto begin = std::chrono::steady_clock::now();
+    ASSERT_TRUE(first.Save());
+    const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+    std::mt19937 random(20261224);
+    std::uniform_int_distribution<int64_t> moment(0, 3 * oneSave.count());
+
+    int seen[2] = {0, 0};
+    for (int kill = 0; kill < 40; ++kill) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Saves until killed; gives up by itself after ten seconds should the parent be gone.
+            close(ready[0]);
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            for (int round = 0; std::chrono::steady_clock::now() < giveUp; ++round) {
+                if (!(round % 2 ? first : second).Save()) _exit(1);
+                if (round == 0 && write(ready[1], "s", 1) != 1) _exit(1);  // one whole save is done
+            }
+            _exit(2);
+        }
+        // Kills and reaps the child on every way out of this round.
+        struct Reaper {
+            pid_t pid;
+            int status = 0;
+            ~Reaper() { Reap(); }
+            void Reap() {
+                if (pid <= 0) return;
+                ::kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                pid = 0;
+            }
+        } reaper{child};
+        close(ready[1]);
+        char done = 0;
+        const bool saved = read(ready[0], &done, 1) == 1;
+        close(ready[0]);
+        ASSERT_TRUE(saved) << "the child could not save";
+        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        reaper.Reap();
+        ASSERT_TRUE(WIFSIGNALED(reaper.status)) << "the child stopped saving by itself";
+
+        engine::LogCapture log;
+        engine::Preferences found;
+        ASSERT_TRUE(found.Open(dir.string())) << "torn file after kill " << kill << ": " << log.Lines().at(0).text;
+        const bool isFirst = found.All() == versions[0];
+        ASSERT_TRUE(isFirst || found.All() == versions[1]) << "after kill " << kill;
+        ++seen[isFirst ? 0 : 1];
+    }
+    // The kills landed all over the child's saves: each version was found now and then.
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
 }
 
 }  // namespace

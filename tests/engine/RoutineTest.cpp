@@ -200,6 +200,51 @@ TEST_F(RoutineTest, MainThreadQueueDrainsOncePerFrameAndGuardsEachAction) {
     EXPECT_TRUE(log.Contains("[MainThreadQueue] Action failed: bad action"));
 }
 
+// Starts a routine that awaits NextFrame twice from one of its callbacks, once, in frame 3.
+class StartsFromCallback : public engine::Component {
+public:
+    enum class From { Start, FixedUpdate, Update, LateUpdate };
+    explicit StartsFromCallback(From from) : _from(from) {}
+    std::vector<int64_t> marks;
+    void Start() override { Maybe(From::Start); }
+    void FixedUpdate(float) override { Maybe(From::FixedUpdate); }
+    void Update(float) override { Maybe(From::Update); }
+    void LateUpdate(float) override { Maybe(From::LateUpdate); }
+
+private:
+    void Maybe(From from) {
+        if (from != _from || _started || engine::Time::frameCount() < 3) return;
+        _started = true;
+        StartRoutine(TwoFrames());
+    }
+    engine::Routine TwoFrames() {
+        marks.push_back(engine::Time::frameCount());
+        co_await engine::NextFrame();
+        marks.push_back(engine::Time::frameCount());
+        co_await engine::NextFrame();
+        marks.push_back(engine::Time::frameCount());
+    }
+    From _from;
+    bool _started = false;
+};
+
+TEST(RoutineFrameTest, NextFrameResumesInTheFollowingFrameWhereverTheRoutineStarted) {
+    // Start, FixedUpdate and Update run before the routines of their frame: a routine that they
+    // start must not resume in that same frame.
+    using From = StartsFromCallback::From;
+    struct Case { const char* name; From from; };
+    const Case cases[] = {{"Start", From::Start}, {"FixedUpdate", From::FixedUpdate}, {"Update", From::Update}, {"LateUpdate", From::LateUpdate}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Runtime own;
+        Object* host = own.scenes().CreateScene("S")->CreateRoot("Host");
+        own.StepFrames(2);  // Start runs in the frame the component arrives: frame 3
+        auto* probe = host->AddComponent<StartsFromCallback>(c.from);
+        own.StepFrames(6);
+        EXPECT_EQ(probe->marks, (std::vector<int64_t>{3, 4, 5}));
+    }
+}
+
 TEST_F(RoutineTest, TimeScaleSlowsGameTimeButNotRealTime) {
     runtime.SetTimeScale(0.5f);
     runner->StartRoutine(runner->WaitThenMark(0.5f));

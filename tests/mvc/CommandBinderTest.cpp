@@ -34,7 +34,7 @@ public:
         _journal.calls.push_back("run" + std::to_string(N) + (executed ? "again" : ""));
         executed = true;
         _journal.instances.push_back(this);
-        if (const std::string* text = event().PayloadAs<std::string>()) _journal.calls.push_back("payload:" + *text);
+        if (const std::string* text = event().template PayloadAs<std::string>()) _journal.calls.push_back("payload:" + *text);
     }
     bool executed = false;
 

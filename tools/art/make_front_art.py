@@ -65,7 +65,8 @@ def cloud(cx, cy, s, fill=WHITE, sw=7):
     return path(d, fill, INK, sw)
 
 
-def cross(cx, cy, size, fill=CORAL, stroke=INK, sw=8):
+def cross(cx, cy, size, fill=WHITE, stroke=INK, sw=8):
+    # medical crosses are white, on coral or green
     a = size / 2
     b = size / 6
     d = (f"M{cx - b},{cy - a} H{cx + b} V{cy - b} H{cx + a} V{cy + b} H{cx + b} V{cy + a} "
@@ -145,8 +146,8 @@ def hospital():
     b += path("M1150,228 L1215,214 L1220,240 L1150,246 Z", CORAL, INK, 6)
     b += path("M1010,182 H1170", "none", INK, 8) + rrect(1084, 182, 12, 18, 3, INK, INK, 3)
     b += path("M1050,266 L1040,284 M1130,266 L1140,284 M1025,286 H1160", "none", INK, 7)
-    # the big red cross sign on the middle column
-    b += circle(960, 420, 62, WHITE, INK, 8) + cross(960, 420, 80, CORAL, INK, 7)
+    # the hospital sign on the middle column: a white cross on a coral disc
+    b += circle(960, 420, 62, CORAL, INK, 8) + cross(960, 420, 76, WHITE, INK, 7)
     # windows
     for col, (x, y, w) in enumerate([left, mid, right]):
         rows = {0: [y + 70], 1: [y + 190, y + 290], 2: [y + 62]}[col]
@@ -168,7 +169,7 @@ def hospital():
     b += rrect(180, 610, 170, 90, 18, WHITE, INK, 7)
     b += rrect(300, 630, 70, 70, 16, WHITE, INK, 7)
     b += rrect(318, 642, 38, 28, 8, GLASS, INK, 5)
-    b += cross(240, 652, 44, CORAL, INK, 5)
+    b += circle(240, 652, 25, CORAL, INK, 5) + cross(240, 652, 32, WHITE, INK, 4)
     b += rrect(220, 596, 40, 18, 8, CORAL, INK, 5)
     b += circle(225, 705, 22, "#4b4b5c", INK, 6) + circle(330, 705, 22, "#4b4b5c", INK, 6)
     b += circle(225, 705, 8, "#d8d8e0", None) + circle(330, 705, 8, "#d8d8e0", None)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the curtain badge rig data/rigs/badge.json: a round mint badge with a red heart, a
+"""Writes the curtain badge rig data/rigs/badge.json: a round mint badge with a coral heart, a
 white cross on the heart and four sparkles on the rim, from data/art/ui/badge_*.svg, built by
 tools/rigbuild.py. Its animations fit the curtain's half-second fades:
 

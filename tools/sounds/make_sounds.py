@@ -20,6 +20,20 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "data", "audio")
 
 
+# --- staff effects
+
+def staff_tickle():
+    # a giggle: four quick "hee" chirps bouncing up and down with a wobble, over a soft bubble
+    b = buffer(0.75)
+    for i, (start, f0, f1) in enumerate([(0.0, 760, 1040), (0.14, 900, 1180), (0.28, 820, 1100), (0.44, 980, 700)]):
+        add_tone(b, start, 0.11, f0, "triangle", 0.32, {"attack": 0.008, "decay": 0.05, "sustain": 0.5, "release": 0.05},
+                 freq_end=f1, vibrato=0.04)
+        add_tone(b, start, 0.11, f0 * 2, "sine", 0.08, {"attack": 0.008, "decay": 0.05, "sustain": 0.3, "release": 0.05},
+                 freq_end=f1 * 2)
+    add_tone(b, 0.0, 0.6, 220, "soft", 0.08, {"attack": 0.05, "decay": 0.2, "sustain": 0.5, "release": 0.2}, freq_end=330)
+    return b
+
+
 # --- interface effects
 
 def ui_click():
@@ -102,6 +116,7 @@ SONGS = {
 
 
 EFFECTS = {
+    "staff_tickle": staff_tickle,
     "ui_button_clicked_standard": ui_click,
     "ui_transition_in": transition_in,
     "ui_transition_out": transition_out,

@@ -443,6 +443,58 @@ TEST_F(TweenFixture, WaitForResumesAfterCompletionOrKill) {
     EXPECT_EQ(completing->resumedFrame, 31);  // completed in frame 30's tweens phase
 }
 
+TEST_F(TweenFixture, TweensMadeDuringTheTweenUpdateStartInTheNextOne) {
+    // Every callback kind makes a batch of new 0.5 s tweens the first time it runs; the batch is
+    // large enough to move the list of active tweens while it is walked.
+    enum class Source { OnStart, OnUpdate, OnStepComplete, OnComplete, SequenceCallback };
+    struct Case { const char* name; Source source; int64_t madeInFrame; };  // counted from the first frame
+    const Case cases[] = {
+        {"OnStart", Source::OnStart, 1},
+        {"OnUpdate", Source::OnUpdate, 1},
+        {"OnStepComplete", Source::OnStepComplete, 1},
+        {"OnComplete", Source::OnComplete, 2},
+        {"sequence callback", Source::SequenceCallback, 2},
+    };
+    constexpr int BATCH = 150;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tweens::KillAll();
+        std::vector<float> values(BATCH, 0.0f);
+        std::vector<int64_t> started(BATCH, -1), completed(BATCH, -1);
+        int64_t madeIn = -1;
+        float parent = 0;
+        auto makeBatch = [&] {
+            if (madeIn >= 0) return;
+            madeIn = runtime.frameCount();
+            for (int i = 0; i < BATCH; ++i)
+                Tweens::To(&values[i], 1.0f, 0.5f)
+                    .SetEase(Ease::Linear)
+                    .OnStart([&, i] { started[i] = runtime.frameCount(); })
+                    .OnComplete([&, i] { completed[i] = runtime.frameCount(); });
+        };
+        switch (c.source) {
+            case Source::OnStart: Tweens::To(&parent, 1.0f, 0.2f).OnStart(makeBatch); break;
+            case Source::OnUpdate: Tweens::To(&parent, 1.0f, 0.2f).OnUpdate(makeBatch); break;
+            case Source::OnStepComplete: Tweens::To(&parent, 1.0f, 0.1f).SetLoops(2).OnStepComplete(makeBatch); break;
+            case Source::OnComplete: Tweens::To(&parent, 1.0f, 0.2f).OnComplete(makeBatch); break;
+            case Source::SequenceCallback: Tweens::CreateSequence().AppendInterval(0.2f).AppendCallback(makeBatch); break;
+        }
+        const int64_t before = runtime.frameCount();
+        runtime.StepFrames(static_cast<int>(c.madeInFrame));
+        ASSERT_EQ(madeIn, before + c.madeInFrame);
+        EXPECT_EQ(values[0], 0.0f);       // not advanced in the update that made them
+        EXPECT_EQ(values[BATCH - 1], 0.0f);
+        EXPECT_EQ(started[0], -1);
+        runtime.StepFrames(1);
+        for (int i = 0; i < BATCH; ++i) {
+            EXPECT_NEAR(values[i], 0.2f, 1e-5) << i;
+            EXPECT_EQ(started[i], madeIn + 1) << i;
+        }
+        runtime.StepFrames(5);
+        for (int i = 0; i < BATCH; ++i) EXPECT_EQ(completed[i], madeIn + 5) << i;
+    }
+}
+
 TEST(TweenRuntimeTest, EachRuntimeHasItsOwnManagerAndLeavesNothingBehind) {
     Tween old;
     float v = 0;

@@ -95,12 +95,15 @@ TEST(ConfigurationTest, CasesOfConfigurationFiles) {
         {"a later duplicate global id wins",
          {.global = R"([{"id":"amountItemsSpawnMin","value":2},{"id":"amountItemsSpawnMin","value":4}])"}, false,
          [](ConfigRun& r) { EXPECT_EQ(r.config().hiddenObject.amountItemsSpawnMin, 4); }},
-        {"duplicate item id: the map keeps the last, the collection lists it twice",
-         {.items = R"([{"id":"mask","roomId":"op","size":"Small"},{"id":"mask","roomId":"op","size":"Large"}])"}, false,
+        {"duplicate item id: the first entry is kept, the later one skipped with a warning",
+         {.items = R"([{"id":"mask","roomId":"op","size":"Small"},{"id":"bell","roomId":"reception","size":"Small"},
+                       {"id":"mask","roomId":"reception","size":"Large"}])"}, false,
          [](ConfigRun& r) {
-             EXPECT_EQ(r.config().hiddenObject.items.size(), 1u);
-             EXPECT_EQ(r.config().hiddenObject.items.Find("mask")->size, HiddenObjectSizeId::Large);
-             EXPECT_EQ(*r.config().hiddenObject.collections.Find("op"), (std::vector<std::string>{"mask", "mask"}));
+             EXPECT_EQ(r.config().hiddenObject.items.Keys(), (std::vector<std::string>{"mask", "bell"}));
+             EXPECT_EQ(r.config().hiddenObject.items.Find("mask")->size, HiddenObjectSizeId::Small);
+             EXPECT_EQ(*r.config().hiddenObject.collections.Find("op"), (std::vector<std::string>{"mask"}));
+             EXPECT_EQ(*r.config().hiddenObject.collections.Find("reception"), (std::vector<std::string>{"bell"}));
+             EXPECT_EQ(r.log.Count("[ConfigService::GetItems] Skipped entry 2 (id=mask) of config/items.json: duplicate id"), 1);
          }},
         {"an item of an unknown room still makes that room's collection",
          {.items = R"([{"id":"oar","roomId":"boathouse","size":"Large"}])"}, false,
@@ -127,8 +130,27 @@ TEST(ConfigurationTest, CasesOfConfigurationFiles) {
              EXPECT_EQ(r.config().mission.missionTravelTimeoutMin, 10.0f);
              EXPECT_TRUE(r.log.Contains("carlo"));
          }},
-        {"unknown size name fails", {.items = R"([{"id":"mask","roomId":"op","size":"Tiny"}])"}, true,
-         [](ConfigRun& r) { EXPECT_TRUE(r.config().hiddenObject.items.empty()); }},
+        {"a size that names no size class skips that entry only, with a warning",
+         {.items = R"([{"id":"mask","roomId":"op","size":"Tiny"},{"id":"bell","roomId":"reception","size":"Medium"},
+                       {"id":"pen","roomId":"reception","size":"small"},{"id":"cap","roomId":"op","size":"7"},{"id":"gown","roomId":"op","size":"3"}])"}, false,
+         [](ConfigRun& r) {
+             EXPECT_EQ(r.config().hiddenObject.items.Keys(), (std::vector<std::string>{"bell", "gown"}));
+             EXPECT_EQ(r.config().hiddenObject.items.Find("gown")->size, HiddenObjectSizeId::Large);
+             EXPECT_EQ(*r.config().hiddenObject.collections.Find("op"), (std::vector<std::string>{"gown"}));
+             EXPECT_TRUE(r.log.Contains("[ConfigService::GetItems] Skipped entry 0 (id=mask) of config/items.json: size 'Tiny' is no HiddenObjectSizeId"));
+             EXPECT_TRUE(r.log.Contains("Skipped entry 2 (id=pen) of config/items.json: size 'small'"));
+             EXPECT_TRUE(r.log.Contains("Skipped entry 3 (id=cap) of config/items.json: size '7'"));
+             EXPECT_EQ(r.log.CountLevel(engine::LogLevel::Warning), 3);  // reported once, not again for the collections
+             EXPECT_EQ(r.config().hiddenObject.rooms.size(), 2u);  // the rest of the load goes on
+         }},
+        {"no items at all: a warning, empty tables, the rest loads",
+         {.items = "[]"}, false,
+         [](ConfigRun& r) {
+             EXPECT_TRUE(r.config().hiddenObject.items.empty());
+             EXPECT_TRUE(r.config().hiddenObject.collections.empty());
+             EXPECT_TRUE(r.log.Contains("[ConfigService::GetItems] config/items.json holds no items"));
+             EXPECT_EQ(r.config().mission.idMissionSceneMap.size(), 1u);
+         }},
         {"a key of the wrong JSON type fails", {.rooms = R"([{"id":5,"characterId":"Carlo","characterJob":"Surgeon"}])"}, true, nullptr},
         {"a missing key fails", {.items = R"([{"id":"mask","size":"Small"}])"}, true, nullptr},
         {"an unknown vehicle keeps the hidden objects and leaves the missions at their defaults",
@@ -302,7 +324,10 @@ TEST(ConfigurationTest, EveryGarbledFieldIsNamedWithItsFileAndEntry) {
                 for (const nlohmann::json& variant : variants) {
                     SCOPED_TRACE(std::string(name) + ": " + variant.dump());
                     std::vector<std::string> problems = ProblemsWith(name, variant.dump());
-                    EXPECT_TRUE(AnyContains(problems, "config/" + std::string(name) + ".json: entry " + std::to_string(index), "field '" + field + "'"))
+                    // "config/items.json: entry 1 (id 'bell'): field 'size': ..." or, for an entry
+                    // that is skipped, "Skipped entry 1 (id=bell) of config/items.json: size ...".
+                    EXPECT_TRUE(AnyContains(problems, "config/" + std::string(name) + ".json: entry " + std::to_string(index), "field '" + field + "'") ||
+                                AnyContains(problems, "Skipped entry " + std::to_string(index) + " ", "of config/" + std::string(name) + ".json: " + field + " '"))
                         << ::testing::PrintToString(problems);
                     ++cases;
                 }

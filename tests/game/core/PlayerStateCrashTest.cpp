@@ -40,7 +40,7 @@ namespace {
 TEST(PlayerStateCrashTest, EveryRestartFindsTheLastSavedOrTheNextRecord) {
     TempFolder folder;
     std::mt19937 random(20261224);
-    std::uniform_int_distribution<int> delayMicros(0, 4000);
+    std::uniform_int_distribution<int> delayMicros(0, 2000);
     const int KILLS = 250;
     int32_t stored = 0;  // sessions of the record found at the last restart
     int inFlight = 0;    // restarts that found the save that was under way when killed
@@ -54,12 +54,15 @@ TEST(PlayerStateCrashTest, EveryRestartFindsTheLastSavedOrTheNextRecord) {
             SaveUntilKilled(folder.path.string(), pipeFds[1]);
         }
         ::close(pipeFds[1]);
+        // Once the child has finished one save (so every run moves the record on), it is killed
+        // at a random moment of the saves that follow.
+        int32_t acknowledged = stored;
+        ASSERT_EQ(::read(pipeFds[0], &acknowledged, sizeof acknowledged), static_cast<ssize_t>(sizeof acknowledged));
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself at kill " << kill;
-        int32_t acknowledged = stored;
         for (int32_t n; ::read(pipeFds[0], &n, sizeof n) == sizeof n;) acknowledged = n;
         ::close(pipeFds[0]);
 
@@ -67,7 +70,6 @@ TEST(PlayerStateCrashTest, EveryRestartFindsTheLastSavedOrTheNextRecord) {
         engine::Preferences restarted;
         ASSERT_TRUE(restarted.Open(folder.path.string())) << "the preferences file was torn";
         ASSERT_FALSE(std::filesystem::exists(folder.path / "preferences.json.broken"));
-        if (acknowledged == 0 && !restarted.HasKey("BRX_user_state")) continue;  // killed before the first save
         UserState found = UserState::FromJson(restarted.GetString("BRX_user_state"));
         ASSERT_TRUE(found.sessions == acknowledged || found.sessions == acknowledged + 1)
             << "found the record of save " << found.sessions << " after save " << acknowledged << " had finished";
@@ -79,7 +81,7 @@ TEST(PlayerStateCrashTest, EveryRestartFindsTheLastSavedOrTheNextRecord) {
         ASSERT_EQ(items, static_cast<size_t>(found.sessions));
         stored = found.sessions;
     }
-    EXPECT_GT(stored, KILLS);  // the children did save, many times over
+    EXPECT_GE(stored, KILLS);  // one save at least per run, most runs many
     RecordProperty("kills", KILLS);
     RecordProperty("restartsThatFoundTheSaveInFlight", inFlight);
 }

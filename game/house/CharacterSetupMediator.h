@@ -1,0 +1,29 @@
+#pragma once
+// CharacterSetupMediator: dresses a room's staff character from the room's record (character
+// and job) when it registers, and again on every HOUSE_UPDATE_STAFF_SKIN.
+
+#include "mvc/Dispatcher.h"
+#include "mvc/Mediator.h"
+
+namespace mvc {
+class Injector;
+}
+class CharacterSetupView;
+class Configuration;
+
+class CharacterSetupMediator : public mvc::Mediator {
+public:
+    CharacterSetupMediator(mvc::Injector& injector, CharacterSetupView& view);
+
+    CharacterSetupView& view;
+    Configuration& configuration;
+    mvc::Dispatcher& dispatcher;
+
+    void OnRegister() override;
+    void OnRemove() override;
+    // Applies the look of the view's room; a room without a record keeps the default look.
+    void SetSkin();
+
+private:
+    mvc::Dispatcher::Token _updateToken = 0;
+};

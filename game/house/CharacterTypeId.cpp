@@ -1,0 +1,3 @@
+#include "game/house/CharacterTypeId.h"
+
+RH_ENUM_DEFINE(CharacterTypeId, CHARACTER_TYPE_ID_VALUES)
