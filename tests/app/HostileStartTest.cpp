@@ -12,25 +12,17 @@
 #include <nlohmann/json.hpp>
 
 #include "RunGame.h"
+#include "game/core/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 struct HostileStartTest : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("rh-hostile-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "prefs");
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    void WritePrefs(const std::string& text) { std::ofstream(dir / "prefs" / "preferences.json", std::ios::binary) << text; }
-    std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    TempFolder folder;
+    const fs::path& dir = folder.path;
+    void WritePrefs(const std::string& text) { folder.Write("prefs/preferences.json", text); }
+    std::string Read(const fs::path& p) { return folder.Read(fs::relative(p, dir).string()); }
 };
 
 TEST_F(HostileStartTest, EachDamagedStoreIsLoggedAndTheGameReachesTheHomeScreen) {

@@ -9,22 +9,17 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/JsonLimits.h"
+#include "game/core/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 struct FilesTest : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("rh-files-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    TempFolder folder;
+    const fs::path& dir = folder.path;
     std::string Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name, std::ios::binary) << text;
+        folder.Write(name, text);
         return (dir / name).string();
     }
 };
