@@ -69,7 +69,7 @@ int Driver::Setup() {
     // Graphics draws the playing movie over everything; a finger coming down cancels it.
     _movies = std::make_unique<engine::MoviePlayer>(*_runtime);
     _input = std::make_unique<engine::InputSystem>(*_runtime);
-    _input->quitRequested.Connect([this] { RequestQuit(); });
+    _onQuit = _input->quitRequested.Connect([this] { RequestQuit(); });
     auto mode = headless ? engine::DisplayMode::Headless : engine::DisplayMode::Windowed;
     auto state = _options.fullscreen ? engine::WindowState::Fullscreen : engine::WindowState::Windowed;
     _display = engine::Display::Create(mode, _options.width, _options.height, state);
@@ -80,8 +80,8 @@ int Driver::Setup() {
     _graphics = std::make_unique<engine::Graphics>(*_display, *_runtime);
     // The interface takes pointers before the world; F11 and resizes reach the display.
     _input->SetUiRaycaster(engine::UiRaycast);
-    _input->fullscreenToggleRequested.Connect([this] { _display->ToggleFullscreen(); });
-    _input->windowResized.Connect([this](int, int) { _display->RefreshSize(); });
+    _onFullscreen = _input->fullscreenToggleRequested.Connect([this] { _display->ToggleFullscreen(); });
+    _onResized = _input->windowResized.Connect([this](int, int) { _display->RefreshSize(); });
     SetInterfaceTapPointResolver([](const engine::Object& o) -> std::optional<engine::Vec2> {
         auto* rt = o.GetComponent<engine::RectTransform>();
         if (!rt || !rt->canvas()) return std::nullopt;

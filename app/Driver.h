@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Log.h"
 #include "game/core/SceneNames.h"
 
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<engine::InputSystem> _input;
     std::unique_ptr<engine::Display> _display;
     std::unique_ptr<engine::Graphics> _graphics;
+    engine::Connection _onQuit, _onFullscreen, _onResized;
     bool _quit = false;
     bool _sdlStarted = false;
 };

@@ -54,7 +54,7 @@ engine::Vec2 FromTopLeft(Driver& d, double x, double y) {
 }
 
 std::string NeedInput(engine::InputSystem*& in) {
-    in = engine::InputSystem::Current();
+    in = engine::Input::System();
     return in ? std::string() : std::string("no input system is running");
 }
 

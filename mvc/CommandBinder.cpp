@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 namespace mvc {
@@ -45,14 +46,12 @@ void CommandBinder::Trigger(const Event& event) {
         // key does not run it again.
         if (binding->_once) binding->_live = false;
         for (const Binding::Entry& entry : binding->_commands) {
-            try {
+            engine::InvokeGuarded(TypeName(*entry.type) + "::Execute", [&] {
                 std::unique_ptr<Command> command = entry.make(_injector);
                 command->_event = &event;
                 command->_dispatcher = &_dispatcher;
                 command->Execute();
-            } catch (const std::exception& e) {
-                engine::Log::Error("[mvc::CommandBinder::Trigger] Command {0} on {1} failed: {2}", TypeName(*entry.type), event.key, e.what());
-            }
+            });
         }
     }
     if (--_triggering == 0) Compact();

@@ -2,22 +2,28 @@
 
 #include <exception>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 #include "mvc/View.h"
 
 namespace mvc {
 
 namespace {
-Context* g_current = nullptr;
-}
+// "HomeMediator::OnRegister": where a failing mediator call is reported.
+std::string MediatorOrigin(const Mediator& mediator, const char* what) { return TypeName(typeid(mediator)) + "::" + what; }
+}  // namespace
 
 Context::Context(engine::Object* root)
     : _injector(std::make_unique<Injector>()),
       _commandBinder(std::make_unique<CommandBinder>(*_injector, _dispatcher)),
-      _root(root),
-      _previous(g_current) {
-    g_current = this;
+      _root(root) {
+    if (engine::Runtime::HasCurrent()) {
+        _runtime = &engine::Runtime::Current();
+        _previous = _runtime->Service<Context>();
+        _runtime->SetService<Context>(this);
+    }
     _injector->BindReference<Context>(*this);
     _injector->BindReference<Dispatcher>(_dispatcher);
     _dispatcher.SetCommandHandler([this](const Event& event) { _commandBinder->Trigger(event); });
@@ -29,16 +35,21 @@ Context::~Context() {
     _views.clear();
     for (auto& [view, mediator] : views) {
         view->_context = nullptr;
-        if (mediator) mediator->OnRemove();
+        if (Mediator* m = mediator.get()) engine::InvokeGuarded(MediatorOrigin(*m, "OnRemove"), [m] { m->OnRemove(); });
     }
     views.clear();
     _dispatcher.SetCommandHandler(nullptr);
     _commandBinder.reset();
     _injector.reset();
-    if (g_current == this) g_current = _previous;
+    // A runtime destroyed before its context has already dropped its services.
+    if (_runtime && engine::Runtime::HasCurrent() && &engine::Runtime::Current() == _runtime && _runtime->Service<Context>() == this)
+        _runtime->SetService<Context>(_previous);
 }
 
-Context* Context::Current() { return g_current; }
+Injector* CurrentInjector() {
+    Context* context = engine::Runtime::CurrentService<Context>();
+    return context ? &context->injector() : nullptr;
+}
 
 void Context::Start() {
     if (_started) return;
@@ -51,19 +62,10 @@ void Context::AddView(View& view) {
     if (view._context == this) return;
     view._context = this;
     auto& slot = _views[&view];
-    try {
-        slot = _mediationBinder.MakeFor(view, *_injector);
-    } catch (const std::exception& e) {
-        engine::Log::Error("[mvc::Context::AddView] No mediator for {0}: {1}", view.TypeName(), e.what());
-        return;
-    }
-    if (!slot) return;
+    const std::string origin = std::string("mvc::Context::AddView(") + view.TypeName() + ")";
+    if (!engine::InvokeGuarded(origin, [&] { slot = _mediationBinder.MakeFor(view, *_injector); }) || !slot) return;
     Mediator* mediator = slot.get();
-    try {
-        mediator->OnRegister();
-    } catch (const std::exception& e) {
-        engine::Log::Error("[mvc::Context::AddView] Mediator of {0} failed to register: {1}", view.TypeName(), e.what());
-    }
+    engine::InvokeGuarded(MediatorOrigin(*mediator, "OnRegister"), [mediator] { mediator->OnRegister(); });
 }
 
 void Context::RemoveView(View& view) {
@@ -73,11 +75,7 @@ void Context::RemoveView(View& view) {
     std::unique_ptr<Mediator> mediator = std::move(found->second);
     _views.erase(found);
     if (!mediator) return;
-    try {
-        mediator->OnRemove();
-    } catch (const std::exception& e) {
-        engine::Log::Error("[mvc::Context::RemoveView] Mediator of {0} failed to remove: {1}", view.TypeName(), e.what());
-    }
+    engine::InvokeGuarded(MediatorOrigin(*mediator, "OnRemove"), [&] { mediator->OnRemove(); });
 }
 
 Mediator* Context::GetMediator(const View& view) const {

@@ -1,7 +1,10 @@
 #pragma once
 // Context: the application context. It owns the injector, the one dispatcher, the command
-// binder and the mediation binder, and the mediators of the registered views. One context is
-// current at a time (the one made last and not yet destroyed); views register with it.
+// binder and the mediation binder, and the mediators of the registered views. A context made
+// while a runtime exists registers as that runtime's mvc::Context service (until destroyed), and
+// views register with the context of their runtime:
+//
+//   mvc::Context* context = engine::Runtime::CurrentService<mvc::Context>();
 //
 // Start-up: a concrete context calls Start() at the end of its constructor; Start() runs
 // MapBindings() and then dispatches ContextEvent::START once.
@@ -21,6 +24,7 @@
 
 namespace engine {
 class Object;
+class Runtime;
 }
 
 namespace mvc {
@@ -34,9 +38,6 @@ public:
     virtual ~Context();
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
-
-    // The context made last and not yet destroyed, or null.
-    static Context* Current();
 
     Injector& injector() { return *_injector; }
     Dispatcher& dispatcher() { return _dispatcher; }
@@ -69,8 +70,21 @@ private:
     MediationBinder _mediationBinder;
     engine::Ref<engine::Object> _root;
     std::unordered_map<View*, std::unique_ptr<Mediator>> _views;  // value null: no mediator
+    engine::Runtime* _runtime = nullptr;
     Context* _previous = nullptr;
     bool _started = false;
 };
+
+// The injector of the current runtime's context, or null when there is none.
+Injector* CurrentInjector();
+
+// The instance of T bound in the current runtime's context, or null when there is no runtime,
+// no context or no binding of T. Plain components (not views) reach game services this way:
+//
+//   if (auto* audio = mvc::FindInContext<AudioService>()) audio->PlayEffect(AudioId::UIButtonClickedStandard);
+template <class T> T* FindInContext() {
+    Injector* injector = CurrentInjector();
+    return injector && injector->Has<T>() ? &injector->Get<T>() : nullptr;
+}
 
 }  // namespace mvc

@@ -1,17 +1,20 @@
 #pragma once
-// Dispatcher: the one global event dispatcher of a context. Dispatch is synchronous: the
-// commands bound to the key run first (through the command handler the context installs), then
-// the listeners of the key in the order they were added.
+// Dispatcher: the one global event dispatcher of a context, one engine::Signal per key. Dispatch
+// is synchronous: the commands bound to the key run first (through the command handler the
+// context installs), then the listeners of the key in the order they were added.
 //
-// Dispatch safety: a listener added during a dispatch is not called in that dispatch; a listener
-// removed during a dispatch is skipped. A listener that throws is logged and the others still run.
+// Dispatch safety (the signal's): a listener added during a dispatch is not called in that
+// dispatch; a listener removed during a dispatch is skipped. A listener that throws is logged
+// (engine::InvokeGuarded) and the others still run.
+//
+//   _onShow = dispatcher.AddListener(EventId::UI_TRANSITION_SHOW, [this](const mvc::Event& e) { Show(e); });
 
 #include <any>
 #include <functional>
 #include <memory>
 #include <unordered_map>
-#include <vector>
 
+#include "engine/core/Signal.h"
 #include "mvc/Event.h"
 #include "mvc/Key.h"
 
@@ -22,20 +25,17 @@ public:
     using Listener = std::function<void(const Event&)>;
     using PlainListener = std::function<void()>;
     using CommandHandler = std::function<void(const Event&)>;
-    // Identifies one added listener; 0 is never handed out.
-    using Token = int;
 
     Dispatcher();
     ~Dispatcher();
     Dispatcher(const Dispatcher&) = delete;
     Dispatcher& operator=(const Dispatcher&) = delete;
 
-    // Adds a listener that receives the event (key and payload); the token removes it.
-    Token AddListener(const Key& key, Listener listener);
+    // Adds a listener that receives the event (key and payload); it listens as long as the
+    // returned connection lives.
+    engine::Connection AddListener(const Key& key, Listener listener);
     // Adds a listener that receives nothing.
-    Token AddListener(const Key& key, PlainListener listener);
-    // Removes the listener added under `token`; unknown tokens are ignored.
-    void RemoveListener(Token token);
+    engine::Connection AddListener(const Key& key, PlainListener listener);
     // Number of live listeners on `key`.
     size_t ListenerCount(const Key& key) const;
 
@@ -48,20 +48,10 @@ public:
     void SetCommandHandler(CommandHandler handler) { _commandHandler = std::move(handler); }
 
 private:
-    struct Entry {
-        Token token;
-        Listener listener;
-        bool live;
-    };
-    using EntryList = std::vector<std::shared_ptr<Entry>>;
-    void Compact();
-
-    std::unordered_map<Key, EntryList, KeyHash> _listeners;
-    std::unordered_map<Token, Key> _tokenKeys;
+    using EventSignal = engine::Signal<const Event&>;
+    // Held by pointer: a listener may add the first listener of another key during a dispatch.
+    std::unordered_map<Key, std::unique_ptr<EventSignal>, KeyHash> _signals;
     CommandHandler _commandHandler;
-    Token _nextToken = 0;
-    int _dispatching = 0;
-    bool _needsCompact = false;
 };
 
 }  // namespace mvc

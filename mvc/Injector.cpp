@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
@@ -13,6 +14,9 @@ std::string TypeName(const std::type_info& type) {
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
     std::string name = status == 0 && demangled ? demangled : type.name();
     std::free(demangled);
+    // Types local to one file read as their own name.
+    static constexpr std::string_view ANONYMOUS = "(anonymous namespace)::";
+    for (size_t at = name.find(ANONYMOUS); at != std::string::npos; at = name.find(ANONYMOUS, at)) name.erase(at, ANONYMOUS.size());
     return name;
 }
 

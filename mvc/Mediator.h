@@ -2,13 +2,15 @@
 // Mediator: the go-between of one view and the rest of the game. The context makes it when its
 // view registers, passing the injector and the view to its constructor, then calls OnRegister();
 // OnRemove() runs when the view is destroyed (or the context goes away first), and the mediator
-// is discarded. A mediator removes there exactly the listeners it added.
+// is discarded. A mediator keeps the connections of its view subscriptions and dispatcher
+// listeners as members, so exactly those go with it.
 //
 //   class HouseMediator : public mvc::Mediator {
 //   public:
 //       HouseMediator(mvc::Injector& injector, HouseView& view);
-//       void OnRegister() override;
-//       void OnRemove() override;
+//       void OnRegister() override;   // _onAlert = dispatcher.AddListener(EventId::ALERT_START_ALERT, ...);
+//   private:
+//       engine::Connection _onAlert;
 //   };
 
 namespace mvc {
@@ -22,7 +24,7 @@ public:
 
     // Runs once, right after the mediator was made: add listeners and view subscriptions here.
     virtual void OnRegister() {}
-    // Runs once, when the view goes away: remove what OnRegister added.
+    // Runs once, when the view goes away, before the mediator (and its connections) is discarded.
     virtual void OnRemove() {}
 };
 

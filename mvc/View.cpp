@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 #include "mvc/Context.h"
 
 namespace mvc {
@@ -12,7 +13,7 @@ View::~View() {
 
 void View::Awake() {
     OnViewAwake();
-    Context* current = Context::Current();
+    Context* current = engine::Runtime::CurrentService<Context>();
     if (!current) {
         engine::Log::Warning("[mvc::View::Awake] No context to register view {0} on {1}", TypeName(), object()->name);
         return;

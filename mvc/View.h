@@ -1,5 +1,5 @@
 #pragma once
-// View: a scene component that registers with the current context when it first becomes
+// View: a scene component that registers with its runtime's context when it first becomes
 // active (in any loaded scene) and unregisters when destroyed; the context then makes and
 // removes its mediator. Views keep Awake and OnDestroy for this; they override OnViewAwake()
 // (runs before registration, so the view is set up when its mediator first sees it) and

@@ -96,7 +96,7 @@ engine::Object* BuildStaffCharacter(engine::Object& parent, const StaffCharacter
     auto* touch = staff->AddComponent<TouchTrigger>();
     touch->onTouched.Connect([ref = engine::Ref<IdleCharacterController>(idle)] {
         if (IdleCharacterController* c = ref.Get()) c->StartTickling();
-    });
+    }).Release();  // wiring for the trigger's life
     staff->AddComponent<CharacterSetupView>()->spineController = spine;
     staff->SetActive(true);
     return staff;

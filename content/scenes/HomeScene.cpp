@@ -24,6 +24,7 @@
 #include "game/frontend/SettingsView.h"
 #include "game/frontend/SimpleToggle.h"
 #include "game/language/Language.h"
+#include "mvc/Context.h"
 #include "game/ui/FadeableCanvasGroup.h"
 
 namespace content {
@@ -165,8 +166,10 @@ void BuildSettings(Object* canvas, const LayoutNode& layout) {
     LayoutNode dropdownLayout = languageRow.Child("dropdown");
     Object* dropdownObject = UiPictureRect(panel, "LanguageDropdown", dropdownLayout);
     auto* dropdown = dropdownObject->AddComponent<engine::Dropdown>();
+    // Each language under its own name, from the texts the context has loaded.
+    const Language* language = mvc::FindInContext<Language>();
     for (const std::string& code : Language::supportedLanguages)
-        dropdown->options.push_back({"Language_" + code, Language::Instance().GetText("language_name_" + code), code});
+        dropdown->options.push_back({"Language_" + code, language ? language->GetText("language_name_" + code) : code, code});
     dropdown->itemHeight = dropdownLayout.RequiredFloat("itemHeight", dropdown->itemHeight);
     dropdown->itemFontSize = dropdownLayout.RequiredFloat("itemFontSize", dropdown->itemFontSize);
     auto* caption = UiText(dropdownObject, "Caption", "", UiFontSize(dropdownLayout), palette::OUTLINE);
@@ -178,7 +181,7 @@ void BuildSettings(Object* canvas, const LayoutNode& layout) {
     UiText(caret, "Label", "\u25BC", UiFontSize(caretLayout), palette::MINT_DARK)->bold = true;
     dropdown->onItemChosen.Connect([self](int) {
         if (self) self->OnLanguageClick();
-    });
+    }).Release();
     view->dropdown = dropdown;
 
     LayoutNode soundRow = layout.Child("soundRow");

@@ -40,7 +40,7 @@ void BuildDebugControls(engine::Scene& scene) {
     engine::Ref<DebugView> target(view);
     button->AddComponent<engine::Button>()->onClick.Connect([target] {
         if (target) target->ClearPreferences();
-    });
+    }).Release();
 
     engine::Object* caption = button->CreateChild("Label");
     caption->AddComponent<engine::RectTransform>()->Stretch(8);

@@ -55,7 +55,7 @@ void RegisterIntroScene() {
         engine::Ref<VosselIntroView> target(view);
         skip->AddComponent<engine::Button>()->onClick.Connect([target] {
             if (target) target->OnSkipClick();
-        });
+        }).Release();
 
         LayoutNode titleLayout = top.Child("title");
         engine::Object* text = UiRect(canvas, "dummyText", titleLayout);

@@ -67,7 +67,7 @@ engine::Label* UiLocalizedText(engine::Object* parent, const std::string& name, 
 
 engine::Button* UiButton(engine::Object* object, std::function<void()> onClick) {
     auto* button = object->AddComponent<engine::Button>();
-    button->onClick.Connect(std::move(onClick));
+    button->onClick.Connect(std::move(onClick)).Release();  // wiring for the button's life
     return button;
 }
 

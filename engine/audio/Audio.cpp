@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
@@ -14,7 +15,6 @@
 namespace engine {
 
 namespace {
-Audio* g_current = nullptr;
 // Effects never take more mixer channels than this; past it the oldest one-shot is cut.
 constexpr int MAX_CHANNELS = 256;
 }  // namespace
@@ -35,19 +35,11 @@ struct Audio::Channel {
     std::function<void()> fadeDone;
 };
 
-const char* EnumName(AudioChannelKind kind) {
-    switch (kind) {
-        case AudioChannelKind::Free: return "Free";
-        case AudioChannelKind::Effect: return "Effect";
-        case AudioChannelKind::Loop: return "Loop";
-        case AudioChannelKind::Music: return "Music";
-    }
-    return "?";
-}
+RH_ENUM_DEFINE(AudioChannelKind, AUDIO_CHANNEL_KIND_VALUES)
 
 Audio::Audio(Runtime& runtime, const AudioDef& def) : _runtime(runtime) {
-    _previous = g_current;
-    g_current = this;
+    _previous = _runtime.Service<Audio>();
+    _runtime.SetService<Audio>(this);
     _hook = _runtime.AddHook(Phase::Tweens, [this](float) { Tick(); });
 
     std::string reason;
@@ -81,10 +73,8 @@ Audio::~Audio() {
         Mix_CloseAudio();
     }
     if (_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (g_current == this) g_current = _previous;
+    if (_runtime.Service<Audio>() == this) _runtime.SetService<Audio>(_previous);
 }
-
-Audio* Audio::Current() { return g_current; }
 
 int Audio::ChannelCount() const { return static_cast<int>(_channels.size()); }
 
@@ -267,7 +257,7 @@ void Audio::Tick() {
         c.fading = false;
         auto callback = std::move(c.fadeDone);
         c.fadeDone = nullptr;
-        if (callback) callback();  // may start another fade, even on this channel
+        if (callback) InvokeGuarded("Audio::Fade", callback);  // may start another fade, even on this channel
     }
 }
 

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "engine/core/EnumTable.h"
 
 namespace engine {
 
@@ -39,7 +40,8 @@ struct AudioChannel {
 enum class AudioLoop { Once, Loop };
 
 // What a channel is used for.
-enum class AudioChannelKind { Free, Effect, Loop, Music };
+#define AUDIO_CHANNEL_KIND_VALUES(X) X(Free, 0) X(Effect, 1) X(Loop, 2) X(Music, 3)
+RH_ENUM_DECLARE(AudioChannelKind, int32_t, AUDIO_CHANNEL_KIND_VALUES)
 
 // How the layer opens the sound output.
 struct AudioDef {
@@ -56,13 +58,11 @@ class Audio {
 public:
     // Opens the device and hooks the fades into `runtime`'s frame. A device that cannot open
     // gives one warning line and silence; the layer keeps working. The runtime must outlive it.
+    // It registers itself as the runtime's Audio service until it is destroyed.
     explicit Audio(Runtime& runtime, const AudioDef& def = {});
     ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
-
-    // The layer made last and not yet destroyed, or null.
-    static Audio* Current();
 
     // --- set-up
     // True when sound reaches a device (the mixer is open).
@@ -132,6 +132,5 @@ private:
     Audio* _previous = nullptr;
 };
 
-const char* EnumName(AudioChannelKind kind);
 
 }  // namespace engine

@@ -3,22 +3,16 @@
 #include <algorithm>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
-const char* EnumName(AudioSourceKind kind) {
-    switch (kind) {
-        case AudioSourceKind::Effects: return "Effects";
-        case AudioSourceKind::Loop: return "Loop";
-        case AudioSourceKind::Music: return "Music";
-    }
-    return "?";
-}
+RH_ENUM_DEFINE(AudioSourceKind, AUDIO_SOURCE_KIND_VALUES)
 
 AudioSource::~AudioSource() = default;
 
 AudioChannel AudioSource::Channel() {
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     if (!audio) return {};
     if (kind == AudioSourceKind::Music) return audio->musicChannel();
     if (kind == AudioSourceKind::Loop && !_channel) {
@@ -29,7 +23,7 @@ AudioChannel AudioSource::Channel() {
 }
 
 void AudioSource::Play() {
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     if (!audio || !clip) return;
     if (kind == AudioSourceKind::Effects) {
         PlayOneShot(clip);
@@ -40,7 +34,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     if (!audio) return;
     if (kind == AudioSourceKind::Effects) {
         for (AudioChannel ch : _oneShots)
@@ -52,7 +46,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     if (!audio || !oneShot) return;
     std::erase_if(_oneShots, [audio](AudioChannel ch) { return !audio->IsPlaying(ch); });
     AudioChannel ch = audio->PlayOneShot(oneShot, Clamp01(_volume * volumeScale));
@@ -60,7 +54,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
 }
 
 bool AudioSource::isPlaying() const {
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     if (!audio) return false;
     if (kind == AudioSourceKind::Effects)
         return std::any_of(_oneShots.begin(), _oneShots.end(), [audio](AudioChannel ch) { return audio->IsPlaying(ch); });
@@ -69,7 +63,7 @@ bool AudioSource::isPlaying() const {
 }
 
 float AudioSource::volume() const {
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     if (audio && kind == AudioSourceKind::Music) return audio->Volume(audio->musicChannel());
     if (audio && _channel) return audio->Volume(_channel);
     return _volume;
@@ -77,7 +71,7 @@ float AudioSource::volume() const {
 
 void AudioSource::SetVolume(float value) {
     _volume = Clamp01(value);
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     if (!audio) return;
     if (kind == AudioSourceKind::Effects) {
         for (AudioChannel ch : _oneShots) audio->SetVolume(ch, _volume);
@@ -87,7 +81,7 @@ void AudioSource::SetVolume(float value) {
 }
 
 void AudioSource::Fade(float target, float seconds, std::function<void()> onComplete) {
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     if (!audio) return;
     if (kind == AudioSourceKind::Effects) {
         // The playing one-shots fade; later ones start at the target.
@@ -105,7 +99,7 @@ void AudioSource::Fade(float target, float seconds, std::function<void()> onComp
 }
 
 void AudioSource::CancelFade() {
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     if (!audio) return;
     if (kind == AudioSourceKind::Effects) {
         for (AudioChannel ch : _oneShots) audio->CancelFade(ch);
@@ -115,7 +109,7 @@ void AudioSource::CancelFade() {
 }
 
 void AudioSource::OnDestroy() {
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     if (!audio) return;
     if (kind == AudioSourceKind::Loop && _channel) audio->ReturnLoopChannel(_channel);
     else if (kind == AudioSourceKind::Effects) Stop();
@@ -123,7 +117,7 @@ void AudioSource::OnDestroy() {
 }
 
 std::string AudioSource::DebugText() const {
-    Audio* audio = Audio::Current();
+    Audio* audio = Runtime::CurrentService<Audio>();
     std::string text = EnumName(kind);
     if (audio && kind != AudioSourceKind::Effects) {
         AudioChannel ch = kind == AudioSourceKind::Music ? audio->musicChannel() : _channel;

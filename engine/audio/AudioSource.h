@@ -14,17 +14,18 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Component.h"
+#include "engine/core/EnumTable.h"
 
 namespace engine {
 
 class AudioClip;
 
 // Which channels a source uses.
-enum class AudioSourceKind {
-    Effects,  // one-shots on the effect channels; Play() plays `clip` once
-    Loop,     // one pooled channel of its own
-    Music,    // the music channel
-};
+#define AUDIO_SOURCE_KIND_VALUES(X)                                                \
+    X(Effects, 0) /* one-shots on the effect channels; Play() plays `clip` once */ \
+    X(Loop, 1)    /* one pooled channel of its own */                              \
+    X(Music, 2)   /* the music channel */
+RH_ENUM_DECLARE(AudioSourceKind, int32_t, AUDIO_SOURCE_KIND_VALUES)
 
 class AudioSource : public Component {
 public:
@@ -66,6 +67,5 @@ private:
     std::vector<AudioChannel> _oneShots;
 };
 
-const char* EnumName(AudioSourceKind kind);
 
 }  // namespace engine

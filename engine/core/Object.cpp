@@ -3,27 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
-
-namespace {
-
-// Runs one lifecycle callback, logging instead of letting an exception end the frame.
-template <class F>
-void Guarded(Component* c, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error("[{0}] Unhandled exception in {1} of {2}: {3}", c->object() ? c->object()->Path() : std::string("?"), what, c->TypeName(), e.what());
-    } catch (...) {
-        Log::Error("[{0}] Unhandled exception in {1} of {2}", c->object() ? c->object()->Path() : std::string("?"), what, c->TypeName());
-    }
-}
-
-}  // namespace
 
 std::unique_ptr<Object> Object::CreateDetached(std::string objectName) { return std::make_unique<Object>(std::move(objectName)); }
 
@@ -151,17 +136,17 @@ void Object::Deliver(Component* c, bool activate) {
     if (activate) {
         if (!c->_awoken) {
             c->_awoken = true;
-            Guarded(c, "Awake", [c] { c->Awake(); });
+            InvokeGuarded(*c, "Awake", [c] { c->Awake(); });
         }
         if (_activeInHierarchy && c->_enabled && !c->_delivered && !c->_destroyed) {
             c->_delivered = true;
             rt.RegisterActive(c);
-            Guarded(c, "OnEnable", [c] { c->OnEnable(); });
+            InvokeGuarded(*c, "OnEnable", [c] { c->OnEnable(); });
         }
     } else if (c->_delivered) {
         c->_delivered = false;
         rt.UnregisterActive(c);
-        Guarded(c, "OnDisable", [c] { c->OnDisable(); });
+        InvokeGuarded(*c, "OnDisable", [c] { c->OnDisable(); });
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Component.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -15,6 +16,10 @@ Runtime* g_current = nullptr;
 Runtime::RoutineEntry* g_currentRoutine = nullptr;
 // A frame longer than this (a hitch, a debugger stop) advances game time by this much only.
 constexpr int64_t MAX_FRAME_MICROS = 333333;
+
+// Where a failing frame hook is reported, by phase.
+constexpr const char* PHASE_ORIGINS[] = {"Runtime::Phase(Input)", "Runtime::Phase(FixedStep)", "Runtime::Phase(Tweens)", "Runtime::Phase(Render)", "Runtime::Phase(FrameEnd)"};
+static_assert(std::size(PHASE_ORIGINS) == static_cast<size_t>(Phase::Count));
 
 enum WaitKind { WAIT_NONE = 0, WAIT_FRAME, WAIT_SECONDS, WAIT_REALTIME, WAIT_END_OF_FRAME, WAIT_UNTIL };
 }  // namespace
@@ -45,8 +50,41 @@ Runtime::~Runtime() {
     FlushDestroyQueue();
     for (auto& e : _routines)
         if (e->live) FreeRoutine(e.get());
+    // Owned services go newest first, after the scenes were unloaded; one may still look up
+    // another (or the empty scene manager) while it is destroyed.
+    while (!_services.empty()) {
+        auto owned = std::find_if(_services.rbegin(), _services.rend(), [](const ServiceSlot& s) { return s.deleter; });
+        if (owned == _services.rend()) break;
+        ServiceSlot slot = *owned;
+        _services.erase(std::next(owned).base());
+        slot.deleter(slot.service);
+    }
+    _services.clear();
     _scenes.reset();
     g_current = _previous;
+}
+
+// --- services
+
+void* Runtime::FindService(std::type_index type) const {
+    for (const ServiceSlot& s : _services)
+        if (s.type == type) return s.service;
+    return nullptr;
+}
+
+void Runtime::SetService(std::type_index type, void* service) {
+    auto it = std::find_if(_services.begin(), _services.end(), [&](const ServiceSlot& s) { return s.type == type; });
+    if (it != _services.end()) {
+        ServiceSlot old = *it;
+        _services.erase(it);
+        if (old.deleter) old.deleter(old.service);
+    }
+    if (service) _services.push_back({type, service, nullptr});
+}
+
+void Runtime::AdoptService(std::type_index type, void* service, void (*deleter)(void*)) {
+    SetService(type, nullptr);
+    if (service) _services.push_back({type, service, deleter});
 }
 
 Runtime& Runtime::Current() { return *g_current; }
@@ -82,10 +120,10 @@ void Runtime::Step(int64_t dtMicros) {
     RunPhase(Phase::Input, dt);
     RunStarts();
     RunFixedSteps();
-    ForEachActive([](Component* c, float d) { c->Update(d); }, dt);
+    ForEachActive("Update", [](Component* c, float d) { c->Update(d); }, dt);
     ResumeRoutines(false);
     RunPhase(Phase::Tweens, dt);
-    ForEachActive([](Component* c, float d) { c->LateUpdate(d); }, dt);
+    ForEachActive("LateUpdate", [](Component* c, float d) { c->LateUpdate(d); }, dt);
     RunPhase(Phase::Render, dt);
     ResumeRoutines(true);
     FlushDestroyQueue();
@@ -101,11 +139,7 @@ void Runtime::RunStarts() {
             Component* c = ref.Get();
             if (!c || c->_started || !c->_delivered) continue;
             c->_started = true;
-            try {
-                c->Start();
-            } catch (const std::exception& e) {
-                Log::Error("[{0}] Unhandled exception in Start of {1}: {2}", c->object()->Path(), c->TypeName(), e.what());
-            }
+            InvokeGuarded(*c, "Start", [c] { c->Start(); });
         }
     }
 }
@@ -116,24 +150,20 @@ void Runtime::RunFixedSteps() {
     while (_fixedAccumulator >= FIXED_STEP_MICROS) {
         _fixedAccumulator -= FIXED_STEP_MICROS;
         _inFixedStep = true;
-        ForEachActive([](Component* c, float d) { c->FixedUpdate(d); }, fdt);
+        ForEachActive("FixedUpdate", [](Component* c, float d) { c->FixedUpdate(d); }, fdt);
         RunPhase(Phase::FixedStep, fdt);
         _inFixedStep = false;
     }
 }
 
-void Runtime::ForEachActive(void (*call)(Component*, float), float dt) {
+void Runtime::ForEachActive(const char* what, void (*call)(Component*, float), float dt) {
     Compact();
     ++_iterating;
     const size_t n = _active.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = _active[i];
         if (!c || !c->_started) continue;
-        try {
-            call(c, dt);
-        } catch (const std::exception& e) {
-            Log::Error("[{0}] Unhandled exception in {1}: {2}", c->object()->Path(), c->TypeName(), e.what());
-        }
+        InvokeGuarded(*c, what, [c, call, dt] { call(c, dt); });
     }
     --_iterating;
     Compact();
@@ -183,7 +213,7 @@ void Runtime::RunPhase(Phase phase, float dt) {
     for (size_t i = 0; i < n; ++i) {
         if (_hooks[i].phase != phase || !_hooks[i].fn) continue;
         auto fn = _hooks[i].fn;  // a hook may add or remove hooks
-        fn(dt);
+        InvokeGuarded(PHASE_ORIGINS[static_cast<int>(phase)], [&] { fn(dt); });
     }
     std::erase_if(_hooks, [](const Hook& h) { return !h.fn; });
 }
@@ -248,15 +278,8 @@ void Runtime::Resume(RoutineEntry* e) {
     e->running = false;
     g_currentRoutine = previous;
     if (e->root.done()) {
-        if (auto ex = e->root.promise().exception) {
-            try {
-                std::rethrow_exception(ex);
-            } catch (const std::exception& err) {
-                Log::Error("[Routine] Unhandled exception: {0}", err.what());
-            } catch (...) {
-                Log::Error("[Routine] Unhandled exception");
-            }
-        }
+        // The coroutine keeps what its body threw; it is reported like any other callback.
+        if (auto ex = e->root.promise().exception) InvokeGuarded("Routine", [&] { std::rethrow_exception(ex); });
         FreeRoutine(e);
     } else if (e->stopRequested) {
         FreeRoutine(e);
@@ -321,12 +344,8 @@ void Runtime::ResumeRoutines(bool endOfFrame) {
                 case WAIT_SECONDS: go = _timeMicros >= e->until; break;
                 case WAIT_REALTIME: go = _unscaledMicros >= e->until; break;
                 case WAIT_UNTIL: {
-                    try {
-                        go = !e->predicate || e->predicate();
-                    } catch (...) {
-                        Log::Error("[Routine] WaitUntil condition threw; stopping the routine");
-                        FreeRoutine(e);
-                    }
+                    // A condition that throws stops its routine.
+                    if (!InvokeGuarded("Routine::WaitUntil", [&] { go = !e->predicate || e->predicate(); })) FreeRoutine(e);
                     break;
                 }
                 default: break;
@@ -399,13 +418,7 @@ void Runtime::DestroyNow(Object* object) {
             StopRoutinesOf(c);
             if (c->_destroyed) continue;
             c->_destroyed = true;
-            if (c->_awoken) {
-                try {
-                    c->OnDestroy();
-                } catch (const std::exception& e) {
-                    Log::Error("[{0}] Unhandled exception in OnDestroy of {1}: {2}", o->Path(), c->TypeName(), e.what());
-                }
-            }
+            if (c->_awoken) InvokeGuarded(*c, "OnDestroy", [c] { c->OnDestroy(); });
         }
     }
     if (!object->_parent && !object->_scene) return;  // detached: its owner deletes it
@@ -420,13 +433,7 @@ void Runtime::DestroyNow(Component* c) {
     o->Deliver(c, false);
     StopRoutinesOf(c);
     c->_destroyed = true;
-    if (c->_awoken) {
-        try {
-            c->OnDestroy();
-        } catch (const std::exception& e) {
-            Log::Error("[{0}] Unhandled exception in OnDestroy of {1}: {2}", o->Path(), c->TypeName(), e.what());
-        }
-    }
+    if (c->_awoken) InvokeGuarded(*c, "OnDestroy", [c] { c->OnDestroy(); });
     auto it = std::find_if(o->_components.begin(), o->_components.end(), [c](auto& p) { return p.get() == c; });
     if (it != o->_components.end()) o->_components.erase(it);
 }
@@ -444,15 +451,7 @@ void Runtime::DrainMainThreadQueue() {
         std::lock_guard lock(_queueMutex);
         actions.swap(_queue);
     }
-    for (auto& a : actions) {
-        try {
-            a();
-        } catch (const std::exception& e) {
-            Log::Error("[MainThreadQueue] Action failed: {0}", e.what());
-        } catch (...) {
-            Log::Error("[MainThreadQueue] Action failed");
-        }
-    }
+    for (auto& a : actions) InvokeGuarded("MainThreadQueue", a);
 }
 
 }  // namespace engine

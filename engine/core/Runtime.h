@@ -1,6 +1,13 @@
 #pragma once
 // Runtime: the frame loop, the game clock and the bookkeeping behind objects, routines and
-// deferred destruction. One runtime is current at a time (tests make one per case).
+// deferred destruction, and the table of engine services. One runtime is current at a time (tests
+// make one per case); Runtime::Current() is the one process-wide entry point of the engine.
+//
+// Services: engine modules made by the program (Audio, InputSystem, Graphics, MoviePlayer)
+// register themselves on the runtime they hook into, and modules made on first use (the tween
+// manager) are owned by it, so nothing of one runtime is seen by the next:
+//
+//   if (auto* audio = Runtime::Current().Service<Audio>()) audio->PlayOneShot(clip);
 //
 // Frame order:
 //   1. clock advances; scene loads and unloads progress
@@ -20,6 +27,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -101,6 +110,24 @@ public:
 
     SceneManager& scenes() { return *_scenes; }
 
+    // --- services, one per type
+    // The service registered under T, or null.
+    template <class T> T* Service() const { return static_cast<T*>(FindService(typeid(T))); }
+    // Registers `service` under T, replacing the one there (null removes it); the caller owns it.
+    template <class T> void SetService(T* service) { SetService(typeid(T), service); }
+    // Registers a service the runtime owns; it is destroyed after the scenes are unloaded, the
+    // newest first.
+    template <class T> T& AdoptService(std::unique_ptr<T> service) {
+        T* raw = service.release();
+        AdoptService(typeid(T), raw, [](void* p) { delete static_cast<T*>(p); });
+        return *raw;
+    }
+    // The service T of the current runtime, or null when there is no runtime or no such service.
+    template <class T> static T* CurrentService() { return HasCurrent() ? Current().Service<T>() : nullptr; }
+    void* FindService(std::type_index type) const;
+    void SetService(std::type_index type, void* service);
+    void AdoptService(std::type_index type, void* service, void (*deleter)(void*));
+
     // --- used by Object and Component
     void RegisterActive(Component* c);
     void UnregisterActive(Component* c);
@@ -117,7 +144,7 @@ private:
     void RunStarts();
     void RunFixedSteps();
     void RunPhase(Phase phase, float dt);
-    void ForEachActive(void (*call)(Component*, float), float dt);
+    void ForEachActive(const char* what, void (*call)(Component*, float), float dt);
     void Compact();
     void ResumeRoutines(bool endOfFrame);
     void Resume(RoutineEntry* entry);
@@ -156,6 +183,9 @@ private:
 
     std::unique_ptr<SceneManager> _scenes;
     Runtime* _previous = nullptr;
+
+    struct ServiceSlot { std::type_index type; void* service; void (*deleter)(void*); };
+    std::vector<ServiceSlot> _services;
 };
 
 // Shorthands for the current runtime's clock.

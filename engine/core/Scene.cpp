@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -211,11 +212,7 @@ void SceneManager::Tick() {
         } else if (!loadBlocked) {
             if (!p.scene) {
                 p.scene = std::make_unique<Scene>(p.name);
-                try {
-                    (*SceneRegistry::Get(p.name))(*p.scene);
-                } catch (const std::exception& e) {
-                    Log::Error("[SceneManager::LoadSceneAsync] Building scene '{0}' failed: {1}", p.name, e.what());
-                }
+                InvokeGuarded("SceneManager::Build(" + p.name + ")", [&] { (*SceneRegistry::Get(p.name))(*p.scene); });
             }
             if (p.frames < LOAD_FRAMES) ++p.frames;
             p.op->progress = 0.9f * static_cast<float>(p.frames) / LOAD_FRAMES;

@@ -22,8 +22,6 @@ Vec3 Finger::GetWorldPosition(float distance, const Camera* camera) const { retu
 
 Vec3 Finger::GetStartWorldPosition(float distance, const Camera* camera) const { return Project(startScreenPosition, distance, camera); }
 
-Gestures* Gestures::Current() { return InputSystem::Current() ? &InputSystem::Current()->gestures() : nullptr; }
-
 float Gestures::SwipeThresholdPixels(int screenHeight) { return SWIPE_MIN_REFERENCE_PIXELS * static_cast<float>(screenHeight) / REFERENCE_SCREEN_HEIGHT; }
 
 void Gestures::Update(const std::vector<Touch>& touches, int64_t nowMicros, const std::vector<int>& beganOverGui) {

@@ -49,9 +49,6 @@ public:
     static constexpr int64_t SWIPE_MAX_MICROS = 500000;
     static constexpr float REFERENCE_SCREEN_HEIGHT = 1080;
 
-    // The gestures of the current input system, or null when there is none (components that
-    // disconnect in OnDisable check it: scenes may unload after the input system is gone).
-    static Gestures* Current();
     // Minimum swipe travel in pixels of a screen `screenHeight` pixels high.
     static float SwipeThresholdPixels(int screenHeight);
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -15,7 +16,6 @@
 namespace engine {
 
 namespace {
-InputSystem* g_current = nullptr;
 
 Vec3 WorldPointOf(Vec2 screen) {
     Camera* cam = Camera::Main();
@@ -46,11 +46,7 @@ void Execute(Object* target, Fn fn) {
     for (auto& ref : handlers) {
         Component* c = ref.Get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        try {
-            fn(*dynamic_cast<H*>(c));
-        } catch (const std::exception& e) {
-            Log::Error("[{0}] Unhandled exception in a pointer handler of {1}: {2}", c->object()->Path(), c->TypeName(), e.what());
-        }
+        InvokeGuarded(*c, "OnPointer", [&] { fn(*dynamic_cast<H*>(c)); });
     }
 }
 
@@ -64,16 +60,7 @@ Object* ExecuteHierarchy(Object* start, Fn fn) {
 
 }  // namespace
 
-const char* EnumName(TouchPhase phase) {
-    switch (phase) {
-        case TouchPhase::Began: return "Began";
-        case TouchPhase::Moved: return "Moved";
-        case TouchPhase::Stationary: return "Stationary";
-        case TouchPhase::Ended: return "Ended";
-        case TouchPhase::Canceled: return "Canceled";
-    }
-    return "?";
-}
+RH_ENUM_DEFINE(TouchPhase, TOUCH_PHASE_VALUES)
 
 // Pointer bookkeeping of one finger from press to release.
 struct InputSystem::PointerState {
@@ -87,17 +74,16 @@ struct InputSystem::PointerState {
 };
 
 InputSystem::InputSystem(Runtime& runtime, EventSource source) : _runtime(runtime), _source(source) {
-    _previous = g_current;
-    g_current = this;
+    _previous = _runtime.Service<InputSystem>();
+    _runtime.SetService<InputSystem>(this);
     _hook = _runtime.AddHook(Phase::Input, [this](float) { Update(); });
 }
 
 InputSystem::~InputSystem() {
-    if (Runtime::HasCurrent() && &Runtime::Current() == &_runtime) _runtime.RemoveHook(_hook);
-    if (g_current == this) g_current = _previous;
+    if (!Runtime::HasCurrent() || &Runtime::Current() != &_runtime) return;  // its runtime is gone
+    _runtime.RemoveHook(_hook);
+    if (_runtime.Service<InputSystem>() == this) _runtime.SetService<InputSystem>(_previous);
 }
-
-InputSystem* InputSystem::Current() { return g_current; }
 
 const Touch* InputSystem::FindTouch(int fingerId) const {
     for (const Touch& t : _touches)
@@ -312,13 +298,14 @@ void InputSystem::Update() {
 }
 
 namespace Input {
-int touchCount() { return InputSystem::Current() ? InputSystem::Current()->touchCount() : 0; }
+InputSystem* System() { return Runtime::CurrentService<InputSystem>(); }
+int touchCount() { return System() ? System()->touchCount() : 0; }
 Touch GetTouch(int index) {
-    InputSystem* in = InputSystem::Current();
+    InputSystem* in = System();
     if (!in || index < 0 || index >= in->touchCount()) return {};
     return in->touches()[static_cast<size_t>(index)];
 }
-bool backKeyDown() { return InputSystem::Current() && InputSystem::Current()->backKeyDown(); }
+bool backKeyDown() { return System() && System()->backKeyDown(); }
 }  // namespace Input
 
 }  // namespace engine

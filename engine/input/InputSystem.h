@@ -44,9 +44,6 @@ public:
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
 
-    // The input system made last and not yet destroyed, or null.
-    static InputSystem* Current();
-
     // --- this frame
     const std::vector<Touch>& touches() const { return _touches; }
     int touchCount() const { return static_cast<int>(_touches.size()); }
@@ -110,6 +107,9 @@ private:
 
 // Shorthands for the current input system; safe (nothing down) when there is none.
 namespace Input {
+// The input system of the current runtime, or null when there is none (components that
+// disconnect in OnDisable check it: scenes may unload after the input system is gone).
+InputSystem* System();
 int touchCount();
 // The touch at `index` of this frame (0 .. touchCount() - 1).
 Touch GetTouch(int index);

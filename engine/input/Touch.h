@@ -5,18 +5,18 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
+#include "engine/core/EnumTable.h"
 
 namespace engine {
 
 // Phase of a finger in this frame.
-enum class TouchPhase {
-    Began,       // it came down this frame
-    Moved,       // it is down and moved since the last frame
-    Stationary,  // it is down and did not move
-    Ended,       // it was lifted this frame (at `position`)
-    Canceled     // the system took it away (focus lost); no click follows
-};
-const char* EnumName(TouchPhase phase);
+#define TOUCH_PHASE_VALUES(X)                                              \
+    X(Began, 0)      /* it came down this frame */                         \
+    X(Moved, 1)      /* it is down and moved since the last frame */       \
+    X(Stationary, 2) /* it is down and did not move */                     \
+    X(Ended, 3)      /* it was lifted this frame (at `position`) */        \
+    X(Canceled, 4)   /* the system took it away (focus lost); no click follows */
+RH_ENUM_DECLARE(TouchPhase, int32_t, TOUCH_PHASE_VALUES)
 
 struct Touch {
     int fingerId = 0;

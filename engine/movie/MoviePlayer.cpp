@@ -16,38 +16,27 @@
 namespace engine {
 
 namespace {
-MoviePlayer* g_current = nullptr;
 const std::vector<uint8_t> NO_PIXELS;
 }  // namespace
 
-const char* EnumName(MovieEnd end) {
-    switch (end) {
-        case MovieEnd::None: return "None";
-        case MovieEnd::Finished: return "Finished";
-        case MovieEnd::Cancelled: return "Cancelled";
-        case MovieEnd::Failed: return "Failed";
-    }
-    return "?";
-}
+RH_ENUM_DEFINE(MovieEnd, MOVIE_END_VALUES)
 
 WaitForMovie::WaitForMovie() : WaitUntil([] {
-    MoviePlayer* player = MoviePlayer::Current();
+    MoviePlayer* player = Runtime::CurrentService<MoviePlayer>();
     return !player || !player->IsPlaying();
 }) {}
 
 MoviePlayer::MoviePlayer(Runtime& runtime) : _runtime(runtime), _decoder(std::make_unique<MovieDecoder>()) {
-    _previous = g_current;
-    g_current = this;
+    _previous = _runtime.Service<MoviePlayer>();
+    _runtime.SetService<MoviePlayer>(this);
     _hook = _runtime.AddHook(Phase::Tweens, [this](float) { Tick(); });
 }
 
 MoviePlayer::~MoviePlayer() {
     _runtime.RemoveHook(_hook);
     ReleaseTexture();
-    if (g_current == this) g_current = _previous;
+    if (_runtime.Service<MoviePlayer>() == this) _runtime.SetService<MoviePlayer>(_previous);
 }
-
-MoviePlayer* MoviePlayer::Current() { return g_current; }
 
 bool MoviePlayer::Play(std::string_view path) {
     if (_playing) Stop(MovieEnd::Cancelled);
@@ -76,7 +65,7 @@ bool MoviePlayer::Play(std::string_view path) {
     _lastEnd = MovieEnd::None;
     _decoder->AdvanceTo(0);  // the first frame is there at once
 
-    if (Audio* audio = Audio::Current()) {
+    if (Audio* audio = _runtime.Service<Audio>()) {
         std::vector<int16_t> samples;
         if (_decoder->DecodeAudio(44100, 2, samples)) {
             auto clip = AudioClip::FromSamples(std::string(path), samples.data(), samples.size() / 2, 2, 44100);
@@ -94,14 +83,14 @@ void MoviePlayer::Cancel() {
 void MoviePlayer::Stop(MovieEnd why) {
     _playing = false;
     _lastEnd = why;
-    if (Audio* audio = Audio::Current(); audio && _soundChannel && why != MovieEnd::Finished) audio->Stop(_soundChannel);
+    if (Audio* audio = _runtime.Service<Audio>(); audio && _soundChannel && why != MovieEnd::Finished) audio->Stop(_soundChannel);
     _soundChannel = {};
     onEnded.Raise(why);
 }
 
 namespace {
-bool AnyFingerCameDown() {
-    InputSystem* input = InputSystem::Current();
+bool AnyFingerCameDown(Runtime& runtime) {
+    InputSystem* input = runtime.Service<InputSystem>();
     if (!input) return false;
     for (const Touch& t : input->touches())
         if (t.phase == TouchPhase::Began) return true;
@@ -112,7 +101,7 @@ bool AnyFingerCameDown() {
 void MoviePlayer::Tick() {
     if (!_playing) return;
     // Touches of the frame the movie started in came before it was on screen.
-    if (cancelOnTouch && _runtime.frameCount() > _startFrame && AnyFingerCameDown()) {
+    if (cancelOnTouch && _runtime.frameCount() > _startFrame && AnyFingerCameDown(_runtime)) {
         Log::Info("[MoviePlayer] '{0}' cancelled by a touch", _path);
         Stop(MovieEnd::Cancelled);
         return;

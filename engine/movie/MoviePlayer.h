@@ -4,7 +4,7 @@
 //
 //   engine::MoviePlayer movies(runtime);                 // made once, next to the runtime
 //   engine::Routine Intro() {
-//       engine::MoviePlayer::Current()->Play("logo.mp4");  // data/movie/logo.mp4
+//       runtime.Service<engine::MoviePlayer>()->Play("logo.mp4");  // data/movie/logo.mp4
 //       co_await engine::WaitForMovie();                 // ends, or is cancelled
 //       ...
 //   }
@@ -25,6 +25,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
+#include "engine/core/EnumTable.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -41,18 +42,17 @@ struct MovieRect {
 };
 
 // Why the last movie stopped.
-enum class MovieEnd { None, Finished, Cancelled, Failed };
+#define MOVIE_END_VALUES(X) X(None, 0) X(Finished, 1) X(Cancelled, 2) X(Failed, 3)
+RH_ENUM_DECLARE(MovieEnd, int32_t, MOVIE_END_VALUES)
 
 class MoviePlayer {
 public:
-    // Hooks the playback into `runtime`'s frame (before rendering). The runtime must outlive it.
+    // Hooks the playback into `runtime`'s frame (before rendering) and registers as its
+    // MoviePlayer service. The runtime must outlive it.
     explicit MoviePlayer(Runtime& runtime);
     ~MoviePlayer();
     MoviePlayer(const MoviePlayer&) = delete;
     MoviePlayer& operator=(const MoviePlayer&) = delete;
-
-    // The player made last and not yet destroyed, or null.
-    static MoviePlayer* Current();
 
     // Starts "logo.mp4" (under data/movie/) or a movie at a full file path, replacing the one
     // playing. False, with an error line, when it cannot be opened (nothing plays).
@@ -116,6 +116,5 @@ struct WaitForMovie : WaitUntil {
     WaitForMovie();
 };
 
-const char* EnumName(MovieEnd end);
 
 }  // namespace engine

@@ -17,14 +17,7 @@ Physics2D::DrawOrderProvider& Provider() {
 }
 }  // namespace
 
-const char* EnumName(RigidbodyType2D type) {
-    switch (type) {
-        case RigidbodyType2D::Dynamic: return "Dynamic";
-        case RigidbodyType2D::Kinematic: return "Kinematic";
-        case RigidbodyType2D::Static: return "Static";
-    }
-    return "?";
-}
+RH_ENUM_DEFINE(RigidbodyType2D, RIGIDBODY_TYPE_2D_VALUES)
 
 bool DrawOrderKey::InFront(const DrawOrderKey& a, const DrawOrderKey& b) {
     if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
+#include "engine/core/EnumTable.h"
 
 namespace engine {
 
@@ -16,8 +17,8 @@ class Object;
 class Rigidbody2D;
 
 // How a body moves: pushed by forces, moved by code, or never.
-enum class RigidbodyType2D { Dynamic, Kinematic, Static };
-const char* EnumName(RigidbodyType2D type);
+#define RIGIDBODY_TYPE_2D_VALUES(X) X(Dynamic, 0) X(Kinematic, 1) X(Static, 2)
+RH_ENUM_DECLARE(RigidbodyType2D, int32_t, RIGIDBODY_TYPE_2D_VALUES)
 
 // How AddForce and AddTorque apply: spread over the step, or as an instant change of momentum.
 enum class ForceMode2D { Force, Impulse };

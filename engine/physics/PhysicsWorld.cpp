@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/Component.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -219,11 +220,7 @@ void ForEachListener(Collider2D* own, Fn fn) {
     for (auto& ref : targets) {
         Component* c = ref.Get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        try {
-            fn(*dynamic_cast<IContactListener2D*>(c));
-        } catch (const std::exception& e) {
-            Log::Error("[{0}] Unhandled exception in a contact callback of {1}: {2}", c->object()->Path(), c->TypeName(), e.what());
-        }
+        InvokeGuarded(*c, "OnContact", [&] { fn(*dynamic_cast<IContactListener2D*>(c)); });
     }
 }
 

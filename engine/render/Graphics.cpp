@@ -21,7 +21,6 @@
 namespace engine {
 
 namespace {
-Graphics* g_current = nullptr;
 
 std::map<SDL_Renderer*, uint64_t>& LiveRenderers() {
     static std::map<SDL_Renderer*, uint64_t> live;
@@ -51,8 +50,8 @@ uint64_t Graphics::RendererId(SDL_Renderer* renderer) {
 
 Graphics::Graphics(Display& display, Runtime& runtime)
     : _display(display), _runtime(runtime), _policy(display.mode() == DisplayMode::Windowed ? FramePolicy::EveryFrame : FramePolicy::OnDemand) {
-    _previous = g_current;
-    g_current = this;
+    _previous = _runtime.Service<Graphics>();
+    _runtime.SetService<Graphics>(this);
     SyncDisplay();
     _hook = _runtime.AddHook(Phase::Render, [this](float) { OnRenderPhase(); });
     // Taps hit what is drawn on top: a collider sorts by the renderer on its object (or the
@@ -67,7 +66,7 @@ Graphics::Graphics(Display& display, Runtime& runtime)
     if (!releaserAdded) {
         releaserAdded = true;
         SceneManager::AddResourceReleaser([] {
-            if (g_current) g_current->textures().ReleaseUnused();
+            if (Graphics* graphics = Runtime::CurrentService<Graphics>()) graphics->textures().ReleaseUnused();
         });
     }
 }
@@ -75,10 +74,8 @@ Graphics::Graphics(Display& display, Runtime& runtime)
 Graphics::~Graphics() {
     _runtime.RemoveHook(_hook);
     Physics2D::SetDrawOrderProvider(nullptr);
-    if (g_current == this) g_current = _previous;
+    if (_runtime.Service<Graphics>() == this) _runtime.SetService<Graphics>(_previous);
 }
-
-Graphics* Graphics::Current() { return g_current; }
 
 void Graphics::SyncDisplay() {
     if (_generation != _display.generation() || !_textures) {
@@ -101,7 +98,7 @@ void Graphics::RenderFrame() {
     SDL_RenderSetViewport(sdl, nullptr);
     // A playing movie covers everything: it alone is drawn, on black. The texture cache keeps
     // its frame count, so the pictures of the scenes behind it stay loaded.
-    if (MoviePlayer* movie = MoviePlayer::Current(); movie && movie->IsPlaying()) {
+    if (MoviePlayer* movie = _runtime.Service<MoviePlayer>(); movie && movie->IsPlaying()) {
         movie->Draw(sdl);
         _lastDrawCalls = 1;
         ++_framesDrawn;

@@ -22,14 +22,12 @@ enum class FramePolicy { EveryFrame, OnDemand };
 
 class Graphics {
 public:
-    // Hooks into `runtime`'s Render phase; draws into `display`.
+    // Hooks into `runtime`'s Render phase and registers as its Graphics service; draws into
+    // `display`.
     Graphics(Display& display, Runtime& runtime);
     ~Graphics();
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
-
-    // The service made last and not yet destroyed, or null.
-    static Graphics* Current();
 
     Display& display() { return _display; }
     TextureCache& textures() { return *_textures; }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/Camera.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -14,6 +15,9 @@
 namespace engine {
 
 namespace {
+
+// Where a failing callback is reported, by TweenManager::Callback.
+constexpr const char* CALLBACK_ORIGINS[] = {"Tween::OnStart", "Tween::OnStepComplete", "Tween::OnComplete", "Tween::OnKill", "Tween::OnUpdate"};
 
 enum Flag : uint32_t {
     F_USED = 1u << 0,
@@ -131,13 +135,7 @@ Entry* RootOf(Entry* e) {
 // Runs a sequence's callback; a throwing one is logged and the sequence goes on.
 void RunSequenceCallback(const std::function<void()>& callback) {
     auto fn = callback;  // the callback may change the sequence that holds it
-    try {
-        fn();
-    } catch (const std::exception& ex) {
-        Log::Error("[Tween] A sequence callback threw: {0}", ex.what());
-    } catch (...) {
-        Log::Error("[Tween] A sequence callback threw");
-    }
+    InvokeGuarded("Sequence::Callback", fn);
 }
 
 Object* ObjectOf(const Entry* e) { return static_cast<Object*>(e->pointer); }
@@ -264,61 +262,23 @@ inline float CycleProgress(const Entry* e, int64_t inCycle) {
 
 }  // namespace
 
-// --- registry: one manager per Runtime, removed with the Runtime's hooks
+// --- one manager per Runtime, owned by it
 
-struct ManagerRegistry {
-    struct Item {
-        Runtime* runtime;
-        TweenManager* manager;
-    };
-    static std::vector<Item>& Items() {
-        static std::vector<Item> items;
-        return items;
-    }
-    // Lives in the Runtime's tweens hook; the Runtime destroys it with its hooks.
-    struct Guard {
-        Runtime* runtime;
-        explicit Guard(Runtime* rt) : runtime(rt) {}
-        Guard(const Guard&) = delete;
-        Guard& operator=(const Guard&) = delete;
-        ~Guard() {
-            auto& items = Items();
-            for (auto it = items.begin(); it != items.end(); ++it) {
-                if (it->runtime != runtime) continue;
-                TweenManager* m = it->manager;
-                items.erase(it);
-                delete m;
-                return;
-            }
-        }
-    };
-    static TweenManager* Make(Runtime* rt) {
-        auto* m = new TweenManager();
-        Items().push_back({rt, m});
-        auto guard = std::make_shared<Guard>(rt);
-        rt->AddHook(Phase::Tweens, [guard, m, rt](float) {
-            m->Update(std::llround(static_cast<double>(rt->deltaTime()) * 1e6),
-                      std::llround(static_cast<double>(rt->unscaledDeltaTime()) * 1e6));
-        });
-        return m;
-    }
-};
-
-TweenManager* TweenManager::Existing() {
-    if (!Runtime::HasCurrent()) return nullptr;
-    Runtime* rt = &Runtime::Current();
-    for (auto& item : ManagerRegistry::Items())
-        if (item.runtime == rt) return item.manager;
-    return nullptr;
+TweenManager::TweenManager(Runtime& runtime) : _runtime(runtime) {
+    _hook = runtime.AddHook(Phase::Tweens, [this](float) {
+        Update(std::llround(static_cast<double>(_runtime.deltaTime()) * 1e6),
+               std::llround(static_cast<double>(_runtime.unscaledDeltaTime()) * 1e6));
+    });
 }
 
-TweenManager* TweenManager::Current() {
-    if (TweenManager* m = Existing()) return m;
-    if (!Runtime::HasCurrent()) return nullptr;
-    return ManagerRegistry::Make(&Runtime::Current());
+TweenManager& TweenManager::Of(Runtime& runtime) {
+    if (TweenManager* m = runtime.Service<TweenManager>()) return *m;
+    return runtime.AdoptService(std::unique_ptr<TweenManager>(new TweenManager(runtime)));
 }
 
-TweenManager::~TweenManager() = default;
+TweenManager* TweenManager::Existing() { return Runtime::CurrentService<TweenManager>(); }
+
+TweenManager::~TweenManager() { _runtime.RemoveHook(_hook); }
 
 // --- storage
 
@@ -447,21 +407,16 @@ void TweenManager::Update(int64_t gameMicros, int64_t unscaledMicros) {
         e->elapsed += (f & F_UNSCALED) ? unscaledMicros : gameMicros;
         const int64_t pos = e->elapsed - e->delay;
         if (pos < 0) continue;
-        try {
+        const bool updated = InvokeGuarded("Tween::Update", [&] {
             if ((f & F_FAST) && pos < e->cycleBase + e->cycleDuration) {
                 e->position = pos;
                 ApplyAt(e, CycleProgress(e, pos - e->cycleBase));
-                continue;
+                return;
             }
             Goto(e, pos, Mode::Update);
-        } catch (const std::exception& ex) {
-            // A getter or setter threw: the tween would throw every frame, so it goes.
-            Log::Error("[Tween] A tween failed to update and was killed: {0}", ex.what());
-            KillEntry(RootOf(e), true);
-        } catch (...) {
-            Log::Error("[Tween] A tween failed to update and was killed");
-            KillEntry(RootOf(e), true);
-        }
+        });
+        // A getter or setter threw: the tween would throw every frame, so it goes.
+        if (!updated) KillEntry(RootOf(e), true);
     }
 }
 
@@ -509,13 +464,7 @@ bool TweenManager::Fire(Entry* e, Callback which) {
     auto& slotFn = e->extra->callbacks[static_cast<int>(which)];
     if (slotFn) {
         auto fn = slotFn;  // the callback may replace itself
-        try {
-            fn();
-        } catch (const std::exception& ex) {
-            Log::Error("[Tween] A tween callback threw: {0}", ex.what());
-        } catch (...) {
-            Log::Error("[Tween] A tween callback threw");
-        }
+        InvokeGuarded(CALLBACK_ORIGINS[static_cast<int>(which)], fn);
     }
     return !(e->flags & F_KILLED);
 }

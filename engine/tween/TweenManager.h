@@ -1,7 +1,7 @@
 #pragma once
 // TweenManager: the tween core behind Tween handles and the Tweens shortcuts. One manager per
-// Runtime, made on first use; it advances its tweens in the Runtime's Phase::Tweens hook and
-// dies with the Runtime. Game code uses Tweens and Tween; this header is for modules that add
+// Runtime, made on first use and owned by the Runtime as its TweenManager service; it advances
+// its tweens in the Runtime's Phase::Tweens hook and dies with the Runtime. Game code uses Tweens and Tween; this header is for modules that add
 // shortcuts of their own (Tweens::To / ToComponents serve most) and for benchmarks.
 //
 // Frame timing is described in Tweens.h. Roots (tweens and sequences not nested) are walked in
@@ -61,9 +61,8 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // The manager of the current Runtime, made (and hooked into its frame) on first use; null
-    // when there is no Runtime.
-    static TweenManager* Current();
+    // The manager of `runtime`, made (owned by it and hooked into its frame) on first use.
+    static TweenManager& Of(Runtime& runtime);
     // The current Runtime's manager if one was made, else null.
     static TweenManager* Existing();
 
@@ -111,8 +110,9 @@ public:
 private:
     // Kills the top-level tweens of `target` (null: of every target); returns how many.
     int KillMatching(const Trackable* target, bool complete);
-    TweenManager() = default;
-    friend struct ManagerRegistry;
+    explicit TweenManager(Runtime& runtime);
+    Runtime& _runtime;
+    int _hook = 0;
 
     enum class Mode { Update, Jump, Rewind };
     // Held while timeline code runs: kills wait until the outermost scope ends, so no entry is

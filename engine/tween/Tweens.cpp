@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine::Tweens {
@@ -14,12 +15,11 @@ namespace engine::Tweens {
 namespace {
 
 Tween Make(TweenerDef def, const char* shortcut) {
-    TweenManager* m = TweenManager::Current();
-    if (!m) {
+    if (!Runtime::HasCurrent()) {
         Log::Error("[Tweens::{0}] No runtime: the tween was not made", shortcut);
         return {};
     }
-    return m->Create(std::move(def));
+    return TweenManager::Of(Runtime::Current()).Create(std::move(def));
 }
 
 Tween MakeTransform(Object* object, TweenProperty property, Vec3 end, int components, float duration, const char* shortcut) {
@@ -246,12 +246,11 @@ Tween ShakeRotation(Object* object, float duration, Vec3 strength, int vibrato, 
 }
 
 Sequence CreateSequence() {
-    TweenManager* m = TweenManager::Current();
-    if (!m) {
+    if (!Runtime::HasCurrent()) {
         Log::Error("[Tweens::CreateSequence] No runtime: the sequence was not made");
         return {};
     }
-    return m->CreateSequence();
+    return TweenManager::Of(Runtime::Current()).CreateSequence();
 }
 
 int Kill(const Trackable* target, bool complete) {

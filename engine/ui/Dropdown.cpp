@@ -103,13 +103,14 @@ void Dropdown::Show() {
         item->AddComponent<Image>()->color = static_cast<int>(i) == _value ? selectedItemColor : itemColor;
         auto* button = item->AddComponent<Button>();
         int index = static_cast<int>(i);
+        // The item's button dies with the list, so its handler stays for the button's life.
         button->onClick.Connect([self, index] {
             if (Dropdown* d = self.Get()) {
                 d->SetValue(index);
                 d->Hide();
                 d->onItemChosen.Raise(index);
             }
-        });
+        }).Release();
         Object* text = item->CreateChild("Label");
         text->AddComponent<RectTransform>()->Stretch(8);
         auto* label = text->AddComponent<Label>();

@@ -7,21 +7,38 @@
 #include <tuple>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/Resources.h"
 
 namespace engine {
 
 namespace {
-std::string g_language = "en";
+// The labels' language of one runtime, owned by it.
+struct FontLanguage {
+    std::string code = "en";
+};
+const std::string DEFAULT_LANGUAGE = "en";
 std::map<std::tuple<std::string, int, int>, TTF_Font*>& Cache() {
     static std::map<std::tuple<std::string, int, int>, TTF_Font*> cache;
     return cache;
 }
 }  // namespace
 
-const std::string& Fonts::CurrentLanguage() { return g_language; }
+const std::string& Fonts::CurrentLanguage() {
+    const FontLanguage* language = Runtime::CurrentService<FontLanguage>();
+    return language ? language->code : DEFAULT_LANGUAGE;
+}
 
-void Fonts::SetCurrentLanguage(std::string languageCode) { g_language = std::move(languageCode); }
+void Fonts::SetCurrentLanguage(std::string languageCode) {
+    if (!Runtime::HasCurrent()) {
+        Log::Warning("[Fonts::SetCurrentLanguage] No runtime: labels keep the font of {0}", DEFAULT_LANGUAGE);
+        return;
+    }
+    Runtime& runtime = Runtime::Current();
+    FontLanguage* language = runtime.Service<FontLanguage>();
+    if (!language) language = &runtime.AdoptService(std::make_unique<FontLanguage>());
+    language->code = std::move(languageCode);
+}
 
 std::string Fonts::FileFor(std::string_view code, bool bold) {
     if (code.substr(0, 2) == "th") return bold ? "fonts/Loma-Bold.ttf" : "fonts/Loma.ttf";

@@ -12,7 +12,8 @@ namespace engine {
 
 class Fonts {
 public:
-    // The language labels use unless they name their own ("en", "th", "zh", ...).
+    // The language labels of the current runtime use unless they name their own ("en", "th",
+    // "zh", ...); "en" until set. Each runtime keeps its own.
     static const std::string& CurrentLanguage();
     static void SetCurrentLanguage(std::string languageCode);
     // The font file under data/ for a language ("fonts/Loma.ttf" for "th" and "th-TH").

@@ -1,9 +1,10 @@
 #include "game/audio/AudioIdPlayer.h"
 
 #include "game/audio/AudioService.h"
+#include "mvc/Context.h"
 
 void AudioIdPlayer::Play() {
-    AudioService* audio = AudioService::instance();
+    AudioService* audio = mvc::FindInContext<AudioService>();
     if (!audio) return;
     if (loop) audio->PlayLoop(audioId);
     else audio->PlayEffect(audioId);
@@ -18,5 +19,5 @@ void AudioIdPlayer::OnEnable() {
 }
 
 void AudioIdPlayer::OnDisable() {
-    if (AudioService* audio = AudioService::instance()) audio->StopLoop(audioId);
+    if (AudioService* audio = mvc::FindInContext<AudioService>()) audio->StopLoop(audioId);
 }

@@ -5,12 +5,6 @@
 #include "engine/core/Scene.h"
 #include "game/audio/AudioServiceComponent.h"
 
-AudioService* AudioService::_instance = nullptr;
-
-AudioService::~AudioService() {
-    if (_instance == this) _instance = nullptr;
-}
-
 void AudioService::Setup() {
     if (!_audioServiceComponent) {
         engine::Scene* scene = engine::Runtime::HasCurrent() ? engine::Runtime::Current().scenes().activeScene() : nullptr;
@@ -22,7 +16,6 @@ void AudioService::Setup() {
         _effectsActive = true;
         _musicActive = true;
     }
-    _instance = this;
 }
 
 void AudioService::SetEffectsActive(bool active) {

@@ -2,7 +2,8 @@
 // AudioService: the one facade for all sound. Plays effects by id, keeps loops running per id,
 // plays one music track with a cross-fade on change, and honours the effects and music switches.
 // Everything is forwarded to the AudioServiceComponent on the object "Audio Service"; without
-// it the calls do nothing.
+// it the calls do nothing. One instance per context; components that are not views reach it with
+// mvc::FindInContext<AudioService>().
 
 #include <memory>
 
@@ -20,11 +21,7 @@ class AudioService final : public AudioSwitches {
 public:
     static constexpr const char* OBJECT_NAME = "Audio Service";
 
-    // The instance set up last (the one the context binds), or null.
-    static AudioService* instance() { return _instance; }
-
-    // Makes the "Audio Service" object with its component once (both switches on), and makes
-    // this the instance.
+    // Makes the "Audio Service" object with its component once (both switches on).
     void Setup();
 
     bool effectsActive() const { return _effectsActive; }
@@ -44,10 +41,8 @@ public:
     void PlayClip(const std::shared_ptr<engine::AudioClip>& clip, float volume);
 
     AudioServiceComponent* component() const { return _audioServiceComponent.Get(); }
-    ~AudioService();
 
 private:
-    static AudioService* _instance;
     bool _effectsActive = true;
     bool _musicActive = true;
     engine::Ref<AudioServiceComponent> _audioServiceComponent;

@@ -2,13 +2,12 @@
 
 #include "game/audio/AudioService.h"
 #include "game/core/AudioSwitches.h"
-#include "game/core/Singleton.h"
 #include "mvc/Injector.h"
 
 void BindAudio::Services(mvc::Injector& injector) {
-    AudioService& audioService = Singleton::Get<AudioService>();
+    injector.BindSingleton<AudioService>();
+    AudioService& audioService = injector.Get<AudioService>();
     audioService.Setup();
-    injector.BindReference(audioService);
     injector.BindReference<AudioSwitches>(audioService);
 }
 

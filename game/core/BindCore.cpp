@@ -11,7 +11,6 @@
 #include "game/core/Localization.h"
 #include "game/core/ResetUserCommand.h"
 #include "game/core/SaveUserStateCommand.h"
-#include "game/core/Singleton.h"
 #include "game/core/StartCommand.h"
 #include "game/core/StorageService.h"
 #include "game/core/UserState.h"
@@ -28,7 +27,7 @@ void BindCore::Services(mvc::Injector& injector) {
 
 void BindCore::Models(mvc::Injector& injector) {
     injector.BindSingleton<Configuration>();
-    injector.BindReference(Singleton::Get<UserState>());
+    injector.BindSingleton<UserState>();
     injector.BindSingleton<Localization>();
     injector.BindSingleton<HiddenObjects>();
 }

@@ -14,5 +14,5 @@ void InitView::Start() {
         if (placeholder) engine::Destroy(placeholder.Get());
     };
     if (intro->isDone) dropPlaceholder(*intro);
-    else intro->completed.Connect(dropPlaceholder);
+    else intro->completed.Connect(dropPlaceholder).Release();  // the operation fires once and goes
 }

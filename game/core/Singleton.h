@@ -1,8 +1,9 @@
 #pragma once
 // Singleton: one process-wide instance per type, made with the type's parameterless constructor
 // on first request and kept until Reset<T> or ResetAll (the registry owns it). Main thread only.
+// The game's models and services do not use it: they come from the context's injector.
 //
-//   UserState& state = Singleton::Get<UserState>();
+//   Counter& counter = Singleton::Get<Counter>();
 //
 // The template part only names the type; the map itself lives in Singleton.cpp.
 

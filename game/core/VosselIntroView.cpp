@@ -12,7 +12,7 @@ engine::Routine VosselIntroView::PlayIntro() {
     gameIntroLoading = engine::Runtime::Current().scenes().LoadSceneAsync(SceneNames::Home, engine::LoadSceneMode::Additive);
     gameIntroLoading->allowSceneActivation = false;
     if (dummyText) dummyText->SetActive(false);
-    engine::MoviePlayer* movies = engine::MoviePlayer::Current();
+    engine::MoviePlayer* movies = engine::Runtime::Current().Service<engine::MoviePlayer>();
     if (!movies) engine::Log::Warning("[VosselIntroView::PlayIntro] No movie player; {0} is not shown", MOVIE);
     else if (movies->Play(MOVIE)) co_await engine::WaitForMovie();
     LoadHome();

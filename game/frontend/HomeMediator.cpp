@@ -23,10 +23,10 @@ bool HomeMediator::acceptingInput() const { return UIScreenMediator::acceptingIn
 
 void HomeMediator::OnRegister() {
     UIScreenMediator::OnRegister();
-    _rewardsToken = homeView.onOpenRewards.Connect([this] { OnOpenRewards(); });
-    _startToken = homeView.onStart.Connect([this] { OnStart(); });
-    _parentAreaToken = homeView.onParentArea.Connect([this] { OnParentArea(); });
-    _settingsToken = homeView.onOpenSettings.Connect([this] { OnOpenSettingsGate(); });
+    _onOpenRewards = homeView.onOpenRewards.Connect([this] { OnOpenRewards(); });
+    _onStart = homeView.onStart.Connect([this] { OnStart(); });
+    _onParentArea = homeView.onParentArea.Connect([this] { OnParentArea(); });
+    _onOpenSettings = homeView.onOpenSettings.Connect([this] { OnOpenSettingsGate(); });
     dispatcher.Dispatch(EventId::UI_TRANSITION_HIDE);
 
     homeView.SetTutorialLockedItems(!userState.HasProgressMarker(ProgressMarkerId::HOME_SCREEN_VISITED));
@@ -48,13 +48,8 @@ void HomeMediator::OnRegister() {
 }
 
 void HomeMediator::OnRemove() {
-    homeView.onOpenRewards.Disconnect(_rewardsToken);
-    homeView.onStart.Disconnect(_startToken);
-    homeView.onParentArea.Disconnect(_parentAreaToken);
-    homeView.onOpenSettings.Disconnect(_settingsToken);
     uiState.RemoveBackButtonAction(BACK_BUTTON_ACTION_ID);
     uiState.RemoveBackButtonAction(GATE_BACK_BUTTON_ACTION_ID);
-    UIScreenMediator::OnRemove();
 }
 
 void HomeMediator::OnShown() {

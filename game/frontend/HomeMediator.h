@@ -4,6 +4,7 @@
 // buttons lead to the house, the collections, the settings (behind the parental gate) and the
 // parent area.
 
+#include "engine/core/Connection.h"
 #include "game/ui/UIScreenMediator.h"
 
 class AudioService;
@@ -44,5 +45,5 @@ public:
 private:
     void CloseGateBackAction();
     bool _acceptingInput = false;
-    int _rewardsToken = 0, _startToken = 0, _parentAreaToken = 0, _settingsToken = 0;
+    engine::Connection _onOpenRewards, _onStart, _onParentArea, _onOpenSettings;
 };

@@ -46,7 +46,7 @@ void HomeView::SwitchToScene(const std::string& sceneName) {
     scenes.UnloadUnusedAssets();
     scenes.LoadSceneAsync(sceneName);
     if (auto unload = scenes.UnloadSceneAsync(SceneNames::Home))
-        unload->completed.Connect([](engine::AsyncOperation&) { engine::Runtime::Current().scenes().UnloadUnusedAssets(); });
+        unload->completed.Connect([](engine::AsyncOperation&) { engine::Runtime::Current().scenes().UnloadUnusedAssets(); }).Release();
 }
 
 void HomeView::LeaveApplication() { engine::Platform::Quit(); }

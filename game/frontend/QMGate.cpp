@@ -5,12 +5,13 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Label.h"
 #include "game/audio/AudioService.h"
+#include "mvc/Context.h"
 
 namespace QuillmossUtils {
 
 namespace {
 void PlayClick() {
-    if (AudioService* audio = AudioService::instance()) audio->PlayEffect(AudioId::UIButtonClickedStandard);
+    if (AudioService* audio = mvc::FindInContext<AudioService>()) audio->PlayEffect(AudioId::UIButtonClickedStandard);
 }
 }  // namespace
 

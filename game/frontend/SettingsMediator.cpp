@@ -17,20 +17,12 @@ SettingsMediator::SettingsMediator(mvc::Injector& injector, SettingsView& view)
 
 void SettingsMediator::OnRegister() {
     UIScreenMediator::OnRegister();
-    _closeToken = settingsView.onClose.Connect([this] { OnClose(); });
-    _languageToken = settingsView.onLanguageChanged.Connect([this] { OnLanguageChanged(); });
-    _audioToken = settingsView.onToggleAudio.Connect([this] { OnToggleAudio(); });
-    _resetToken = settingsView.onReset.Connect([this] { OnReset(); });
+    _onClose = settingsView.onClose.Connect([this] { OnClose(); });
+    _onLanguageChanged = settingsView.onLanguageChanged.Connect([this] { OnLanguageChanged(); });
+    _onToggleAudio = settingsView.onToggleAudio.Connect([this] { OnToggleAudio(); });
+    _onReset = settingsView.onReset.Connect([this] { OnReset(); });
     settingsView.SetAudioToggle(audioService.effectsActive());
     dispatcher.Dispatch(EventId::UI_TRANSITION_HIDE);
-}
-
-void SettingsMediator::OnRemove() {
-    UIScreenMediator::OnRemove();
-    settingsView.onClose.Disconnect(_closeToken);
-    settingsView.onLanguageChanged.Disconnect(_languageToken);
-    settingsView.onToggleAudio.Disconnect(_audioToken);
-    settingsView.onReset.Disconnect(_resetToken);
 }
 
 void SettingsMediator::Show() {

@@ -2,6 +2,7 @@
 // SettingsMediator: the settings screen's go-between: language change, the one sound switch for
 // effects and music, the reset of progress; closing always brings the home screen back.
 
+#include "engine/core/Connection.h"
 #include "game/ui/UIScreenMediator.h"
 
 class AudioService;
@@ -22,7 +23,6 @@ public:
 
     UIScreenId screenId() const override { return UIScreenId::Settings; }
     void OnRegister() override;
-    void OnRemove() override;
     void Show() override;
     void Hide() override;
     void OnHidden() override;
@@ -32,5 +32,5 @@ public:
     void OnReset();
 
 private:
-    int _closeToken = 0, _languageToken = 0, _audioToken = 0, _resetToken = 0;
+    engine::Connection _onClose, _onLanguageChanged, _onToggleAudio, _onReset;
 };

@@ -9,16 +9,15 @@
 #include "engine/ui/RectTransform.h"
 #include "game/frontend/SimpleToggle.h"
 #include "game/language/Language.h"
+#include "mvc/Context.h"
 
 void SettingsView::OnViewAwake() {
     languages = Language::supportedLanguages;
     if (engine::Object* c = content.Get()) _place = c->transform.localPosition();
-    if (SimpleToggle* toggle = audioToggle.Get()) _toggleToken = toggle->onClicked.Connect([this] { OnToggleAudio(); });
+    if (SimpleToggle* toggle = audioToggle.Get()) _onToggleClicked = toggle->onClicked.Connect([this] { OnToggleAudio(); });
 }
 
-void SettingsView::OnViewDestroy() {
-    if (SimpleToggle* toggle = audioToggle.Get()) toggle->onClicked.Disconnect(_toggleToken);
-}
+void SettingsView::OnViewDestroy() { _onToggleClicked.Disconnect(); }
 
 std::string SettingsView::selectedLanguage() const {
     engine::Dropdown* d = dropdown.Get();
@@ -46,7 +45,8 @@ void SettingsView::Show() {
         onShown.Raise();
     });
     if (engine::Dropdown* d = dropdown.Get()) {
-        auto at = std::find(languages.begin(), languages.end(), Language::Instance().GetCurrent());
+        const Language* language = mvc::FindInContext<Language>();
+        auto at = language ? std::find(languages.begin(), languages.end(), language->GetCurrent()) : languages.end();
         if (at != languages.end()) d->SetValueWithoutNotify(static_cast<int>(at - languages.begin()));
     }
 }

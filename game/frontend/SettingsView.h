@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
@@ -57,5 +58,5 @@ private:
     float ScreenWidth() const;
     engine::Tween _slide;
     engine::Vec3 _place{};
-    int _toggleToken = 0;
+    engine::Connection _onToggleClicked;
 };

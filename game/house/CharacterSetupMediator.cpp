@@ -11,10 +11,8 @@ CharacterSetupMediator::CharacterSetupMediator(mvc::Injector& injector, Characte
 
 void CharacterSetupMediator::OnRegister() {
     SetSkin();
-    _updateToken = dispatcher.AddListener(EventId::HOUSE_UPDATE_STAFF_SKIN, [this] { SetSkin(); });
+    _onUpdateStaffSkin = dispatcher.AddListener(EventId::HOUSE_UPDATE_STAFF_SKIN, [this] { SetSkin(); });
 }
-
-void CharacterSetupMediator::OnRemove() { dispatcher.RemoveListener(_updateToken); }
 
 void CharacterSetupMediator::SetSkin() {
     const RoomData* room = configuration.hiddenObject.rooms.Find(view.roomId);

@@ -2,6 +2,7 @@
 // CharacterSetupMediator: dresses a room's staff character from the room's record (character
 // and job) when it registers, and again on every HOUSE_UPDATE_STAFF_SKIN.
 
+#include "engine/core/Connection.h"
 #include "mvc/Dispatcher.h"
 #include "mvc/Mediator.h"
 
@@ -20,10 +21,9 @@ public:
     mvc::Dispatcher& dispatcher;
 
     void OnRegister() override;
-    void OnRemove() override;
     // Applies the look of the view's room; a room without a record keeps the default look.
     void SetSkin();
 
 private:
-    mvc::Dispatcher::Token _updateToken = 0;
+    engine::Connection _onUpdateStaffSkin;
 };

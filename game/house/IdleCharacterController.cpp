@@ -7,6 +7,7 @@
 #include "game/core/AnimationUtils.h"
 #include "game/house/CharacterMovementPosition.h"
 #include "game/house/CharacterSpineController.h"
+#include "mvc/Context.h"
 
 RH_ENUM_DEFINE_NAMED(IdleCharacterController::InternalState, "IdleCharacterController.InternalState",
                      IDLE_CHARACTER_INTERNAL_STATE_VALUES)
@@ -92,7 +93,7 @@ void IdleCharacterController::KillMove() {
 void IdleCharacterController::StartTickling() {
     if (_state != InternalState::Active) return;
     StopIdleAnimation(false);
-    if (AudioService* audio = AudioService::instance()) audio->PlayEffect(AudioId::StaffTickle);
+    if (AudioService* audio = mvc::FindInContext<AudioService>()) audio->PlayEffect(AudioId::StaffTickle);
     if (CharacterSpineController* spine = spineCharacterController.Get())
         spine->SetState(CharacterSpineController::State::Tickle, spine->direction);
     _state = InternalState::Tickling;

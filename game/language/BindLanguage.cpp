@@ -3,11 +3,13 @@
 #include "game/core/EventId.h"
 #include "game/language/ChangeLanguage.h"
 #include "game/language/InitLanguagesCommand.h"
+#include "game/language/Language.h"
 #include "mvc/CommandBinder.h"
+#include "mvc/Injector.h"
 
 void BindLanguage::Services(mvc::Injector&) {}
 
-void BindLanguage::Models(mvc::Injector&) {}
+void BindLanguage::Models(mvc::Injector& injector) { injector.BindSingleton<Language>(); }
 
 void BindLanguage::Mediators(mvc::MediationBinder&) {}
 

@@ -10,7 +10,7 @@
 #include "game/language/SpineSkinLocalizationUtils.h"
 
 ChangeLanguage::ChangeLanguage(mvc::Injector& injector)
-    : userState(injector.Get<UserState>()), localization(injector.Get<Localization>()) {}
+    : userState(injector.Get<UserState>()), localization(injector.Get<Localization>()), language(injector.Get<Language>()) {}
 
 void ChangeLanguage::Execute() {
     const std::string* payload = event().PayloadAs<std::string>();
@@ -18,17 +18,17 @@ void ChangeLanguage::Execute() {
         engine::Log::Error("[ChangeLanguage] Expected a language code as payload");
         return;
     }
-    const std::string language = *payload;
-    engine::Log::Info("[ChangeLanguage] Changing language to {0}", language);
-    userState.language = language;
+    const std::string code = *payload;
+    engine::Log::Info("[ChangeLanguage] Changing language to {0}", code);
+    userState.language = code;
     if (userState.uniform == CharacterUniformId::None) {
-        userState.uniform = SpineSkinLocalizationUtils::LanguageToUniform(language);
+        userState.uniform = SpineSkinLocalizationUtils::LanguageToUniform(code);
         localization.uniformId = userState.uniform;
     }
     dispatcher().Dispatch(EventId::SAVE_USER_STATE);
-    Language::Instance().SetCurrent(language);
-    engine::Fonts::SetCurrentLanguage(Language::Instance().GetCurrent());  // labels pick the font that covers it
+    language.SetCurrent(code);
+    engine::Fonts::SetCurrentLanguage(language.GetCurrent());  // labels pick the font that covers it
     localization.regionId = SpineSkinLocalizationUtils::LanguageToRegion(*userState.language);
-    QuillmossUtils::LanguageHelper::InitLanguageFiles();
+    QuillmossUtils::LanguageHelper::InitLanguageFiles(language);
     dispatcher().Dispatch(EventId::LANGUAGE_CHANGED);
 }

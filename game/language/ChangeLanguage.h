@@ -6,6 +6,7 @@
 #include "mvc/Command.h"
 #include "mvc/Injector.h"
 
+class Language;
 class Localization;
 class UserState;
 
@@ -16,4 +17,5 @@ public:
 
     UserState& userState;
     Localization& localization;
+    Language& language;
 };

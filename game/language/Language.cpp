@@ -6,13 +6,6 @@
 
 const std::vector<std::string> Language::supportedLanguages = {"en", "de", "es", "fr", "it", "nl", "pt", "sv", "tr", "zh", "ru", "ja", "ko"};
 
-engine::Signal<> Language::OnLanguageChanged;
-
-Language& Language::Instance() {
-    static Language instance;
-    return instance;
-}
-
 bool Language::IsSupported(std::string_view locale) {
     return std::find(supportedLanguages.begin(), supportedLanguages.end(), locale) != supportedLanguages.end();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Language: the language in use, the supported languages and the loaded text tables. One
-// process-wide instance, made on first use.
+// instance per context, bound by the language subsystem; components that are not views reach it
+// with mvc::FindInContext<Language>().
 
 #include <map>
 #include <string>
@@ -19,9 +20,7 @@ public:
     // The 13 languages of the game, in the settings' order.
     static const std::vector<std::string> supportedLanguages;
     // Raised after a text table has been loaded.
-    static engine::Signal<> OnLanguageChanged;
-
-    static Language& Instance();
+    engine::Signal<> OnLanguageChanged;
 
     const std::string& GetCurrent() const { return currentLanguage; }
     // Sets the current language to `locale` when supported, else to "en"; returns what was set.

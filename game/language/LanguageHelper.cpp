@@ -25,13 +25,12 @@ std::string LanguageHelper::Get2LetterISOCodeFromSystemLanguage() {
     return CodeForSystemLanguage(static_cast<int>(engine::Platform::DeviceLanguage()));
 }
 
-void LanguageHelper::InitLanguageFiles() {
+void LanguageHelper::InitLanguageFiles(Language& language) {
     engine::TextAsset asset = engine::Resources::ReadText(std::string("locale/") + LOCALIZATION_FILE_NAME, MAX_FILE_BYTES);
     if (asset.file.empty()) {
         engine::Log::Warning("[InitLanguageFiles] Failed to open localization file");
         return;
     }
-    Language& language = Language::Instance();
     const std::string lang = language.GetCurrent();
     Language::TextMap table;
     try {
@@ -57,15 +56,15 @@ void LanguageHelper::InitLanguageFiles() {
         return;
     }
     language.InjectLanguage(lang, std::move(table));
-    Language::OnLanguageChanged.Raise();
+    language.OnLanguageChanged.Raise();
 }
 
-void LanguageHelper::SetUpLocalization(const std::optional<std::string>& isoLanguageCode) {
+void LanguageHelper::SetUpLocalization(Language& language, const std::optional<std::string>& isoLanguageCode) {
     std::string code = isoLanguageCode ? *isoLanguageCode : Get2LetterISOCodeFromSystemLanguage();
     if (!Language::IsSupported(code)) code = Language::DEFAULT_LANGUAGE;
     engine::Log::Info("[SetUpLocalization] Setting up localization for id={0}", code);
-    Language::Instance().SetCurrent(code);
-    InitLanguageFiles();
+    language.SetCurrent(code);
+    InitLanguageFiles(language);
 }
 
 }  // namespace QuillmossUtils

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+class Language;
+
 namespace QuillmossUtils {
 
 class LanguageHelper {
@@ -18,10 +20,10 @@ public:
     static std::string Get2LetterISOCodeFromSystemLanguage();
     // The code for a platform language number (0 to 42).
     static std::string CodeForSystemLanguage(int number);
-    // Loads the texts of the current language and raises Language::OnLanguageChanged.
-    static void InitLanguageFiles();
+    // Loads the texts of the current language into `language` and raises its OnLanguageChanged.
+    static void InitLanguageFiles(Language& language);
     // Sets up the language `isoLanguageCode` (none: the device language), falling back to "en".
-    static void SetUpLocalization(const std::optional<std::string>& isoLanguageCode);
+    static void SetUpLocalization(Language& language, const std::optional<std::string>& isoLanguageCode);
 };
 
 }  // namespace QuillmossUtils

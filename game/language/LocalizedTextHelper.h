@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 
+class Language;
 namespace engine {
 class Label;
 class Object;
@@ -26,11 +28,14 @@ public:
 
     // The first label below `object` (children first, depth first), else on `object` itself.
     static engine::Label* FindLabel(const engine::Object& object);
-    // Shows the text `id` in the label found for `object`; nothing when `id` is empty.
-    static void ShowText(const engine::Object& object, const std::string& id);
+    // Shows the text `id` of `language` in the label found for `object`; nothing when `id` is
+    // empty.
+    static void ShowText(const Language& language, const engine::Object& object, const std::string& id);
+    // The language of the current context, or null (a warning names `component`'s object).
+    static Language* FindLanguage(const engine::Component& component);
 
 private:
-    int _languageChangedToken = 0;
+    engine::Connection _onLanguageChanged;
 };
 
 }  // namespace QuillmossUtils

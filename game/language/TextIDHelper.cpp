@@ -2,15 +2,18 @@
 
 #include "game/language/Language.h"
 #include "game/language/LocalizedTextHelper.h"
+#include "mvc/Context.h"
 
 void TextIDHelper::OnEnable() {
     UpdateText();
-    _languageChangedToken = Language::OnLanguageChanged.Connect([this] { UpdateText(); });
+    if (Language* language = QuillmossUtils::LocalizedTextHelper::FindLanguage(*this))
+        _onLanguageChanged = language->OnLanguageChanged.Connect([this] { UpdateText(); });
 }
 
 void TextIDHelper::OnDisable() {
-    Language::OnLanguageChanged.Disconnect(_languageChangedToken);
-    _languageChangedToken = 0;
+    _onLanguageChanged.Disconnect();
 }
 
-void TextIDHelper::UpdateText() { QuillmossUtils::LocalizedTextHelper::ShowText(*object(), textID); }
+void TextIDHelper::UpdateText() {
+    if (Language* language = mvc::FindInContext<Language>()) QuillmossUtils::LocalizedTextHelper::ShowText(*language, *object(), textID);
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 
 class TextIDHelper : public engine::Component {
 public:
@@ -19,5 +20,5 @@ public:
     const char* TypeName() const override { return "TextIDHelper"; }
 
 private:
-    int _languageChangedToken = 0;
+    engine::Connection _onLanguageChanged;
 };

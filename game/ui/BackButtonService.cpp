@@ -13,6 +13,6 @@ void BackButtonService::Setup() {
         return;
     }
     auto* component = scene->CreateRoot(OBJECT_NAME)->AddComponent<BackButtonServiceComponent>();
-    component->onBackButtonPressed.Connect([this] { OnBackButtonPressed(); });
+    _onComponentPressed = component->onBackButtonPressed.Connect([this] { OnBackButtonPressed(); });
     serviceComponent = component;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// BackButtonService: the process-wide service behind the back key. Setup() makes the scene
+// BackButtonService: the service behind the back key, one per context. Setup() makes the scene
 // object "Back Button Service" with its component once; the service re-raises the component's
 // accepted presses.
 
@@ -20,4 +20,7 @@ public:
     // Creates the service object in the active scene when there is no component yet.
     void Setup();
     void OnBackButtonPressed() { onBackButtonPressed.Raise(); }
+
+private:
+    engine::Connection _onComponentPressed;
 };

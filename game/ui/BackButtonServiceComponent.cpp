@@ -8,7 +8,7 @@ void BackButtonServiceComponent::Update(float dt) {
         currentLockDelay += dt;
         return;
     }
-    engine::InputSystem* input = engine::InputSystem::Current();
+    engine::InputSystem* input = engine::Input::System();
     if (input && input->backKeyDown()) {
         engine::Log::Info("[BackButtonServiceComponent] Back button pressed");
         onBackButtonPressed.Raise();

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "game/core/EventId.h"
-#include "game/core/Singleton.h"
 #include "game/ui/BackButtonPressed.h"
 #include "game/ui/BackButtonService.h"
 #include "game/ui/ConnectBackButton.h"
@@ -16,15 +15,15 @@
 #include "mvc/MediationBinder.h"
 
 void BindUi::Services(mvc::Injector& injector) {
-    BackButtonService& backButtonService = Singleton::Get<BackButtonService>();
-    backButtonService.Setup();
-    injector.BindReference(backButtonService);
+    injector.BindSingleton<BackButtonService>();
+    injector.Get<BackButtonService>().Setup();
 }
 
 void BindUi::Models(mvc::Injector& injector) {
     auto uiState = std::make_shared<UIState>();
     mvc::Dispatcher& dispatcher = injector.Get<mvc::Dispatcher>();
-    uiState->onPopupStatusChanged.Connect([&dispatcher] { dispatcher.Dispatch(EventId::UI_POPUP_STATUS_CHANGED); });
+    // The model and the dispatcher both live as long as the context.
+    uiState->onPopupStatusChanged.Connect([&dispatcher] { dispatcher.Dispatch(EventId::UI_POPUP_STATUS_CHANGED); }).Release();
     injector.BindInstance(uiState);
 }
 

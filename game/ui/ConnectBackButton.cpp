@@ -2,13 +2,12 @@
 
 #include "game/core/EventId.h"
 #include "game/ui/BackButtonService.h"
-#include "mvc/Context.h"
+#include "mvc/Dispatcher.h"
 
 ConnectBackButton::ConnectBackButton(mvc::Injector& injector) : backButtonService(injector.Get<BackButtonService>()) {}
 
 void ConnectBackButton::Execute() {
-    // The service outlives contexts (tests make several): dispatch on the one current now.
-    backButtonService.onBackButtonPressed.Connect([] {
-        if (mvc::Context* context = mvc::Context::Current()) context->dispatcher().Dispatch(EventId::BACK_BUTTON_PRESSED);
-    });
+    // The service and the dispatcher both belong to this context and go with it.
+    mvc::Dispatcher& events = dispatcher();
+    backButtonService.onBackButtonPressed.Connect([&events] { events.Dispatch(EventId::BACK_BUTTON_PRESSED); }).Release();
 }

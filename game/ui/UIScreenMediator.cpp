@@ -43,25 +43,18 @@ void UIScreenMediator::WithIdsDo(const mvc::Event& e, F&& action) {
 }
 
 void UIScreenMediator::OnRegister() {
-    _shownToken = view().onShown.Connect([this] { OnShown(); });
-    _hiddenToken = view().onHidden.Connect([this] { OnHidden(); });
-    _showListener = dispatcher.AddListener(UIEventId::UI_SCREENS_SHOW, [this](const mvc::Event& e) {
+    _onShown = view().onShown.Connect([this] { OnShown(); });
+    _onHidden = view().onHidden.Connect([this] { OnHidden(); });
+    _onShow = dispatcher.AddListener(UIEventId::UI_SCREENS_SHOW, [this](const mvc::Event& e) {
         WithIdsDo(e, [this] {
             if (In(CAN_SHOW_STATE, _state)) Show();
         });
     });
-    _hideListener = dispatcher.AddListener(UIEventId::UI_SCREENS_HIDE, [this](const mvc::Event& e) {
+    _onHide = dispatcher.AddListener(UIEventId::UI_SCREENS_HIDE, [this](const mvc::Event& e) {
         WithIdsDo(e, [this] {
             if (In(CAN_HIDE_STATE, _state)) Hide();
         });
     });
-}
-
-void UIScreenMediator::OnRemove() {
-    view().onShown.Disconnect(_shownToken);
-    view().onHidden.Disconnect(_hiddenToken);
-    dispatcher.RemoveListener(_showListener);
-    dispatcher.RemoveListener(_hideListener);
 }
 
 void UIScreenMediator::Show() {

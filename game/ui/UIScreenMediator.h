@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Connection.h"
 #include "game/core/EnumExtensions.h"
 #include "game/ui/UIScreenId.h"
 #include "mvc/Dispatcher.h"
@@ -36,7 +37,6 @@ public:
     State state() const { return _state; }
 
     void OnRegister() override;
-    void OnRemove() override;
     virtual void Show();
     virtual void Hide();
     virtual void OnShown();
@@ -51,8 +51,7 @@ private:
     template <class F> void WithIdsDo(const mvc::Event& e, F&& action);
     UIScreenView& _uiScreenView;
     State _state = State::None;
-    int _shownToken = 0, _hiddenToken = 0;
-    mvc::Dispatcher::Token _showListener{}, _hideListener{};
+    engine::Connection _onShown, _onHidden, _onShow, _onHide;
 };
 
 RH_ENUM_FUNCTIONS(UIScreenMediator::State)

@@ -13,18 +13,11 @@ UITransitionMediator::UITransitionMediator(mvc::Injector& injector, UITransition
     : view(v), uiState(injector.Get<UIState>()), audioService(injector.Get<AudioService>()), _dispatcher(injector.Get<mvc::Dispatcher>()) {}
 
 void UITransitionMediator::OnRegister() {
-    _shownToken = view.onShown.Connect([this] { OnShown(); });
-    _hiddenToken = view.onHidden.Connect([this] { OnHidden(); });
+    _onShown = view.onShown.Connect([this] { OnShown(); });
+    _onHidden = view.onHidden.Connect([this] { OnHidden(); });
     _state = State::Hidden;
-    _showListener = _dispatcher.AddListener(EventId::UI_TRANSITION_SHOW, [this](const mvc::Event& e) { Show(e); });
-    _hideListener = _dispatcher.AddListener(EventId::UI_TRANSITION_HIDE, [this](const mvc::Event& e) { Hide(e); });
-}
-
-void UITransitionMediator::OnRemove() {
-    view.onShown.Disconnect(_shownToken);
-    view.onHidden.Disconnect(_hiddenToken);
-    _dispatcher.RemoveListener(_showListener);
-    _dispatcher.RemoveListener(_hideListener);
+    _onShow = _dispatcher.AddListener(EventId::UI_TRANSITION_SHOW, [this](const mvc::Event& e) { Show(e); });
+    _onHide = _dispatcher.AddListener(EventId::UI_TRANSITION_HIDE, [this](const mvc::Event& e) { Hide(e); });
 }
 
 void UITransitionMediator::Show(const mvc::Event&) {

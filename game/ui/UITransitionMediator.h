@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Connection.h"
 #include "game/core/EnumExtensions.h"
 #include "mvc/Dispatcher.h"
 #include "mvc/Mediator.h"
@@ -33,7 +34,6 @@ public:
     // Subscribes to the view's notifications and the two events; the curtain starts Hidden.
     void OnRegister() override;
     // Removes exactly what OnRegister added.
-    void OnRemove() override;
     // Shows the curtain unless it is Shown (effect UITransitionIn).
     void Show(const mvc::Event& event);
     // Hides the curtain unless it is Hidden (effect UITransitionOut).
@@ -48,8 +48,7 @@ public:
 private:
     mvc::Dispatcher& _dispatcher;
     State _state = State::None;
-    int _shownToken = 0, _hiddenToken = 0;
-    mvc::Dispatcher::Token _showListener{}, _hideListener{};
+    engine::Connection _onShown, _onHidden, _onShow, _onHide;
 };
 
 RH_ENUM_FUNCTIONS(UITransitionMediator::State)

@@ -32,12 +32,12 @@ public:
 class InputLogger : public engine::Component {
 public:
     void OnEnable() override {
-        _swipe = engine::Gestures::Current()->fingerSwipe.Connect([](const engine::Finger& f) {
+        _swipe = engine::Input::System()->gestures().fingerSwipe.Connect([](const engine::Finger& f) {
             engine::Log::Info("[InputLogger] Swipe {0} {1}", f.swipeScreenDelta().x, f.swipeScreenDelta().y);
         });
     }
     void OnDisable() override {
-        if (auto* g = engine::Gestures::Current()) g->fingerSwipe.Disconnect(_swipe);
+        _swipe.Disconnect();
     }
     void Update(float) override {
         if (engine::Input::touchCount() > 1) engine::Log::Info("[InputLogger] {0} fingers", engine::Input::touchCount());
@@ -45,7 +45,7 @@ public:
     }
 
 private:
-    int _swipe = 0;
+    engine::Connection _swipe;
 };
 
 constexpr const char* SCENE = "InputCommandsTest";
@@ -66,8 +66,8 @@ void BuildScene(engine::Scene& scene) {
     area("Pad", 0, 0)->AddComponent<ClickLogger>();
     area("Far Away", 30, 0)->AddComponent<ClickLogger>();
     auto* holder = area("Holder", -4, 2)->AddComponent<TouchTrigger>();
-    holder->onTouched.Connect([] { engine::Log::Info("[Holder] Pressed"); });
-    holder->onTouchReleasedEvent.Connect([] { engine::Log::Info("[Holder] Released"); });
+    holder->onTouched.Connect([] { engine::Log::Info("[Holder] Pressed"); }).Release();
+    holder->onTouchReleasedEvent.Connect([] { engine::Log::Info("[Holder] Released"); }).Release();
     scene.CreateRoot("No Collider");
 }
 

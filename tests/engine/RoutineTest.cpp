@@ -197,7 +197,7 @@ TEST_F(RoutineTest, MainThreadQueueDrainsOncePerFrameAndGuardsEachAction) {
     EXPECT_TRUE(ran.empty());
     runtime.StepFrames(1);
     EXPECT_EQ(ran, (std::vector<int>{1, 3}));
-    EXPECT_TRUE(log.Contains("[MainThreadQueue] Action failed: bad action"));
+    EXPECT_TRUE(log.Contains("[MainThreadQueue] Unhandled exception: bad action"));
 }
 
 // Starts a routine that awaits NextFrame twice from one of its callbacks, once, in frame 3.

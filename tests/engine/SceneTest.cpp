@@ -28,7 +28,7 @@ TEST_F(SceneTest, AdditiveLoadReportsProgressOverFramesThenActivates) {
     auto op = runtime.scenes().LoadSceneAsync("A");
     std::vector<float> progress{op->progress};
     bool completed = false;
-    op->completed.Connect([&](engine::AsyncOperation&) { completed = true; });
+    op->completed.Connect([&](engine::AsyncOperation&) { completed = true; }).Release();
     while (!op->isDone) {
         runtime.StepFrames(1);
         progress.push_back(op->progress);
@@ -74,7 +74,7 @@ TEST_F(SceneTest, SingleModeReplacesAllAndUnloadTearsDown) {
     runtime.StepFrames(8);
     journal.Clear();
     std::vector<std::string> unloaded;
-    runtime.scenes().sceneUnloaded.Connect([&](const std::string& n) { unloaded.push_back(n); });
+    runtime.scenes().sceneUnloaded.Connect([&](const std::string& n) { unloaded.push_back(n); }).Release();
     auto op = runtime.scenes().LoadSceneAsync("C", LoadSceneMode::Single);
     runtime.StepFrames(3);
     EXPECT_TRUE(op->isDone);

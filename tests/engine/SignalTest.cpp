@@ -1,9 +1,12 @@
 // Signals changed while they are raised: handlers added then wait for the next raise, handlers
-// removed then are skipped.
+// removed then are skipped; and their connections: a handler lives as long as its connection
+// (or its signal, once released).
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Signal.h"
 
@@ -21,26 +24,26 @@ struct SignalFixture {
     enum class Change { ConnectNew, DisconnectEarlier, DisconnectLater, DisconnectSelf, DisconnectAll };
     engine::Signal<int> signal;
     std::string calls;
-    int tokenA = 0, tokenB = 0, tokenC = 0;
+    engine::Connection a, b, c;
 
     explicit SignalFixture(Change change) {
-        tokenA = signal.Connect([this](int n) { Note(calls, "a", n); });
-        tokenB = signal.Connect([this, change, once = std::make_shared<bool>(false)](int n) {
+        a = signal.Connect([this](int n) { Note(calls, "a", n); });
+        b = signal.Connect([this, change, once = std::make_shared<bool>(false)](int n) {
             Note(calls, "b", n);
             if (*once) return;
             *once = true;
             switch (change) {
                 case Change::ConnectNew:
-                    signal.Connect([this](int m) { Note(calls, "new", m); });
+                    signal.Connect([this](int m) { Note(calls, "new", m); }).Release();
                     break;
-                case Change::DisconnectEarlier: signal.Disconnect(tokenA); break;
-                case Change::DisconnectLater: signal.Disconnect(tokenC); break;
-                case Change::DisconnectSelf: signal.Disconnect(tokenB); break;
+                case Change::DisconnectEarlier: a.Disconnect(); break;
+                case Change::DisconnectLater: c.Disconnect(); break;
+                case Change::DisconnectSelf: b.Disconnect(); break;
                 case Change::DisconnectAll: signal.DisconnectAll(); break;
             }
             Note(calls, "b-done", n);  // its own state outlives a self-removal
         });
-        tokenC = signal.Connect([this](int n) { Note(calls, "c", n); });
+        c = signal.Connect([this](int n) { Note(calls, "c", n); });
     }
 };
 
@@ -70,8 +73,8 @@ TEST(SignalTest, ManyHandlersConnectedDuringARaiseWaitForTheNextOne) {
     int newCalls = 0, raises = 0;
     signal.Connect([&] {
         ++raises;
-        for (int i = 0; i < 200; ++i) signal.Connect([&] { ++newCalls; });
-    });
+        for (int i = 0; i < 200; ++i) signal.Connect([&] { ++newCalls; }).Release();
+    }).Release();
     signal.Raise();
     EXPECT_EQ(newCalls, 0);
     signal.Raise();
@@ -83,18 +86,81 @@ TEST(SignalTest, ManyHandlersConnectedDuringARaiseWaitForTheNextOne) {
 TEST(SignalTest, AHandlerRaisingTheSignalAgainSeesTheRemovalsOfTheOuterRaise) {
     engine::Signal<int> signal;
     std::string calls;
-    int tokenLast = 0;
-    signal.Connect([&](int depth) {
+    engine::Connection last;
+    engine::Connection first = signal.Connect([&](int depth) {
         Note(calls, "first", depth);
         if (depth == 0) {
-            signal.Disconnect(tokenLast);
+            last.Disconnect();
             signal.Raise(1);
         }
     });
-    tokenLast = signal.Connect([&](int depth) { Note(calls, "last", depth); });
+    last = signal.Connect([&](int depth) { Note(calls, "last", depth); });
     signal.Raise(0);
     EXPECT_EQ(calls, "first0 first1 ");
     EXPECT_EQ(signal.Count(), 1u);
+}
+
+using engine::Connection;
+using engine::Signal;
+
+struct ConnectionTest : ::testing::Test {
+    Signal<const std::string&> signal;
+    std::vector<std::string> calls;
+    Connection Note(std::string name) {
+        return signal.Connect([this, name](const std::string& what) { calls.push_back(name + ":" + what); });
+    }
+};
+
+TEST_F(ConnectionTest, RaisingWithoutHandlersIsSafe) {
+    signal.Raise("x");
+    EXPECT_EQ(signal.Count(), 0u);
+}
+
+TEST_F(ConnectionTest, AHandlerLivesAsLongAsItsConnection) {
+    Connection kept = Note("kept");
+    {
+        Connection scoped = Note("scoped");
+        signal.Raise("1");
+    }
+    signal.Raise("2");
+    Note("discarded").Disconnect();  // a connection never held disconnects at once
+    signal.Raise("3");
+    EXPECT_EQ(calls, (std::vector<std::string>{"kept:1", "scoped:1", "kept:2", "kept:3"}));
+    EXPECT_EQ(signal.Count(), 1u);
+}
+
+TEST_F(ConnectionTest, MovedConnectionsKeepTheHandlerAndAssigningDisconnectsTheOldOne) {
+    Connection a = Note("a");
+    Connection moved = std::move(a);
+    EXPECT_FALSE(a.connected());
+    EXPECT_TRUE(moved.connected());
+    moved = Note("b");  // the handler "a" goes
+    signal.Raise("x");
+    EXPECT_EQ(calls, (std::vector<std::string>{"b:x"}));
+    std::vector<Connection> many;
+    for (const char* name : {"m0", "m1", "m2"}) many.push_back(Note(name));
+    EXPECT_EQ(signal.Count(), 4u);
+    many.clear();
+    EXPECT_EQ(signal.Count(), 1u);
+}
+
+TEST_F(ConnectionTest, ReleasedHandlersStayForTheSignalsLife) {
+    Note("released").Release();
+    signal.Raise("1");
+    signal.DisconnectAll();
+    signal.Raise("2");
+    EXPECT_EQ(calls, (std::vector<std::string>{"released:1"}));
+}
+
+TEST_F(ConnectionTest, ConnectionsOutliveTheirSignalSafely) {
+    Connection survivor;
+    {
+        Signal<> shortLived;
+        survivor = shortLived.Connect([] {});
+        EXPECT_TRUE(survivor.connected());
+    }
+    EXPECT_FALSE(survivor.connected());
+    survivor.Disconnect();  // nothing left to disconnect: harmless
 }
 
 }  // namespace

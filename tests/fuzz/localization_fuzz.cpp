@@ -16,10 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return root;
     }();
     WriteFuzzFile(folder / "locale" / "localization.json", data, size);
-    Language& language = Language::Instance();
-    language.Reset();
+    Language language;
     language.SetCurrent("sv");
-    QuillmossUtils::LanguageHelper::InitLanguageFiles();
+    QuillmossUtils::LanguageHelper::InitLanguageFiles(language);
     for (const auto& [key, text] : language.GetTextMap("sv")) language.GetText(key);
     return 0;
 }

@@ -130,12 +130,13 @@ TEST_F(CommandBinderTest, FailingCommandIsLoggedAndTheNextStillRuns) {
     commands.Bind(Ev::A).To<Throwing>().To<Recorder<2>>();
     context.dispatcher().Dispatch(Ev::A);
     EXPECT_EQ(journal.made, 1);
+    EXPECT_EQ(journal.calls, (std::vector<std::string>{"make2", "run2", "drop2"}));
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains("broken"));
+    EXPECT_EQ(log.Count("[Throwing::Execute] Unhandled exception: broken"), 1);
 }
 
 TEST_F(CommandBinderTest, CommandsRunBeforeListeners) {
-    context.dispatcher().AddListener(Ev::A, [&] { journal.calls.push_back("listener"); });
+    context.dispatcher().AddListener(Ev::A, [&] { journal.calls.push_back("listener"); }).Release();
     commands.Bind(Ev::A).To<Recorder<1>>();
     context.dispatcher().Dispatch(Ev::A);
     EXPECT_EQ(journal.calls, (std::vector<std::string>{"make1", "run1", "drop1", "listener"}));

@@ -30,12 +30,12 @@ struct DispatcherTest : ::testing::Test {
 };
 
 TEST_F(DispatcherTest, ListenersRunInOrderWithOrWithoutTheEvent) {
-    dispatcher.AddListener(Color::Red, [&] { calls.push_back("plain"); });
+    dispatcher.AddListener(Color::Red, [&] { calls.push_back("plain"); }).Release();
     dispatcher.AddListener(Color::Red, [&](const mvc::Event& e) {
         const std::string* text = e.PayloadAs<std::string>();
         calls.push_back("event:" + e.key.Name() + ":" + (text ? *text : "none"));
-    });
-    dispatcher.AddListener(Color::Green, [&] { calls.push_back("green"); });
+    }).Release();
+    dispatcher.AddListener(Color::Green, [&] { calls.push_back("green"); }).Release();
     dispatcher.Dispatch(Color::Red, "op");
     dispatcher.Dispatch(Color::Red);
     EXPECT_EQ(calls, (std::vector<std::string>{"plain", "event:Red:op", "plain", "event:Red:none"}));
@@ -47,28 +47,39 @@ TEST_F(DispatcherTest, PayloadOfAnotherTypeReadsAsNull) {
     dispatcher.AddListener("k", [&](const mvc::Event& e) {
         seen = true;
         asInt = e.PayloadAs<int>();
-    });
+    }).Release();
     dispatcher.Dispatch("k", std::string("7"));
     EXPECT_TRUE(seen);
     EXPECT_EQ(asInt, nullptr);
 }
 
-TEST_F(DispatcherTest, RemovedByTokenOnly) {
-    auto a = dispatcher.AddListener(Color::Red, [&] { calls.push_back("a"); });
-    dispatcher.AddListener(Color::Red, [&] { calls.push_back("b"); });
-    dispatcher.RemoveListener(a);
-    dispatcher.RemoveListener(a);      // twice: ignored
-    dispatcher.RemoveListener(12345);  // unknown: ignored
+TEST_F(DispatcherTest, RemovedByItsConnectionOnly) {
+    engine::Connection a = dispatcher.AddListener(Color::Red, [&] { calls.push_back("a"); });
+    engine::Connection b = dispatcher.AddListener(Color::Red, [&] { calls.push_back("b"); });
+    a.Disconnect();
+    a.Disconnect();  // twice: ignored
     dispatcher.Dispatch(Color::Red);
     EXPECT_EQ(calls, (std::vector<std::string>{"b"}));
     EXPECT_EQ(dispatcher.ListenerCount(Color::Red), 1u);
+    EXPECT_FALSE(a.connected());
+    EXPECT_TRUE(b.connected());
+}
+
+TEST_F(DispatcherTest, ListenerStopsWhenItsConnectionGoesOutOfScope) {
+    {
+        engine::Connection scoped = dispatcher.AddListener(Color::Red, [&] { calls.push_back("scoped"); });
+        dispatcher.Dispatch(Color::Red);
+    }
+    dispatcher.Dispatch(Color::Red);
+    EXPECT_EQ(calls, (std::vector<std::string>{"scoped"}));
+    EXPECT_EQ(dispatcher.ListenerCount(Color::Red), 0u);
 }
 
 TEST_F(DispatcherTest, AddedDuringDispatchWaitsForTheNextOne) {
     dispatcher.AddListener(Color::Red, [&] {
         calls.push_back("first");
-        if (calls.size() == 1) dispatcher.AddListener(Color::Red, [&] { calls.push_back("late"); });
-    });
+        if (calls.size() == 1) dispatcher.AddListener(Color::Red, [&] { calls.push_back("late"); }).Release();
+    }).Release();
     dispatcher.Dispatch(Color::Red);
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
     dispatcher.Dispatch(Color::Red);
@@ -76,10 +87,10 @@ TEST_F(DispatcherTest, AddedDuringDispatchWaitsForTheNextOne) {
 }
 
 TEST_F(DispatcherTest, RemovedDuringDispatchIsSkipped) {
-    mvc::Dispatcher::Token second = 0;
-    dispatcher.AddListener(Color::Red, [&] {
+    engine::Connection second;
+    engine::Connection first = dispatcher.AddListener(Color::Red, [&] {
         calls.push_back("first");
-        dispatcher.RemoveListener(second);
+        second.Disconnect();
     });
     second = dispatcher.AddListener(Color::Red, [&] { calls.push_back("second"); });
     dispatcher.Dispatch(Color::Red);
@@ -88,13 +99,13 @@ TEST_F(DispatcherTest, RemovedDuringDispatchIsSkipped) {
 }
 
 TEST_F(DispatcherTest, ListenerRemovingItselfAndNestedDispatch) {
-    mvc::Dispatcher::Token self = 0;
+    engine::Connection self;
     self = dispatcher.AddListener(Color::Red, [&] {
         calls.push_back("once");
-        dispatcher.RemoveListener(self);
+        self.Disconnect();
         dispatcher.Dispatch(Color::Green);
     });
-    dispatcher.AddListener(Color::Green, [&] { calls.push_back("green"); });
+    dispatcher.AddListener(Color::Green, [&] { calls.push_back("green"); }).Release();
     dispatcher.Dispatch(Color::Red);
     dispatcher.Dispatch(Color::Red);
     EXPECT_EQ(calls, (std::vector<std::string>{"once", "green"}));
@@ -102,11 +113,11 @@ TEST_F(DispatcherTest, ListenerRemovingItselfAndNestedDispatch) {
 
 TEST_F(DispatcherTest, ThrowingListenerIsLoggedAndTheOthersRun) {
     engine::LogCapture log;
-    dispatcher.AddListener(Color::Red, [] { throw std::runtime_error("boom"); });
-    dispatcher.AddListener(Color::Red, [&] { calls.push_back("after"); });
+    dispatcher.AddListener(Color::Red, [] { throw std::runtime_error("boom"); }).Release();
+    dispatcher.AddListener(Color::Red, [&] { calls.push_back("after"); }).Release();
     dispatcher.Dispatch(Color::Red);
     EXPECT_EQ(calls, (std::vector<std::string>{"after"}));
-    EXPECT_TRUE(log.Contains("A listener of Red failed: boom"));
+    EXPECT_EQ(log.Count("[mvc::Dispatcher::Dispatch(Red)] Unhandled exception: boom"), 1);
 }
 
 TEST_F(DispatcherTest, KeyWithoutCommandOrListenerDoesNothing) {

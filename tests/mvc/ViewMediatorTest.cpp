@@ -2,6 +2,7 @@
 // context's instances.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,13 @@ protected:
 
 class PlainView : public mvc::View {};
 
+class BrokenView : public mvc::View {};
+class BrokenMediator : public mvc::Mediator {
+public:
+    BrokenMediator(mvc::Injector&, BrokenView&) {}
+    void OnRegister() override { throw std::runtime_error("no panel"); }
+};
+
 class PanelMediator : public mvc::Mediator {
 public:
     PanelMediator(mvc::Injector& injector, PanelView& view)
@@ -36,18 +44,15 @@ public:
     ~PanelMediator() override { model.calls.push_back("drop"); }
     void OnRegister() override {
         model.calls.push_back("register:" + _view.object()->name);
-        _token = dispatcher.AddListener("ping", [this] { model.calls.push_back("ping:" + _view.object()->name); });
+        _onPing = dispatcher.AddListener("ping", [this] { model.calls.push_back("ping:" + _view.object()->name); });
     }
-    void OnRemove() override {
-        model.calls.push_back("remove:" + _view.object()->name);
-        dispatcher.RemoveListener(_token);
-    }
+    void OnRemove() override { model.calls.push_back("remove:" + _view.object()->name); }
     Model& model;
     mvc::Dispatcher& dispatcher;
 
 private:
     PanelView& _view;
-    mvc::Dispatcher::Token _token = 0;
+    engine::Connection _onPing;  // the mediator is discarded after OnRemove: so is its listener
 };
 
 struct ViewMediatorTest : ::testing::Test {
@@ -79,6 +84,17 @@ TEST_F(ViewMediatorTest, MediatorIsMadeWhenTheViewIsFirstActiveAndRemovedWhenItI
     EXPECT_EQ(model().calls, (std::vector<std::string>{"make:set-up", "register:Panel", "ping:Panel", "remove:Panel", "drop"}));
     EXPECT_EQ(context->ViewCount(), 0u);
     EXPECT_EQ(context->dispatcher().ListenerCount("ping"), 0u);
+}
+
+TEST_F(ViewMediatorTest, AMediatorFailingToRegisterIsLoggedAndOthersStillRegister) {
+    engine::LogCapture log;
+    context->mediationBinder().Bind<BrokenView, BrokenMediator>();
+    scene->CreateRoot("Broken")->AddComponent<BrokenView>();
+    scene->CreateRoot("Panel")->AddComponent<PanelView>();
+    EXPECT_EQ(log.Count("[BrokenMediator::OnRegister] Unhandled exception: no panel"), 1);
+    EXPECT_EQ(model().calls, (std::vector<std::string>{"make:set-up", "register:Panel"}));
+    context->dispatcher().Dispatch("ping");
+    EXPECT_EQ(model().calls.back(), "ping:Panel");
 }
 
 TEST_F(ViewMediatorTest, ViewWithoutBindingGetsNoMediator) {
@@ -118,7 +134,7 @@ TEST_F(ViewMediatorTest, ContextGoingFirstRemovesTheMediatorsAndViewsOutliveIt) 
     context.reset();
     EXPECT_EQ(model().calls, (std::vector<std::string>{"make:set-up", "register:Panel", "remove:Panel", "drop"}));
     EXPECT_EQ(view->context(), nullptr);
-    EXPECT_EQ(mvc::Context::Current(), nullptr);
+    EXPECT_EQ(engine::Runtime::CurrentService<mvc::Context>(), nullptr);
     engine::Destroy(panel);
     runtime.StepFrames(1);  // no context left: destroying the view is harmless
     EXPECT_EQ(model().calls.size(), 4u);

@@ -236,7 +236,7 @@ TEST(AudioDevice, TheDummyDriverOpensADevice) {
     engine::Runtime runtime;
     Audio audio(runtime);
     EXPECT_TRUE(audio.hasDevice());
-    EXPECT_EQ(Audio::Current(), &audio);
+    EXPECT_EQ(runtime.Service<Audio>(), &audio);
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), 0);
 }
 

@@ -22,14 +22,14 @@ struct GesturesTest : ::testing::Test {
     std::vector<std::string> events;
     std::vector<Finger> swipes;
     GesturesTest() {
-        gestures.fingerDown.Connect([this](const Finger& f) { events.push_back("down" + std::to_string(f.index)); });
-        gestures.fingerSet.Connect([this](const Finger& f) { events.push_back("set" + std::to_string(f.index)); });
-        gestures.fingerUp.Connect([this](const Finger& f) { events.push_back("up" + std::to_string(f.index)); });
-        gestures.fingerTap.Connect([this](const Finger& f) { events.push_back("tap" + std::to_string(f.index)); });
+        gestures.fingerDown.Connect([this](const Finger& f) { events.push_back("down" + std::to_string(f.index)); }).Release();
+        gestures.fingerSet.Connect([this](const Finger& f) { events.push_back("set" + std::to_string(f.index)); }).Release();
+        gestures.fingerUp.Connect([this](const Finger& f) { events.push_back("up" + std::to_string(f.index)); }).Release();
+        gestures.fingerTap.Connect([this](const Finger& f) { events.push_back("tap" + std::to_string(f.index)); }).Release();
         gestures.fingerSwipe.Connect([this](const Finger& f) {
             events.push_back("swipe" + std::to_string(f.index));
             swipes.push_back(f);
-        });
+        }).Release();
     }
     // Down at `from`, `frames` frames of moves evenly to `to`, then up.
     void Stroke(Vec2 from, Vec2 to, int frames) {
@@ -59,7 +59,7 @@ TEST_F(GesturesTest, FingerDownSetUpCarryScreenAndWorldPoints) {
     gestures.fingerUp.Connect([&](const Finger& f) {
         world = f.worldPosition;
         atDistance = f.GetWorldPosition(10);
-    });
+    }).Release();
     input.InjectTouchDown(1, {960, 540});
     runtime.StepFrames(1);
     runtime.StepFrames(1);

@@ -73,7 +73,7 @@ TEST_F(InputTest, TouchPhasesFrameByFrame) {
 
 TEST_F(InputTest, BackKeyGoesDownForOneFrame) {
     int raised = 0;
-    input.backKeyPressed.Connect([&] { ++raised; });
+    input.backKeyPressed.Connect([&] { ++raised; }).Release();
     input.InjectBackKey();
     runtime.StepFrames(1);
     EXPECT_TRUE(input.backKeyDown());
@@ -169,10 +169,10 @@ TEST_F(SdlInputTest, KeysAndWindowEventsReachTheirSignals) {
     InputSystem input(runtime);
     int quits = 0, toggles = 0, backs = 0;
     int width = 0, height = 0;
-    input.quitRequested.Connect([&] { ++quits; });
-    input.fullscreenToggleRequested.Connect([&] { ++toggles; });
-    input.backKeyPressed.Connect([&] { ++backs; });
-    input.windowResized.Connect([&](int w, int h) { width = w, height = h; });
+    input.quitRequested.Connect([&] { ++quits; }).Release();
+    input.fullscreenToggleRequested.Connect([&] { ++toggles; }).Release();
+    input.backKeyPressed.Connect([&] { ++backs; }).Release();
+    input.windowResized.Connect([&](int w, int h) { width = w, height = h; }).Release();
     Push(Key(SDLK_ESCAPE));
     runtime.StepFrames(1);
     EXPECT_TRUE(input.backKeyDown());

@@ -35,7 +35,7 @@ public:
     bool resumed = false;
     int64_t resumedFrame = 0;
     engine::Routine PlayAndWait(std::string path) {
-        MoviePlayer::Current()->Play(path);
+        engine::Runtime::Current().Service<MoviePlayer>()->Play(path);
         co_await engine::WaitForMovie();
         resumed = true;
         resumedFrame = engine::Time::frameCount();
@@ -47,7 +47,7 @@ struct MovieTest : ::testing::Test {
     engine::Runtime runtime;
     MoviePlayer player{runtime};
     std::vector<MovieEnd> ends;
-    void SetUp() override { player.onEnded.Connect([this](MovieEnd e) { ends.push_back(e); }); }
+    void SetUp() override { player.onEnded.Connect([this](MovieEnd e) { ends.push_back(e); }).Release(); }
 };
 
 TEST_F(MovieTest, AShortClipEndsOnTimeInGameTime) {
@@ -148,7 +148,7 @@ class PlayOnUpdate : public engine::Component {
 public:
     std::string path;
     void Update(float) override {
-        if (!path.empty()) MoviePlayer::Current()->Play(path);
+        if (!path.empty()) engine::Runtime::Current().Service<MoviePlayer>()->Play(path);
         path.clear();
     }
 };

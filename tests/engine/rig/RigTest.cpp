@@ -37,9 +37,9 @@ struct RigTest : ::testing::Test {
         ASSERT_TRUE(data) << "test rig missing: " << TestRigPath();
         anim = character->AddComponent<SkeletonAnimation>(data);
         auto& state = anim->state();
-        state.onStart.Connect([this](TrackEntry& e) { Record("start", e); });
-        state.onComplete.Connect([this](TrackEntry& e) { Record("complete", e); });
-        state.onEnd.Connect([this](TrackEntry& e) { Record("end", e); });
+        state.onStart.Connect([this](TrackEntry& e) { Record("start", e); }).Release();
+        state.onComplete.Connect([this](TrackEntry& e) { Record("complete", e); }).Release();
+        state.onEnd.Connect([this](TrackEntry& e) { Record("end", e); }).Release();
     }
     void Record(const char* what, TrackEntry& e) {
         events.push_back(std::string(what) + " " + e.animation().name + " @" + std::to_string(runtime.frameCount()));
@@ -117,7 +117,7 @@ TEST_F(RigTest, CompleteFiresOnEveryLoopAndNonLoopingHoldsItsLastFrame) {
     auto& state = anim->state();
     auto wave = state.SetAnimation(0, "wave", true);
     int own = 0;
-    wave->complete.Connect([&](TrackEntry&) { ++own; });
+    wave->complete.Connect([&](TrackEntry&) { ++own; }).Release();
     runtime.StepFrames(60 * 3 + 30);  // 3.5 s
     EXPECT_EQ(own, 3);
     EXPECT_EQ(wave->completions(), 3);
@@ -134,13 +134,13 @@ TEST_F(RigTest, CompleteFiresOnEveryLoopAndNonLoopingHoldsItsLastFrame) {
 TEST_F(RigTest, EndFiresOnReplacementAndClearButNotForEntriesThatNeverStarted) {
     auto& state = anim->state();
     int waveEnds = 0, queuedEnds = 0;
-    state.SetAnimation(0, "wave", true)->end.Connect([&](TrackEntry&) { ++waveEnds; });
+    state.SetAnimation(0, "wave", true)->end.Connect([&](TrackEntry&) { ++waveEnds; }).Release();
     runtime.StepFrames(5);
     state.SetAnimation(0, "idle", true);
     EXPECT_EQ(waveEnds, 0);  // delivered after the next pose
     runtime.StepFrames(1);
     EXPECT_EQ(waveEnds, 1);
-    state.AddAnimation(0, "cheer", false, 0)->end.Connect([&](TrackEntry&) { ++queuedEnds; });
+    state.AddAnimation(0, "cheer", false, 0)->end.Connect([&](TrackEntry&) { ++queuedEnds; }).Release();
     state.ClearTrack(0);
     runtime.StepFrames(1);
     EXPECT_EQ(state.GetCurrent(0), nullptr);
@@ -150,7 +150,7 @@ TEST_F(RigTest, EndFiresOnReplacementAndClearButNotForEntriesThatNeverStarted) {
 
 TEST_F(RigTest, ListenersSeeThePoseAlreadyApplied) {
     float seen = 0;
-    anim->state().SetAnimation(0, "wave", false)->start.Connect([&](TrackEntry&) { seen = Rotation("arm_l"); });
+    anim->state().SetAnimation(0, "wave", false)->start.Connect([&](TrackEntry&) { seen = Rotation("arm_l"); }).Release();
     runtime.StepFrames(1);
     EXPECT_LT(seen, -5.0f);  // one frame into the wave: the arm has begun to rise
     EXPECT_FLOAT_EQ(seen, Rotation("arm_l"));

@@ -203,6 +203,11 @@ TEST_F(UiTest, LabelFollowsTheCurrentLanguageUnlessItNamesOne) {
     EXPECT_EQ(label->FontFile(), "fonts/Loma.ttf");
     label->language = "ja";
     EXPECT_EQ(label->FontFile(), "fonts/wqy-microhei.ttc");
+    {
+        Runtime next;  // a runtime of its own starts in English
+        EXPECT_EQ(Fonts::CurrentLanguage(), "en");
+    }
+    EXPECT_EQ(Fonts::CurrentLanguage(), "th");
     Fonts::SetCurrentLanguage(before);
 }
 
@@ -273,7 +278,7 @@ TEST_F(UiPointerTest, ButtonOverAColliderTakesTheTapAndClicksOnReleaseInside) {
     Object* b = Element(canvasObject, "Button", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}, Color::White());
     auto* button = b->AddComponent<Button>();
     int clicks = 0;
-    button->onClick.Connect([&] { ++clicks; });
+    button->onClick.Connect([&] { ++clicks; }).Release();
     EXPECT_EQ(UiRaycast(centre), b);
     Tap(centre);
     EXPECT_EQ(clicks, 1);
@@ -328,7 +333,7 @@ TEST_F(UiPointerTest, CanvasGroupsDecideWhoGetsTheTap) {
         auto* button = b->AddComponent<Button>();
         button->interactable = c.buttonInteractable;
         int clicks = 0;
-        button->onClick.Connect([&] { ++clicks; });
+        button->onClick.Connect([&] { ++clicks; }).Release();
         Tap({96, 54});
         EXPECT_EQ(worldClicks->clicks, c.worldClicks);
         EXPECT_EQ(clicks, c.clicks);
@@ -359,7 +364,7 @@ TEST_F(UiPointerTest, ToggleFlipsOnClickAndShowsItsGraphic) {
     auto* toggle = t->AddComponent<Toggle>();
     toggle->graphic = check;
     std::vector<bool> seen;
-    toggle->onValueChanged.Connect([&](bool on) { seen.push_back(on); });
+    toggle->onValueChanged.Connect([&](bool on) { seen.push_back(on); }).Release();
     runtime.StepFrames(1);
     EXPECT_FALSE(check->activeSelf());
     Tap({96, 54});
@@ -379,7 +384,7 @@ TEST_F(UiPointerTest, DropdownOpensAListOfEntriesNamedByKey) {
     dropdown->options = {{"en", "English", "en"}, {"sv", "Svenska", "sv"}, {"th", "ไทย", "th"}};
     dropdown->captionText = captionLabel;
     std::vector<int> changes;
-    dropdown->onValueChanged.Connect([&](int v) { changes.push_back(v); });
+    dropdown->onValueChanged.Connect([&](int v) { changes.push_back(v); }).Release();
     runtime.StepFrames(1);
     EXPECT_EQ(captionLabel->text, "English");
 

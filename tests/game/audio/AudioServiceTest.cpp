@@ -18,6 +18,7 @@
 #include "game/audio/AudioService.h"
 #include "game/audio/AudioServiceComponent.h"
 #include "game/core/SceneNames.h"
+#include "mvc/Context.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ struct AudioServiceTest : ::testing::Test {
     engine::Runtime runtime;
     engine::Audio audio{runtime};
     std::map<std::string, std::shared_ptr<engine::AudioClip>> clips;
+    mvc::Context context;  // where plain components find the service
     std::unique_ptr<AudioService> service;
     engine::LogCapture log;
 
@@ -53,6 +55,7 @@ struct AudioServiceTest : ::testing::Test {
         runtime.scenes().CreateScene(SceneNames::Init);
         service = std::make_unique<AudioService>();
         service->Setup();
+        context.injector().BindReference(*service);
     }
     ~AudioServiceTest() override {
         runtime.scenes().UnloadAll();
@@ -63,7 +66,7 @@ struct AudioServiceTest : ::testing::Test {
 };
 
 TEST_F(AudioServiceTest, SetUpMakesTheServiceObjectOnce) {
-    EXPECT_EQ(AudioService::instance(), service.get());
+    EXPECT_EQ(mvc::FindInContext<AudioService>(), service.get());
     service->Setup();
     int count = 0;
     for (auto* root : runtime.scenes().GetScene(SceneNames::Init)->Roots()) count += root->name == "Audio Service";

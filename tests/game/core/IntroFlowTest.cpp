@@ -26,7 +26,6 @@
 #include "game/core/InitMediator.h"
 #include "game/core/InitView.h"
 #include "game/core/SceneNames.h"
-#include "game/core/Singleton.h"
 #include "game/core/VosselIntroMediator.h"
 #include "game/core/VosselIntroView.h"
 #include "mvc/Context.h"
@@ -43,14 +42,13 @@ public:
 class IntroFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Singleton::ResetAll();
         engine::Preferences::Shared().Open(prefs.path.string());
         input.SetUiRaycaster(engine::UiRaycast);
         content::RegisterContent();
         ArrivalProbe::arrivedFrame = -1;
         StandIn(SceneNames::PERSISTENT_UI, [](engine::Scene& s) { s.CreateRoot("PersistentStandIn"); });
         StandIn(SceneNames::Home, [](engine::Scene& s) { s.CreateRoot("HomeStandIn")->AddComponent<ArrivalProbe>(); });
-        runtime.scenes().sceneLoaded.Connect([this](engine::Scene& s) { loadOrder.push_back(s.name()); });
+        runtime.scenes().sceneLoaded.Connect([this](engine::Scene& s) { loadOrder.push_back(s.name()); }).Release();
     }
 
     void TearDown() override {
@@ -132,9 +130,9 @@ TEST_F(IntroFlowTest, StartUpLoadsTheIntroThenThePersistentInterfaceAndHoldsHome
     engine::Scene* intro = runtime.scenes().GetScene(SceneNames::VosselIntro);
     auto* view = intro->Find("VosselIntro")->GetComponent<VosselIntroView>();
     auto* initView = runtime.scenes().GetScene(SceneNames::Init)->Find("InitView")->GetComponent<InitView>();
-    ASSERT_NE(mvc::Context::Current(), nullptr);
-    EXPECT_NE(dynamic_cast<VosselIntroMediator*>(mvc::Context::Current()->GetMediator(*view)), nullptr);
-    EXPECT_NE(dynamic_cast<InitMediator*>(mvc::Context::Current()->GetMediator(*initView)), nullptr);
+    ASSERT_NE(engine::Runtime::CurrentService<mvc::Context>(), nullptr);
+    EXPECT_NE(dynamic_cast<VosselIntroMediator*>(engine::Runtime::CurrentService<mvc::Context>()->GetMediator(*view)), nullptr);
+    EXPECT_NE(dynamic_cast<InitMediator*>(engine::Runtime::CurrentService<mvc::Context>()->GetMediator(*initView)), nullptr);
     ASSERT_NE(intro->Find("dummyText"), nullptr);
     EXPECT_FALSE(intro->Find("dummyText")->activeSelf());
     EXPECT_EQ(log.Count("[LoadingSign] Loading...."), 1);

@@ -10,7 +10,6 @@
 #include "engine/platform/Preferences.h"
 #include "game/core/EventId.h"
 #include "game/core/GameContext.h"
-#include "game/core/Singleton.h"
 #include "game/core/Localization.h"
 #include "game/core/StorageService.h"
 #include "game/core/UserState.h"
@@ -23,15 +22,13 @@ const char* FRESH =
 const char* KEY = "BRX_user_state";
 
 struct PlayerStartupTest : ::testing::Test {
-    // The player state is process-wide: each case starts from a fresh one.
+    // Each case starts from fresh preferences and its own context.
     PlayerStartupTest() {
-        Singleton::ResetAll();
         engine::Platform::SetLanguageOverride("en");  // the same device language on every machine
         engine::Preferences::Shared().Open(folder.path.string());
     }
     ~PlayerStartupTest() override {
         context.reset();
-        Singleton::ResetAll();
         engine::Platform::SetLanguageOverride("");
         engine::Preferences::Shared().Open((folder.path / "after").string());
     }
@@ -155,7 +152,7 @@ TEST_F(PlayerStartupTest, ResetForgetsProgressKeepsLanguageAndAudioAndSaves) {
 TEST_F(PlayerStartupTest, PopupHookDispatchesEveryChangeAlsoAtZero) {
     Start();
     int seen = 0;
-    context->dispatcher().AddListener(EventId::UI_POPUP_STATUS_CHANGED, [&] { ++seen; });
+    context->dispatcher().AddListener(EventId::UI_POPUP_STATUS_CHANGED, [&] { ++seen; }).Release();
     UIState& ui = context->injector().Get<UIState>();
     ui.RemoveActivePopup();
     EXPECT_EQ(seen, 1);
@@ -185,7 +182,6 @@ TEST_F(PlayerStartupTest, AnUnreadableRecordIsKeptBesideTheFreshOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Singleton::ResetAll();
         log.Clear();
         engine::Preferences::Shared().DeleteAll();
         engine::Preferences::Shared().SetString(KEY, c.text);
@@ -204,7 +200,6 @@ TEST_F(PlayerStartupTest, AnUnreadableRecordIsKeptBesideTheFreshOne) {
 
 TEST_F(PlayerStartupTest, LaterUnreadableRecordsKeepTheEarlierOnes) {
     for (int i = 1; i <= StorageService::KEPT_UNREADABLE_MAX + 1; ++i) {
-        Singleton::ResetAll();
         engine::Preferences::Shared().SetString(KEY, "{torn " + std::to_string(i));
         Start();
         context.reset();
@@ -226,7 +221,6 @@ TEST_F(PlayerStartupTest, AStoredLanguageOrUniformTheGameDoesNotKnowIsLoggedOnce
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Singleton::ResetAll();
         log.Clear();
         nlohmann::json record = {{"language", c.language}, {"uniform", c.uniform}};
         engine::Preferences::Shared().SetString(KEY, record.dump());

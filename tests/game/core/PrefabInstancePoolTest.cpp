@@ -27,11 +27,11 @@ struct PrefabInstancePoolTest : ::testing::Test {
 
     PrefabInstancePoolTest() {
         pool->prefab = engine::Prefab("Audio Loop", [](Object& root) { root.AddComponent<Loop>(); });
-        pool->onInstantiate.Connect([this](Object* o) { made.push_back(o); });
+        pool->onInstantiate.Connect([this](Object* o) { made.push_back(o); }).Release();
         pool->onReturn.Connect([this](Object* o) {
             returned.push_back(o);
             activeWhenReturned.push_back(o->activeSelf());
-        });
+        }).Release();
     }
 };
 

@@ -12,13 +12,11 @@
 #include "game/core/GameContext.h"
 #include "game/core/GameRoot.h"
 #include "game/core/SceneNames.h"
-#include "game/core/Singleton.h"
 #include "mvc/Context.h"
 
 namespace {
 
 TEST(StartupSceneTest, InitSceneStartsTheGameInOrder) {
-    Singleton::ResetAll();  // a first run: no player state in the process yet
     TempFolder prefs;
     engine::Preferences::Shared().Open(prefs.path.string());
     engine::LogCapture log;
@@ -63,7 +61,7 @@ TEST(StartupSceneTest, InitSceneStartsTheGameInOrder) {
         GameRoot* gameRoot = root->GetComponent<GameRoot>();
         ASSERT_NE(gameRoot, nullptr);
         ASSERT_NE(gameRoot->context(), nullptr);
-        EXPECT_EQ(mvc::Context::Current(), gameRoot->context());
+        EXPECT_EQ(engine::Runtime::CurrentService<mvc::Context>(), gameRoot->context());
         EXPECT_EQ(gameRoot->context()->root(), root);
         EXPECT_EQ(engine::Platform::TargetFrameRate(), 60);
         EXPECT_EQ(gameRoot->context()->injector().Get<Configuration>().hiddenObject.rooms.size(), 12u);
@@ -72,7 +70,7 @@ TEST(StartupSceneTest, InitSceneStartsTheGameInOrder) {
         EXPECT_EQ(log.Count("[StartCommand::Execute] Starting ..."), 1);
         for (const std::string& name : standIns) engine::SceneRegistry::Unregister(name);
     }
-    EXPECT_EQ(mvc::Context::Current(), nullptr);  // the context went with its scene
+    EXPECT_EQ(engine::Runtime::CurrentService<mvc::Context>(), nullptr);  // the context went with its scene
     engine::Preferences::Shared().Open((prefs.path / "after").string());
 }
 

@@ -84,7 +84,7 @@ TEST_F(GateCanvasTest, RightAnswerOpensTheLinkAndEveryAnswerCloses) {
         EXPECT_EQ(gate->task->text, gate->tasks[static_cast<size_t>(gate->taskIndex)].task);
         engine::Ref<engine::Object> object(gate->object());
         int closes = 0;
-        gate->OnCloseGate.Connect([&closes] { ++closes; });
+        gate->OnCloseGate.Connect([&closes] { ++closes; }).Release();
         std::string answer = right ? gate->correctResult : std::to_string((std::stoi(gate->correctResult) + 1) % 10);
         gate->OnNumberClick(answer);
         gate->OnNumberClick("0");  // under evaluation: ignored

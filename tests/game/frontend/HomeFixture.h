@@ -22,7 +22,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
 #include "game/core/SceneNames.h"
-#include "game/core/Singleton.h"
 #include "game/core/UserState.h"
 #include "game/frontend/HomeMediator.h"
 #include "game/frontend/HomeView.h"
@@ -41,8 +40,6 @@ struct HomeFixture : ::testing::Test {
     engine::LogCapture log;
 
     explicit HomeFixture(bool withAudio = false) {
-        Singleton::ResetAll();
-        Language::Instance().Reset();
         engine::Platform::SetLanguageOverride("en");
         engine::Platform::ResetQuit();
         engine::Random::SeedShared(11);
@@ -60,14 +57,12 @@ struct HomeFixture : ::testing::Test {
         input.reset();
         audio.reset();
         runtime.reset();
-        Singleton::ResetAll();
-        Language::Instance().Reset();
         engine::Platform::SetLanguageOverride("");
         engine::Platform::ResetQuit();
         engine::Preferences::Shared().Open((folder.path / "after").string());
     }
 
-    mvc::Context& context() { return *mvc::Context::Current(); }
+    mvc::Context& context() { return *engine::Runtime::CurrentService<mvc::Context>(); }
     UserState& userState() { return context().injector().Get<UserState>(); }
     UIState& uiState() { return context().injector().Get<UIState>(); }
 

@@ -23,7 +23,7 @@ TEST_F(HomeFixture, FirstVisitHidesTheLockedButtonsAndLaterVisitsShowThem) {
     EXPECT_EQ(home().state(), State::Shown);
     EXPECT_TRUE(home().acceptingInput());
     EXPECT_EQ(uiState().BackButtonActionIds(), std::vector<std::string>{"home"});
-    auto* music = AudioService::instance()->component()->backgroundSource();
+    auto* music = context().injector().Get<AudioService>().component()->backgroundSource();
     ASSERT_TRUE(music->clip);
     EXPECT_NE(music->clip->name().find("music_house_01"), std::string::npos);
 
@@ -42,13 +42,13 @@ TEST_F(HomeFixture, PlayLeadsToTheTutorialOrTheHouseOnceForADoubleTap) {
         LoadHome();
         Seconds(1.2);  // the curtain left shown by the first case uncovers (1 s plus a frame)
         int requests = 0;
-        auto token = context().dispatcher().AddListener(EventId::UI_TRANSITION_SHOW, [&requests] { ++requests; });
+        engine::Connection counting = context().dispatcher().AddListener(EventId::UI_TRANSITION_SHOW, [&requests] { ++requests; });
         log.Clear();
         Tap("PlayButton");
         Tap("PlayButton");
         EXPECT_EQ(requests, 1);
         EXPECT_EQ(log.Count("[AudioServiceComponent] Requested to play UIButtonClickedStandard"), 1);
-        context().dispatcher().RemoveListener(token);
+        counting.Disconnect();
         ASSERT_TRUE(uiState().continueAction);
         // What the curtain runs once it has closed: the target has no scene yet, the home goes.
         uiState().continueAction();

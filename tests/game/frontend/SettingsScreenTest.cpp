@@ -29,7 +29,7 @@ TEST_F(HomeFixture, SettingsSlideInAndOutInThreeQuartersOfASecond) {
     context().dispatcher().AddListener(UIEventId::UI_SCREENS_SHOW, [&homeRequests](const mvc::Event& e) {
         const UIScreenIdList* ids = e.PayloadAs<UIScreenIdList>();
         homeRequests += ids && *ids == UIScreenIdList{UIScreenId::Home};
-    });
+    }).Release();
     Tap("SettingsCloseButton");
     EXPECT_EQ(uiState().BackButtonActionIds().back(), "home");
     runtime->StepFrames(43);  // 45 frames from the click, two of them in the tap
@@ -43,7 +43,7 @@ TEST_F(HomeFixture, SettingsSlideInAndOutInThreeQuartersOfASecond) {
 
 TEST_F(HomeAudioFixture, SoundSwitchSavesBothFlagsAndRestartsTheHouseMusic) {
     OpenSettings();
-    AudioService& audio = *AudioService::instance();
+    AudioService& audio = context().injector().Get<AudioService>();
     audio.PlayMusic(AudioId::MusicMission01);
     Tap("SoundToggle");
     EXPECT_FALSE(audio.effectsActive());

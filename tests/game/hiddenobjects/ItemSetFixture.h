@@ -22,7 +22,6 @@
 #include "game/core/EventId.h"
 #include "game/core/GameContext.h"
 #include "game/core/HiddenObjects.h"
-#include "game/core/Singleton.h"
 #include "game/core/UserState.h"
 
 struct ItemSetFixture : ::testing::Test {
@@ -30,14 +29,12 @@ struct ItemSetFixture : ::testing::Test {
     static constexpr const char* SAVE_LINE = "[StorageService::Save] Saving data with key = BRX_user_state";
 
     ItemSetFixture() : shippedRoot(engine::Resources::DataRoot()) {
-        Singleton::ResetAll();
         engine::Platform::SetLanguageOverride("en");
         engine::Random::SeedShared(7);
         engine::Preferences::Shared().Open(prefs.path.string());
     }
     ~ItemSetFixture() override {
         context.reset();
-        Singleton::ResetAll();
         engine::Platform::SetLanguageOverride("");
         engine::Resources::SetDataRoot(shippedRoot);
         engine::Preferences::Shared().Open((prefs.path / "after").string());
@@ -63,7 +60,6 @@ struct ItemSetFixture : ::testing::Test {
     // Quits and starts again over the same preferences folder.
     void Restart() {
         context.reset();
-        Singleton::ResetAll();
         engine::Preferences::Shared().Open(prefs.path.string());
         Start();
     }

@@ -106,7 +106,6 @@ TEST_F(ItemSetTest, SetSizeIsDrawnWithTheUpperBoundExcluded) {
         }
         EXPECT_EQ(seen, c.sizes);
         context.reset();
-        Singleton::ResetAll();
     }
 }
 
@@ -195,7 +194,6 @@ TEST_F(ItemSetTest, ItemsAreDrawnInProportionToTheWeightOfTheirCollectionLevel) 
             EXPECT_NEAR(share, c.firstShare[i], 0.03) << entries[i].first;  // about 4 standard deviations
         }
         context.reset();
-        Singleton::ResetAll();
     }
 }
 
@@ -334,7 +332,6 @@ TEST_F(ItemSetTest, WithNoItemsNoSetIsDrawnAndNothingBreaks) {
         EXPECT_TRUE(user().collections.empty());
         EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0);
         context.reset();
-        Singleton::ResetAll();
     }
 }
 

@@ -9,7 +9,6 @@
 #include "game/core/EventId.h"
 #include "game/core/GameContext.h"
 #include "game/core/Localization.h"
-#include "game/core/Singleton.h"
 #include "game/core/UserState.h"
 #include "game/language/Language.h"
 
@@ -17,14 +16,10 @@ namespace {
 
 struct LanguageStartupTest : ::testing::Test {
     LanguageStartupTest() {
-        Singleton::ResetAll();
-        Language::Instance().Reset();
         engine::Preferences::Shared().Open(folder.path.string());
     }
     ~LanguageStartupTest() override {
         context.reset();
-        Singleton::ResetAll();
-        Language::Instance().Reset();
         engine::Platform::SetLanguageOverride("");
         engine::Preferences::Shared().Open((folder.path / "after").string());
     }
@@ -34,6 +29,7 @@ struct LanguageStartupTest : ::testing::Test {
     }
     UserState& user() { return context->injector().Get<UserState>(); }
     Localization& localization() { return context->injector().Get<Localization>(); }
+    Language& language() { return context->injector().Get<Language>(); }
 
     TempFolder folder;
     engine::LogCapture log;
@@ -51,7 +47,6 @@ TEST_F(LanguageStartupTest, FirstRunTakesTheDeviceLanguageWhenSupported) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
         context.reset();
-        Singleton::ResetAll();
         engine::Preferences::Shared().DeleteAll();
         log.Clear();
         Start(c.device);
@@ -62,43 +57,42 @@ TEST_F(LanguageStartupTest, FirstRunTakesTheDeviceLanguageWhenSupported) {
         EXPECT_EQ(user().uniform, c.uniform);
         EXPECT_EQ(localization().uniformId, c.uniform);
         EXPECT_EQ(localization().regionId, c.region);
-        EXPECT_EQ(Language::Instance().GetCurrent(), c.language);
+        EXPECT_EQ(language().GetCurrent(), c.language);
         // Saved at once, with the uniform.
         auto stored = UserState::FromJson(engine::Preferences::Shared().GetString("BRX_user_state"));
         EXPECT_EQ(stored.language, std::optional<std::string>(c.language));
         EXPECT_EQ(stored.uniform, c.uniform);
     }
-    EXPECT_EQ(Language::Instance().GetText("settings_title"), "Settings");
+    EXPECT_EQ(language().GetText("settings_title"), "Settings");
 }
 
 TEST_F(LanguageStartupTest, SwedishDeviceShowsSwedishTexts) {
     Start("sv");
-    EXPECT_EQ(Language::Instance().GetText("settings_title"), "Inställningar");
+    EXPECT_EQ(language().GetText("settings_title"), "Inställningar");
 }
 
 TEST_F(LanguageStartupTest, LaterChangesKeepTheUniformAndFollowTheRegion) {
     Start("en");
     ASSERT_EQ(user().uniform, CharacterUniformId::Uniform1);
     int changed = 0;
-    context->dispatcher().AddListener(EventId::LANGUAGE_CHANGED, [&] { ++changed; });
+    context->dispatcher().AddListener(EventId::LANGUAGE_CHANGED, [&] { ++changed; }).Release();
     context->dispatcher().Dispatch(EventId::CHANGE_LANGUAGE, std::string("ja"));
     EXPECT_EQ(user().uniform, CharacterUniformId::Uniform1);
     EXPECT_EQ(localization().regionId, LocalizationRegionId::Asia);
-    EXPECT_EQ(Language::Instance().GetText("settings_title"), "設定");
+    EXPECT_EQ(language().GetText("settings_title"), "設定");
     EXPECT_EQ(changed, 1);
     // An unsupported code is stored as asked but shows English.
     context->dispatcher().Dispatch(EventId::CHANGE_LANGUAGE, std::string("th"));
     EXPECT_EQ(user().language, std::optional<std::string>("th"));
-    EXPECT_EQ(Language::Instance().GetCurrent(), "en");
+    EXPECT_EQ(language().GetCurrent(), "en");
     EXPECT_EQ(localization().regionId, LocalizationRegionId::Asia);
     // A second start-up with a stored language applies it without asking the device.
     context.reset();
     log.Clear();
     engine::Preferences::Shared().SetString("BRX_user_state", R"({"formatVersion":1,"language":"de","uniform":1,"sessions":0,"gameStarts":0,"musicActive":true,"sfxActive":true,"collections":[],"progressMarker":[]})");
-    Singleton::ResetAll();
     Start("ko");
     EXPECT_FALSE(log.Contains("[InitLanguagesCommand] Setting language"));
-    EXPECT_EQ(Language::Instance().GetCurrent(), "de");
+    EXPECT_EQ(language().GetCurrent(), "de");
     EXPECT_EQ(user().uniform, CharacterUniformId::Uniform1);
 }
 
@@ -106,7 +100,7 @@ TEST_F(LanguageStartupTest, AWrongPayloadIsLoggedAndChangesNothing) {
     Start("sv");
     context->dispatcher().Dispatch(EventId::CHANGE_LANGUAGE, 42);
     EXPECT_TRUE(log.Contains("[ChangeLanguage] Expected a language code as payload"));
-    EXPECT_EQ(Language::Instance().GetCurrent(), "sv");
+    EXPECT_EQ(language().GetCurrent(), "sv");
 }
 
 }  // namespace

@@ -20,16 +20,11 @@ namespace {
 struct LanguageTest : ::testing::Test {
     std::string shipped = engine::Resources::DataRoot();
     fs::path root = fs::temp_directory_path() / ("rh-lang-" + std::to_string(::getpid()));
+    Language language;
     int changes = 0;
-    int token = 0;
-    void SetUp() override {
-        Language::Instance().Reset();
-        token = Language::OnLanguageChanged.Connect([this] { ++changes; });
-    }
+    engine::Connection counting = language.OnLanguageChanged.Connect([this] { ++changes; });
     void TearDown() override {
-        Language::OnLanguageChanged.Disconnect(token);
         engine::Resources::SetDataRoot(shipped);
-        Language::Instance().Reset();
         fs::remove_all(root);
     }
     void UseTable(const std::string& json) {
@@ -42,7 +37,7 @@ struct LanguageTest : ::testing::Test {
 TEST_F(LanguageTest, SetCurrentFallsBackToEnglishForUnsupportedCodes) {
     struct Case { const char* asked; const char* set; };
     const Case cases[] = {{"sv", "sv"}, {"ko", "ko"}, {"th", "en"}, {"SV", "en"}, {"", "en"}, {"zh", "zh"}};
-    for (const Case& c : cases) EXPECT_EQ(Language::Instance().SetCurrent(c.asked), c.set) << c.asked;
+    for (const Case& c : cases) EXPECT_EQ(language.SetCurrent(c.asked), c.set) << c.asked;
     EXPECT_EQ(Language::supportedLanguages.size(), 13u);
 }
 
@@ -55,11 +50,11 @@ TEST_F(LanguageTest, TableFallsBackToEnglishAndMissingTextsAreLogged) {
         {"id": "hello", "en": "Hello again", "sv": "Hej igen"}
     ])");
     engine::LogCapture log;
-    Language::Instance().SetCurrent("sv");
-    LanguageHelper::InitLanguageFiles();
+    language.SetCurrent("sv");
+    LanguageHelper::InitLanguageFiles(language);
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(log.Contains("[InitLanguageFiles] Replacing content for key=hello"));
-    Language& l = Language::Instance();
+    Language& l = language;
     EXPECT_EQ(l.GetText("hello"), "Hej igen");
     EXPECT_EQ(l.GetText("only_en"), "English only");
     EXPECT_EQ(l.GetText("none"), "");
@@ -76,8 +71,8 @@ TEST_F(LanguageTest, TableFallsBackToEnglishAndMissingTextsAreLogged) {
 
 TEST_F(LanguageTest, MissingOrBrokenTableKeepsEarlierTablesAndRaisesNothing) {
     UseTable(R"([{"id": "hello", "en": "Hello", "de": "Hallo"}])");
-    Language::Instance().SetCurrent("de");
-    LanguageHelper::InitLanguageFiles();
+    language.SetCurrent("de");
+    LanguageHelper::InitLanguageFiles(language);
     EXPECT_EQ(changes, 1);
     struct Case { const char* name; const char* json; const char* line; };
     const Case cases[] = {{"missing", nullptr, "[InitLanguageFiles] Failed to open localization file"},
@@ -89,12 +84,12 @@ TEST_F(LanguageTest, MissingOrBrokenTableKeepsEarlierTablesAndRaisesNothing) {
         fs::remove_all(root);
         if (c.json) UseTable(c.json);
         engine::LogCapture log;
-        Language::Instance().SetCurrent("fr");
-        LanguageHelper::InitLanguageFiles();
+        language.SetCurrent("fr");
+        LanguageHelper::InitLanguageFiles(language);
         EXPECT_TRUE(log.Contains(c.line));
         EXPECT_EQ(changes, 1);
-        EXPECT_FALSE(Language::Instance().HasTextMap("fr"));
-        EXPECT_EQ(Language::Instance().GetTextMap("de").at("hello"), "Hallo");
+        EXPECT_FALSE(language.HasTextMap("fr"));
+        EXPECT_EQ(language.GetTextMap("de").at("hello"), "Hallo");
     }
 }
 
@@ -108,21 +103,21 @@ TEST_F(LanguageTest, DeviceLanguageCodes) {
     }
     engine::Platform::SetLanguageOverride("th");
     engine::LogCapture log;
-    LanguageHelper::SetUpLocalization(std::nullopt);
-    EXPECT_EQ(Language::Instance().GetCurrent(), "en");
+    LanguageHelper::SetUpLocalization(language, std::nullopt);
+    EXPECT_EQ(language.GetCurrent(), "en");
     EXPECT_TRUE(log.Contains("[SetUpLocalization] Setting up localization for id=en"));
-    LanguageHelper::SetUpLocalization(std::string("ja"));
-    EXPECT_EQ(Language::Instance().GetCurrent(), "ja");
+    LanguageHelper::SetUpLocalization(language, std::string("ja"));
+    EXPECT_EQ(language.GetCurrent(), "ja");
     engine::Platform::SetLanguageOverride("");
 }
 
 TEST_F(LanguageTest, ShippedTableHasEveryTextInEveryLanguage) {
     for (const std::string& lang : Language::supportedLanguages) {
         SCOPED_TRACE(lang);
-        Language::Instance().SetCurrent(lang);
+        language.SetCurrent(lang);
         engine::LogCapture log;
-        LanguageHelper::InitLanguageFiles();
-        const auto& table = Language::Instance().GetTextMap(lang);
+        LanguageHelper::InitLanguageFiles(language);
+        const auto& table = language.GetTextMap(lang);
         ASSERT_FALSE(table.empty());
         for (auto& [id, text] : table) EXPECT_FALSE(text.empty()) << id;
         EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), 0);

@@ -11,21 +11,23 @@
 #include "game/language/LocalizedContentContainer.h"
 #include "game/language/LocalizedTextHelper.h"
 #include "game/language/TextIDHelper.h"
+#include "mvc/Context.h"
 
 namespace {
 
 struct LocalizedDisplayTest : ::testing::Test {
     engine::Runtime runtime;
     engine::Scene* scene = runtime.scenes().CreateScene("Texts");
+    mvc::Context context;  // the helpers find the language here
+    Language& language() { return context.injector().Get<Language>(); }
     LocalizedDisplayTest() {
-        Language::Instance().Reset();
-        Language::Instance().InjectLanguage("en", {{"hello", "Hello"}});
-        Language::Instance().InjectLanguage("sv", {{"hello", "Hej"}});
+        context.injector().BindSingleton<Language>();
+        language().InjectLanguage("en", {{"hello", "Hello"}});
+        language().InjectLanguage("sv", {{"hello", "Hej"}});
     }
-    ~LocalizedDisplayTest() override { Language::Instance().Reset(); }
     void Switch(const char* code) {
-        Language::Instance().SetCurrent(code);
-        Language::OnLanguageChanged.Raise();
+        language().SetCurrent(code);
+        language().OnLanguageChanged.Raise();
     }
 };
 
@@ -66,7 +68,7 @@ TEST_F(LocalizedDisplayTest, LocalizedTextHelperFillsTheChildLabelFirst) {
 TEST_F(LocalizedDisplayTest, ARunawayTextIsCutForItsLabelWithAWarningNamingTheKey) {
     std::string longText;
     for (int i = 0; i < 100000; ++i) longText += "\xc3\xa9";  // two bytes a character
-    Language::Instance().InjectLanguage("en", {{"hello", "Hello"}, {"runaway", longText}});
+    language().InjectLanguage("en", {{"hello", "Hello"}, {"runaway", longText}});
     engine::Object* o = scene->CreateRoot("Text");
     auto* label = o->AddComponent<engine::Label>();
     engine::LogCapture log;

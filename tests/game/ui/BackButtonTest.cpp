@@ -11,7 +11,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/SceneNames.h"
-#include "game/core/Singleton.h"
 #include "game/ui/UIState.h"
 #include "mvc/Context.h"
 
@@ -24,7 +23,6 @@ struct BackButtonTest : ::testing::Test {
     engine::LogCapture log;
 
     BackButtonTest() {
-        Singleton::ResetAll();
         engine::Platform::SetLanguageOverride("en");
         engine::Preferences::Shared().Open(folder.path.string());
         runtime = std::make_unique<engine::Runtime>();
@@ -37,10 +35,9 @@ struct BackButtonTest : ::testing::Test {
         runtime->scenes().UnloadAll();
         input.reset();
         runtime.reset();
-        Singleton::ResetAll();
         engine::Platform::SetLanguageOverride("");
     }
-    UIState& uiState() { return mvc::Context::Current()->injector().Get<UIState>(); }
+    UIState& uiState() { return engine::Runtime::CurrentService<mvc::Context>()->injector().Get<UIState>(); }
     void PressBack() {
         input->InjectBackKey();
         runtime->StepFrames(1);

@@ -46,9 +46,9 @@ struct TouchComponentsTest : ::testing::Test {
 TEST_F(TouchComponentsTest, TriggerRaisesTouchedThenTouchEventOnPressAndReleasedOnRelease) {
     auto* trigger = Area("Node", {0, 0}, {2, 2})->AddComponent<TouchTrigger>();
     std::vector<std::string> calls;
-    trigger->onTouched.Connect([&] { calls.push_back("onTouched"); });
-    trigger->onTouchEvent.Connect([&] { calls.push_back("onTouchEvent"); });
-    trigger->onTouchReleasedEvent.Connect([&] { calls.push_back("onTouchReleasedEvent"); });
+    trigger->onTouched.Connect([&] { calls.push_back("onTouched"); }).Release();
+    trigger->onTouchEvent.Connect([&] { calls.push_back("onTouchEvent"); }).Release();
+    trigger->onTouchReleasedEvent.Connect([&] { calls.push_back("onTouchReleasedEvent"); }).Release();
     Frame();  // it starts and finds its collider
     input.InjectTouchDown(1, Screen(0.5f, 0.5f));
     Frame();
@@ -71,7 +71,7 @@ TEST_F(TouchComponentsTest, WithoutColliderBothWarnAndTheTriggerReportsNothing) 
     auto* trigger = bare->AddComponent<TouchTrigger>();
     bare->AddComponent<TouchFollower>();
     int raised = 0;
-    trigger->onTouched.Connect([&] { ++raised; });
+    trigger->onTouched.Connect([&] { ++raised; }).Release();
     Frame();
     EXPECT_EQ(logs.Count("[TouchTrigger] Collider2D missing on object Bare Node"), 2);
     EXPECT_EQ(logs.CountLevel(engine::LogLevel::Warning), 2);

@@ -125,7 +125,7 @@ TEST_F(UIScreenTest, DestroyedScreenStopsListening) {
 TEST(UIStateTest, PopupCountNeverGoesBelowZeroAndAlwaysNotifies) {
     UIState s;
     int notified = 0;
-    s.onPopupStatusChanged.Connect([&] { ++notified; });
+    s.onPopupStatusChanged.Connect([&] { ++notified; }).Release();
     s.AddActivePopup();
     s.AddActivePopup();
     s.RemoveActivePopup();

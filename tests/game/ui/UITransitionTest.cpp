@@ -27,7 +27,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/EventId.h"
 #include "game/core/SceneNames.h"
-#include "game/core/Singleton.h"
 #include "game/ui/UIState.h"
 #include "game/ui/UITransitionMediator.h"
 #include "game/ui/UITransitionView.h"
@@ -55,7 +54,6 @@ struct UITransitionTest : ::testing::Test {
     // With `sound`, the audio layer (on the dummy device) is open, so the clip library decodes
     // its clips: about half a second, which only the sound test pays.
     explicit UITransitionTest(bool sound = false) {
-        Singleton::ResetAll();
         engine::Platform::SetLanguageOverride("en");
         engine::Preferences::Shared().Open(folder.path.string());
         runtime = std::make_unique<engine::Runtime>();
@@ -75,7 +73,6 @@ struct UITransitionTest : ::testing::Test {
         audio.reset();
         input.reset();
         runtime.reset();
-        Singleton::ResetAll();
         engine::Platform::SetLanguageOverride("");
     }
     bool Loaded(const char* scene) const { return runtime->scenes().IsLoaded(scene); }
@@ -84,9 +81,9 @@ struct UITransitionTest : ::testing::Test {
         runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
         ASSERT_TRUE(runtime->scenes().IsLoaded(scene)) << scene;
     }
-    mvc::Dispatcher& dispatcher() { return mvc::Context::Current()->dispatcher(); }
-    UIState& uiState() { return mvc::Context::Current()->injector().Get<UIState>(); }
-    UITransitionMediator& mediator() { return *dynamic_cast<UITransitionMediator*>(mvc::Context::Current()->GetMediator(*view)); }
+    mvc::Dispatcher& dispatcher() { return engine::Runtime::CurrentService<mvc::Context>()->dispatcher(); }
+    UIState& uiState() { return engine::Runtime::CurrentService<mvc::Context>()->injector().Get<UIState>(); }
+    UITransitionMediator& mediator() { return *dynamic_cast<UITransitionMediator*>(engine::Runtime::CurrentService<mvc::Context>()->GetMediator(*view)); }
     void RequestShow() { dispatcher().Dispatch(EventId::UI_TRANSITION_SHOW); }
     void RequestHide() { dispatcher().Dispatch(EventId::UI_TRANSITION_HIDE); }
     float CurtainAlpha() const { return view->canvasGroup->alpha; }
@@ -113,7 +110,7 @@ struct UITransitionTest : ::testing::Test {
 
 TEST_F(UITransitionTest, SceneHoldsAHiddenCurtainOverEverything) {
     ASSERT_NE(view, nullptr);
-    ASSERT_NE(mvc::Context::Current()->GetMediator(*view), nullptr) << "the view is bound to its mediator";
+    ASSERT_NE(engine::Runtime::CurrentService<mvc::Context>()->GetMediator(*view), nullptr) << "the view is bound to its mediator";
     EXPECT_EQ(mediator().state(), State::Hidden);
     ExpectHiddenLook();
     EXPECT_TRUE(view->spineAnimation->valid()) << "the badge rig loads with the scene";

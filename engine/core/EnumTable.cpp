@@ -1,15 +1,17 @@
-#include "game/core/EnumExtensions.h"
+#include "engine/core/EnumTable.h"
 
 #include <charconv>
 #include <stdexcept>
 
-std::string EnumExtensions::NameOf(int64_t value, const EnumInfo& info) {
+namespace engine {
+
+std::string EnumValueName(int64_t value, const EnumInfo& info) {
     for (const EnumEntry& entry : info.entries)
         if (entry.value == value) return entry.name;
     return std::to_string(value);
 }
 
-int64_t EnumExtensions::ParseValue(std::string_view text, const EnumInfo& info) {
+int64_t ParseEnumValue(std::string_view text, const EnumInfo& info) {
     for (const EnumEntry& entry : info.entries)
         if (text == entry.name) return entry.value;
     std::string_view digits = text;
@@ -21,3 +23,5 @@ int64_t EnumExtensions::ParseValue(std::string_view text, const EnumInfo& info) 
     }
     throw std::invalid_argument("Requested value '" + std::string(text) + "' was not found in " + info.typeName);
 }
+
+}  // namespace engine
