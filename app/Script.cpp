@@ -1,6 +1,7 @@
 #include "app/Script.h"
 
 #include <cmath>
+#include <exception>
 #include <map>
 #include <sstream>
 
@@ -10,6 +11,9 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "game/core/EnumExtensions.h"
+#include "game/core/EventId.h"
+#include "mvc/Context.h"
 
 namespace app {
 
@@ -132,6 +136,19 @@ void RegisterCoreCommands() {
     });
     Script::RegisterCommand("dump-prefs", 1, 1, [](Driver&, const ScriptLine& l) -> std::string {
         return WriteDump(l.args[0], engine::Preferences::Shared().ToJson(true) + "\n");
+    });
+    // Development: sends a global event as the game's own parts would (the search's finds, say).
+    Script::RegisterCommand("dispatch", 1, 1, [](Driver&, const ScriptLine& l) -> std::string {
+        EventId id;
+        try {
+            id = EnumExtensions::ToEnum<EventId>(l.args[0]);
+        } catch (const std::exception&) {
+            return "unknown event '" + l.args[0] + "'";
+        }
+        mvc::Context* context = engine::Runtime::CurrentService<mvc::Context>();
+        if (!context) return "no game context";
+        context->dispatcher().Dispatch(id);
+        return {};
     });
     Script::RegisterCommand("quit", 0, 0, [](Driver& d, const ScriptLine&) -> std::string {
         d.RequestQuit();

@@ -1,12 +1,16 @@
 #include "content/Content.h"
 
 #include "content/prefabs/AudioLibraryPrefab.h"
+#include "content/prefabs/CollectionItemPrefab.h"
 #include "content/prefabs/GateCanvasPrefab.h"
 #include "content/prefabs/ItemPrefabs.h"
 #include "content/prefabs/StaffCharacterPrefab.h"
+#include "content/scenes/DecorationsScene.h"
 #include "content/scenes/HomeScene.h"
+#include "content/scenes/HouseScene.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/IntroScene.h"
+#include "content/scenes/MissionScenes.h"
 #include "content/scenes/PersistentUIScene.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "content/scenes/StaffCharactersScene.h"
@@ -19,11 +23,15 @@ void RegisterContent() {
     RegisterPersistentUIScene();
     RegisterGateCanvas();
     RegisterItemPrefabs();
+    RegisterCollectionItemPrefab();
     RegisterHomeScene();
+    RegisterHouseScene();
     RegisterIntroScene();
+    RegisterMissionScenes();
     RegisterShowcaseScene();
     RegisterCharacterSkeletons();
     RegisterStaffCharactersScene();
+    RegisterDecorationsScene();
 }
 
 }  // namespace content

@@ -104,9 +104,13 @@ void BuildHomeContent(Object* canvas, HomeView* view, const LayoutNode& layout) 
     UiButton(settings, [v = engine::Ref<HomeView>(view)] {
         if (v) v->OnOpenSettings();
     });
-    // Only the play button on the very first visit. The collections and parent-area buttons
-    // join this list when their screens exist.
-    view->tutorialLockedItems = {settings};
+    Object* collections = UiPictureRect(content, "CollectionsButton", layout.Child("collectionsButton"));
+    UiButton(collections, [v = engine::Ref<HomeView>(view)] {
+        if (v) v->OnRewards();
+    });
+    // Only the play button on the very first visit. The parent-area button joins this list
+    // when its screen exists.
+    view->tutorialLockedItems = {settings, collections};
 
     if (DebugControlsShown()) BuildDebugControls(content, view, layout.Child("debugControls"));
 }

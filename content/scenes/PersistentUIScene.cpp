@@ -1,5 +1,7 @@
 #include "content/scenes/PersistentUIScene.h"
 
+#include "content/layout/SceneLayout.h"
+#include "content/ui/CollectionsPopup.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 #include "engine/rig/SkeletonGraphic.h"
@@ -66,6 +68,8 @@ void RegisterPersistentUIScene() {
         Object* canvas = scene.CreateRoot("PersistentUICanvas");
         canvas->AddComponent<engine::Canvas>()->sortingOrder = OVERLAY_SORTING_ORDER;
         BuildTransition(canvas);
+        SceneLayout layout = SceneLayout::Load(SceneNames::PERSISTENT_UI);
+        BuildCollectionsPopup(scene, layout.Root().Child("collectionsPopup"));
     });
 }
 

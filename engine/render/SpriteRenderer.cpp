@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Object.h"
@@ -14,6 +15,20 @@ Vec2 SpriteRenderer::WorldSize() const {
     return {px.x * Vec2(m.a, m.b).Length(), px.y * Vec2(m.c, m.d).Length()};
 }
 
+namespace {
+// True when the picture, placed by its pivot at `origin`, lies wholly off screen.
+bool QuadOffScreen(const DrawContext& ctx, Vec2 origin, Vec2 xAxis, Vec2 yAxis, Vec2 pivot) {
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (float u : {0.0f, 1.0f})
+        for (float v : {0.0f, 1.0f}) {
+            SDL_FPoint p = ctx.ToScreen(origin + xAxis * (u - pivot.x) + yAxis * (v - pivot.y));
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+    return maxX < 0 || maxY < 0 || minX > ctx.screenWidth || minY > ctx.screenHeight;
+}
+}  // namespace
+
 void DrawTextureQuad(DrawContext& ctx, SDL_Texture* texture, Vec2 origin, Vec2 xAxis, Vec2 yAxis, Vec2 pivot,
                      bool flipX, bool flipY, Color color) {
     if (!texture || color.a <= 0) return;
@@ -27,10 +42,8 @@ void DrawTextureQuad(DrawContext& ctx, SDL_Texture* texture, Vec2 origin, Vec2 x
     Vec2 p = pivot;
     if (fx) p.x = 1 - p.x;
     if (fy) p.y = 1 - p.y;
+    if (QuadOffScreen(ctx, origin, xAxis, yAxis, pivot)) return;
     SDL_FPoint at = ctx.ToScreen(origin);
-    // Cull what lies wholly off screen (by the circle around the pivot that holds the picture).
-    float reach = std::sqrt(w * w + h * h);
-    if (at.x + reach < 0 || at.y + reach < 0 || at.x - reach > ctx.screenWidth || at.y - reach > ctx.screenHeight) return;
     SDL_FRect dst{at.x - p.x * w, at.y - (1 - p.y) * h, w, h};
     Color32 c = color.ToColor32();
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -52,6 +65,8 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
     Affine2 m = DrawMatrix(ctx);
     Vec2 xAxis = Vec2(m.a, m.b) * native.x;
     Vec2 yAxis = Vec2(m.c, m.d) * native.y;
+    // Off screen: not drawn, so not rasterized either (a zoomed-in house leaves most rooms out).
+    if (QuadOffScreen(ctx, {m.tx, m.ty}, xAxis, yAxis, sprite.pivot)) return;
     SDL_Texture* tex = nullptr;
     if (sprite.texture) {
         tex = sprite.texture->Get(ctx.renderer);

@@ -38,6 +38,7 @@ SDL_Texture* TextureCache::Get(const std::string& artPath, int pixelWidth) {
         it->second.lastUsed = _frame;
         return it->second.texture;
     }
+    if (svg) ReleaseOtherWidths(*file);
     SDL_Surface* s = LoadPictureSurface(*file, width);
     SDL_Texture* t = nullptr;
     if (s) {
@@ -53,6 +54,18 @@ SDL_Texture* TextureCache::Get(const std::string& artPath, int pixelWidth) {
     }
     _entries[key] = {t, _frame};
     return t;
+}
+
+void TextureCache::ReleaseOtherWidths(const std::string& file) {
+    const std::string prefix = file + '#';
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (it->second.lastUsed < _frame && it->first.compare(0, prefix.size(), prefix) == 0) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = _entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void TextureCache::ReleaseUnused() {

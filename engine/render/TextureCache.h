@@ -2,7 +2,8 @@
 // TextureCache: textures of picture files keyed by file and drawn width. SVG pictures are
 // rasterised at the width they are shown so they stay sharp; PNG pictures load once at their own
 // size. Entries not drawn in the last rendered frame are released by ReleaseUnused (run by
-// SceneManager::UnloadUnusedAssets).
+// SceneManager::UnloadUnusedAssets); a new width of an SVG replaces its widths not drawn in this
+// frame at once, so a zoom or a scale tween holds a few rasters, not one per step.
 
 #include <cstdint>
 #include <string>
@@ -38,6 +39,8 @@ public:
     int64_t LoadCount() const { return _loads; }
 
 private:
+    // Releases the rasters of `file` (at any width) not drawn in this frame.
+    void ReleaseOtherWidths(const std::string& file);
     struct Entry {
         SDL_Texture* texture = nullptr;
         int64_t lastUsed = 0;

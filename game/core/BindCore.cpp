@@ -9,6 +9,7 @@
 #include "game/core/InitUserCommand.h"
 #include "game/core/InitView.h"
 #include "game/core/Localization.h"
+#include "game/core/Mission.h"
 #include "game/core/ResetUserCommand.h"
 #include "game/core/SaveUserStateCommand.h"
 #include "game/core/StartCommand.h"
@@ -30,6 +31,7 @@ void BindCore::Models(mvc::Injector& injector) {
     injector.BindSingleton<UserState>();
     injector.BindSingleton<Localization>();
     injector.BindSingleton<HiddenObjects>();
+    injector.BindSingleton<Mission>();
 }
 
 void BindCore::Mediators(mvc::MediationBinder& mediators) {

@@ -4,11 +4,13 @@
 
 #include "game/audio/AudioService.h"
 #include "game/core/EventId.h"
+#include "game/core/Mission.h"
 #include "game/core/ProgressMarkerId.h"
 #include "game/core/SceneNames.h"
 #include "game/core/UserState.h"
 #include "game/frontend/HomeView.h"
 #include "game/frontend/QMGateView.h"
+#include "game/core/Mission.h"
 #include "game/ui/UIState.h"
 #include "mvc/Injector.h"
 
@@ -17,7 +19,8 @@ HomeMediator::HomeMediator(mvc::Injector& injector, HomeView& view)
       homeView(view),
       userState(injector.Get<UserState>()),
       audioService(injector.Get<AudioService>()),
-      uiState(injector.Get<UIState>()) {}
+      uiState(injector.Get<UIState>()),
+      mission(injector.Get<Mission>()) {}
 
 bool HomeMediator::acceptingInput() const { return UIScreenMediator::acceptingInput() && _acceptingInput; }
 
@@ -35,10 +38,9 @@ void HomeMediator::OnRegister() {
         dispatcher.Dispatch(EventId::SAVE_USER_STATE);
     }
     if (!userState.HasProgressMarker(ProgressMarkerId::DESERT_MISSION_PLAYED)) {
+        // Once per player, so that the desert mission is among the first; saved with the next save.
         userState.AddProgressMarker(ProgressMarkerId::DESERT_MISSION_PLAYED);
-        // The mission model is not part of the game yet: once `Mission` is bound, append
-        // DESERT_MISSION_SCENE_ID to mission.suggestedSceneIds here. The marker is set already,
-        // so a player who met this build does not get the desert mission queued later.
+        mission.suggestedSceneIds.push_back(DESERT_MISSION_SCENE_ID);
     }
 
     audioService.PlayMusic(AudioId::MusicHouse01);
@@ -62,9 +64,16 @@ void HomeMediator::OnStart() {
     audioService.PlayEffect(AudioId::UIButtonClickedStandard);
     _acceptingInput = false;
     std::string target = userState.HasProgressMarker(ProgressMarkerId::HOUSE_TUTORIAL_FINISHED) ? SceneNames::HOUSE : SceneNames::TUTORIAL_HOUSE;
-    HomeView* view = &homeView;
-    uiState.continueAction = [view, target] { view->SwitchToScene(target); };
+    engine::Ref<HomeView> view(&homeView);
+    uiState.continueAction = [this, view, target] {
+        if (view && !view->SwitchToScene(target)) OnSceneSwitchFailed();
+    };
     dispatcher.Dispatch(EventId::UI_TRANSITION_SHOW);
+}
+
+void HomeMediator::OnSceneSwitchFailed() {
+    dispatcher.Dispatch(EventId::UI_TRANSITION_HIDE);
+    _acceptingInput = true;
 }
 
 void HomeMediator::OnOpenRewards() {

@@ -9,6 +9,7 @@
 
 class AudioService;
 class HomeView;
+class Mission;
 class UIState;
 class UserState;
 
@@ -26,6 +27,7 @@ public:
     UserState& userState;
     AudioService& audioService;
     UIState& uiState;
+    Mission& mission;
 
     UIScreenId screenId() const override { return UIScreenId::Home; }
     // Shown and the screen's own input flag set.
@@ -44,6 +46,8 @@ public:
 
 private:
     void CloseGateBackAction();
+    // The play button's scene could not be loaded: the curtain opens on the home screen again.
+    void OnSceneSwitchFailed();
     bool _acceptingInput = false;
     engine::Connection _onOpenRewards, _onStart, _onParentArea, _onOpenSettings;
 };

@@ -41,12 +41,13 @@ void HomeView::SetTutorialLockedItems(bool locked) {
         if (engine::Object* o = item.Get()) o->SetActive(!locked);
 }
 
-void HomeView::SwitchToScene(const std::string& sceneName) {
+bool HomeView::SwitchToScene(const std::string& sceneName) {
     engine::SceneManager& scenes = engine::Runtime::Current().scenes();
     scenes.UnloadUnusedAssets();
-    scenes.LoadSceneAsync(sceneName);
+    if (scenes.LoadSceneAsync(sceneName)->failed) return false;
     if (auto unload = scenes.UnloadSceneAsync(SceneNames::Home))
         unload->completed.Connect([](engine::AsyncOperation&) { engine::Runtime::Current().scenes().UnloadUnusedAssets(); }).Release();
+    return true;
 }
 
 void HomeView::LeaveApplication() { engine::Platform::Quit(); }

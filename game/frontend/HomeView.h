@@ -50,8 +50,8 @@ public:
     // Each tutorial-locked item is active exactly when `locked` is false.
     void SetTutorialLockedItems(bool locked);
     // Loads `sceneName` additively and unloads the home scene, releasing unused resources
-    // before and after.
-    void SwitchToScene(const std::string& sceneName);
+    // before and after. A scene that cannot be loaded leaves the home scene where it is: false.
+    bool SwitchToScene(const std::string& sceneName);
     // Quits the application.
     void LeaveApplication();
     // Runs the background in reverse, then `onFinished`.

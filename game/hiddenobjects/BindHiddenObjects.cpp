@@ -2,16 +2,19 @@
 
 #include "game/core/EventId.h"
 #include "game/hiddenobjects/CollectCurrentItem.h"
+#include "game/hiddenobjects/CollectionsPopupMediator.h"
+#include "game/hiddenobjects/CollectionsPopupView.h"
 #include "game/hiddenobjects/InitializeNewItemSet.h"
 #include "game/hiddenobjects/SetNewCurrentItem.h"
 #include "game/hiddenobjects/SetUpAvailableItems.h"
 #include "mvc/CommandBinder.h"
+#include "mvc/MediationBinder.h"
 
 void BindHiddenObjects::Services(mvc::Injector&) {}
 
 void BindHiddenObjects::Models(mvc::Injector&) {}
 
-void BindHiddenObjects::Mediators(mvc::MediationBinder&) {}
+void BindHiddenObjects::Mediators(mvc::MediationBinder& mediators) { mediators.Bind<CollectionsPopupView, CollectionsPopupMediator>(); }
 
 void BindHiddenObjects::Commands(mvc::CommandBinder& commands) {
     commands.Bind(EventId::HO_SET_UP_AVAILABLE_ITEMS).To<SetUpAvailableItems>();

@@ -1,5 +1,5 @@
 #pragma once
-// BindHouse: the house's bindings (house model, views and mediators to come).
+// BindHouse: the house hub's bindings: the House model and the mediators of the house's views.
 
 #include "game/core/Subsystems.h"
 

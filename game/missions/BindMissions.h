@@ -1,5 +1,5 @@
 #pragma once
-// BindMissions: the missions' bindings (mission model, mission selection and views to come).
+// BindMissions: the missions' bindings: the mission selection command and the mission view.
 
 #include "game/core/Subsystems.h"
 

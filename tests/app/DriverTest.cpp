@@ -76,6 +76,7 @@ TEST_F(DriverTest, FailuresEndTheRunNamingTheLine) {
         {"prefs dump to a full disk", "dump-prefs /dev/full\n", "script.txt:1: cannot write '/dev/full' (cannot write: No space left on device)"},
         {"tree dump into a missing folder", "dump-tree /nonexistent/folder/tree.txt\n", "script.txt:1: cannot write '/nonexistent/folder/tree.txt' (cannot open"},
         {"screenshot to a full disk", "frames 1\nscreenshot /dev/full\n", "script.txt:2: cannot write screenshot '/dev/full'"},
+        {"unknown event", "dispatch NO_SUCH_EVENT\n", "script.txt:1: unknown event 'NO_SUCH_EVENT'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

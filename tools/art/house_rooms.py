@@ -299,10 +299,7 @@ def garage():
         b += rect(x - 30, 260, 60, 590, MINT, r=10, sw=7) + rect(x - 40, 240, 80, 30, MINT_DARK, r=8, sw=6)
         b += rect(x - 44, FLOOR - 22, 88, 26, "#8f93a6", r=6, sw=5)
     b += rect(1380, 500, 36, 60, "#fff3e0", r=8, sw=5) + circ(1398, 518, 8, "#7df0b4", 3) + circ(1398, 542, 8, CORAL, 3)
-    b += ln(1630, 704, 1630, 840, "#8f93a6", 24) + ln(1630, 704, 1630, 840, INK, 4)
-    b += rect(1440, 690, 380, 30, YELLOW, r=8, sw=6)
-    for k in range(9):
-        b += pth(f"M{1456 + k * 40},{716} L{1476 + k * 40},{694}", "none", 8, INK)
+    # (the platform that moves between the posts is a decoration of its own: decor/ramp_platform.svg)
     b += rect(1600, 820, 60, 30, "#8f93a6", r=6, sw=5)
     s.append((1630, 690, LARGE))
     # a traffic cone

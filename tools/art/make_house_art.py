@@ -142,6 +142,21 @@ BASIN_Y = GRASS_Y - 260
 WEIR_X = 8660
 
 
+# The ground's pieces in picture pixels (x0, y0, x1, y1), overlapping by 10 px at the joints.
+GROUND_PIECES = {
+    "left": (0, 0, HOUSE_X0 + 10, GROUND_H),
+    "middle": (HOUSE_X0 - 10, GRASS_Y, HOUSE_X1 + 10, GROUND_H),
+    "right": (HOUSE_X1 - 10, 0, GROUND_W, GROUND_H),
+}
+
+
+def crop_svg(text, w, h, x, y, cw, ch):
+    """The picture `text` (w x h) cut to the rectangle at (x, y) of cw x ch pixels."""
+    root = f'width="{w}" height="{h}" viewBox="0 0 {w} {h}"'
+    assert root in text
+    return text.replace(root, f'width="{cw}" height="{ch}" viewBox="{x} {y} {cw} {ch}"', 1)
+
+
 def ground():
     d = Defs()
     b = ""
@@ -281,11 +296,9 @@ def wheel(cx, cy, r):
     return circ(cx, cy, r, "#4b4b5c", 7) + circ(cx, cy, r * 0.45, "#d8d8e0", 5) + circ(cx, cy, r * 0.12, INK, stroke=None)
 
 
-def ambulance():
-    d = Defs()
-    b = shadow(300, 290, 270, 10)
-    # light bar and box
-    b += rect(150, 22, 86, 30, d.rad(193, 36, 60, [(0, "#e8f6ff"), (1, "#5aaee0")]), r=12, sw=6)
+def ambulance_body(d):
+    # everything but the shadow and the wheels (the missions turn the wheels on their own)
+    b = rect(150, 22, 86, 30, d.rad(193, 36, 60, [(0, "#e8f6ff"), (1, "#5aaee0")]), r=12, sw=6)
     b += ell(193, 36, 70, 26, "#7ec8f5", stroke=None, op=0.3)
     b += pth("M30,70 Q30,48 52,48 H388 Q404,48 404,64 V240 H30 Z", WHITE, 8)
     # cab
@@ -303,8 +316,15 @@ def ambulance():
     b += rect(250, 76, 110, 62, GLASS, r=10, sw=6) + shine(264, 110, 284, 90, 5, 0.8)
     b += ln(134, 150, 134, 238, mix(WHITE, INK, 0.25), 4) + ln(404, 64, 404, 238, INK, 6)
     b += rect(424, 180, 26, 8, INK, r=4, stroke=None)
-    # bumper and wheels
+    # bumper
     b += rect(20, 236, 562, 18, "#d8d8e0", r=9, sw=6)
+    return b
+
+
+def ambulance():
+    d = Defs()
+    b = shadow(300, 290, 270, 10)
+    b += ambulance_body(d)
     b += wheel(130, 252, 40) + wheel(470, 252, 40)
     return svg(600, 300, b, d.text())
 
@@ -313,7 +333,12 @@ HELI_MAST = (372, 34)  # where the rotor's hub sits on the helicopter picture
 
 
 def helicopter():
-    b = shadow(360, 292, 240, 8)
+    return svg(700, 300, shadow(360, 292, 240, 8) + helicopter_body())
+
+
+def helicopter_body():
+    # everything but the shadow on the ground (the missions' helicopter flies)
+    b = ""
     # tail boom, fin and tail rotor
     b += pth("M250,130 L60,118 Q44,118 44,132 L48,150 L250,176 Z", CORAL, 7)
     b += pth("M40,132 L20,70 Q18,58 32,58 H50 Q60,58 62,70 L80,132 Z", CORAL_DARK, 7)
@@ -331,7 +356,7 @@ def helicopter():
     b += ln(300, 240, 290, 270, INK, 8) + ln(540, 240, 552, 270, INK, 8)
     b += pth("M228,272 H610 Q636,272 646,256", "none", 10, INK)
     b += circ(630, 186, 10, YELLOW, 4)
-    return svg(700, 300, b)
+    return b
 
 
 def helicopter_rotor():
@@ -430,7 +455,12 @@ def main():
     write("house/building/slab.svg", slab())
     write("house/building/roof_left.svg", roof("left"))
     write("house/building/roof_right.svg", roof("right"))
-    write("house/building/ground.svg", ground())
+    ground_svg = ground()
+    write("house/building/ground.svg", ground_svg)
+    # The same ground in three pieces for the house: the road's side, the strip under the house
+    # (cut at the grass line) and the river's side, so a view of a ground-floor room draws none.
+    for name, (x0, y0, x1, y1) in GROUND_PIECES.items():
+        write(f"house/building/ground_{name}.svg", crop_svg(ground_svg, GROUND_W, GROUND_H, x0, y0, x1 - x0, y1 - y0))
     write("house/sky/blue.svg", sky("#4fb3ef", SKY, "#d8f1ff", "#fff3b0", YELLOW, WHITE))
     write("house/sky/yellow.svg", sky("#ffc75a", "#ffe08f", "#fff6d8", "#fff8d0", YELLOW_DARK, "#fffaf0", (1420, 330)))
     write("house/sky/pink.svg", sky("#b98bd8", "#f59ac0", "#ffd9c4", "#ffe1a8", "#ff9a7a", "#ffe6ef", (1560, 820), True))

@@ -34,6 +34,120 @@ def staff_tickle():
     return b
 
 
+# --- house decorations
+
+def closet_door_open():
+    # a wooden creak rising, then a soft knock as the door swings free
+    b = buffer(0.45)
+    add_tone(b, 0.0, 0.28, 260, "triangle", 0.25, {"attack": 0.02, "decay": 0.1, "sustain": 0.6, "release": 0.08},
+             freq_end=420, vibrato=0.08)
+    add_noise(b, 0.0, 0.25, 0.05, decay=6.0, lowpass=0.08, seed=31)
+    add_tone(b, 0.3, 0.08, 140, "sine", 0.4, {"attack": 0.002, "decay": 0.06, "sustain": 0.0, "release": 0.06}, freq_end=90)
+    return b
+
+
+def closet_door_close():
+    # a short creak falling, then a cosy thump
+    b = buffer(0.4)
+    add_tone(b, 0.0, 0.16, 400, "triangle", 0.2, {"attack": 0.01, "decay": 0.08, "sustain": 0.5, "release": 0.05},
+             freq_end=280, vibrato=0.06)
+    add_tone(b, 0.17, 0.12, 110, "sine", 0.6, {"attack": 0.002, "decay": 0.1, "sustain": 0.0, "release": 0.08}, freq_end=70)
+    add_noise(b, 0.17, 0.1, 0.12, decay=40.0, lowpass=0.2, seed=32)
+    return b
+
+
+def light_on():
+    # a bright little click with a rising blip
+    b = buffer(0.18)
+    add_noise(b, 0.0, 0.02, 0.35, decay=200.0, lowpass=0.6, seed=33)
+    add_tone(b, 0.01, 0.1, 880, "sine", 0.3, {"attack": 0.002, "decay": 0.08, "sustain": 0.0, "release": 0.05}, freq_end=1320)
+    return b
+
+
+def light_off():
+    # the click with a falling blip
+    b = buffer(0.18)
+    add_noise(b, 0.0, 0.02, 0.3, decay=200.0, lowpass=0.5, seed=34)
+    add_tone(b, 0.01, 0.1, 990, "sine", 0.28, {"attack": 0.002, "decay": 0.08, "sustain": 0.0, "release": 0.05}, freq_end=600)
+    return b
+
+
+def toilet_flushing():
+    # a whoosh of water swirling down with bubbly glugs
+    b = buffer(1.4)
+    add_noise(b, 0.0, 1.3, 0.4, decay=1.6, lowpass=0.1, seed=35)
+    add_tone(b, 0.0, 1.1, 520, "soft", 0.12, {"attack": 0.05, "decay": 0.3, "sustain": 0.5, "release": 0.3}, freq_end=180)
+    for k, t in enumerate([0.35, 0.55, 0.72, 0.9, 1.05]):
+        add_tone(b, t, 0.07, 300 + 60 * (k % 3), "sine", 0.22, {"attack": 0.005, "decay": 0.05, "sustain": 0.0, "release": 0.04},
+                 freq_end=620 + 40 * k)
+    return b
+
+
+def truck_lifting():
+    # the ramp's motor: a soft hum with a slow wobble, as a loop (whole cycles of both)
+    b = buffer(1.0)
+    add_tone(b, 0.0, 1.0, 110, "triangle", 0.3, {"attack": 0.0, "decay": 0.0, "sustain": 1.0, "release": 0.0}, vibrato=0.02,
+             wrap=True)
+    add_tone(b, 0.0, 1.0, 220, "soft", 0.12, {"attack": 0.0, "decay": 0.0, "sustain": 1.0, "release": 0.0}, wrap=True)
+    add_noise(b, 0.0, 1.0, 0.03, decay=0.0, lowpass=0.05, seed=36, wrap=True)
+    return b
+
+
+def break_crash():
+    # a cartoon clatter: a bonk, a tumble of tinny knocks and a springy boing
+    b = buffer(0.9)
+    add_tone(b, 0.0, 0.12, 180, "sine", 0.6, {"attack": 0.002, "decay": 0.1, "sustain": 0.0, "release": 0.08}, freq_end=80)
+    add_noise(b, 0.0, 0.3, 0.35, decay=12.0, lowpass=0.4, seed=37)
+    for k, t in enumerate([0.12, 0.2, 0.27, 0.33]):
+        add_tone(b, t, 0.05, 700 - 90 * k, "bell", 0.18, {"attack": 0.001, "decay": 0.05, "sustain": 0.0, "release": 0.05})
+    add_tone(b, 0.4, 0.45, 240, "triangle", 0.22, {"attack": 0.01, "decay": 0.2, "sustain": 0.3, "release": 0.2}, freq_end=160,
+             vibrato=0.12)
+    return b
+
+
+def truck_trunk_door_open():
+    # the roll-up door rattling upwards
+    b = buffer(0.6)
+    for k in range(8):
+        add_noise(b, k * 0.055, 0.04, 0.25, decay=60.0, lowpass=0.35, seed=40 + k)
+        add_tone(b, k * 0.055, 0.04, 300 + k * 25, "triangle", 0.12, {"attack": 0.002, "decay": 0.03, "sustain": 0.0,
+                                                                     "release": 0.02})
+    add_tone(b, 0.46, 0.1, 520, "bell", 0.2, {"attack": 0.002, "decay": 0.1, "sustain": 0.0, "release": 0.08})
+    return b
+
+
+def truck_trunk_door_close():
+    # the rattle going down, ending in a soft clunk
+    b = buffer(0.6)
+    for k in range(7):
+        add_noise(b, k * 0.055, 0.04, 0.25, decay=60.0, lowpass=0.35, seed=50 + k)
+        add_tone(b, k * 0.055, 0.04, 480 - k * 25, "triangle", 0.12, {"attack": 0.002, "decay": 0.03, "sustain": 0.0,
+                                                                     "release": 0.02})
+    add_tone(b, 0.42, 0.12, 120, "sine", 0.55, {"attack": 0.002, "decay": 0.1, "sustain": 0.0, "release": 0.08}, freq_end=80)
+    return b
+
+
+def truck_alarm_silly():
+    # a toy siren that goes "wee-woo" as a loop (two notes sliding, whole cycles)
+    b = buffer(1.2)
+    for k, (f0, f1) in enumerate([(660, 880), (880, 660)]):
+        add_tone(b, k * 0.6, 0.6, f0, "pulse", 0.2, {"attack": 0.02, "decay": 0.05, "sustain": 0.9, "release": 0.05},
+                 freq_end=f1, wrap=True)
+        add_tone(b, k * 0.6, 0.6, f0 / 2, "soft", 0.1, {"attack": 0.02, "decay": 0.05, "sustain": 0.9, "release": 0.05},
+                 freq_end=f1 / 2, wrap=True)
+    return b
+
+
+def rubber_duck_squeak():
+    # a rubber duck's squeak: a quick wobbly rise and fall
+    b = buffer(0.35)
+    add_tone(b, 0.0, 0.25, 900, "triangle", 0.3, {"attack": 0.01, "decay": 0.08, "sustain": 0.6, "release": 0.08},
+             freq_end=1250, vibrato=0.1)
+    add_tone(b, 0.0, 0.25, 1800, "sine", 0.08, {"attack": 0.01, "decay": 0.08, "sustain": 0.4, "release": 0.08}, freq_end=2400)
+    add_noise(b, 0.0, 0.2, 0.04, decay=10.0, lowpass=0.6, seed=60)
+    return b
+
+
 # --- interface effects
 
 def ui_click():
@@ -81,6 +195,88 @@ def collection_complete():
     return b
 
 
+# --- house effects
+
+def change_radio_station():
+    # the radio's dial turning: a crackle of static with a whistle sweeping through the band,
+    # then a click and a bright two-note "ding" as the new station comes in
+    b = buffer(0.9)
+    add_noise(b, 0, 0.45, 0.28, decay=1.5, lowpass=0.55, seed=31)
+    add_tone(b, 0.02, 0.4, 1800, "sine", 0.12, {"attack": 0.02, "decay": 0.1, "sustain": 0.7, "release": 0.08}, freq_end=600, vibrato=0.02)
+    add_tone(b, 0.1, 0.3, 420, "soft", 0.1, {"attack": 0.03, "decay": 0.1, "sustain": 0.6, "release": 0.1}, freq_end=1300)
+    add_tone(b, 0.46, 0.02, 2500, "square", 0.18, {"attack": 0.001, "decay": 0.015, "sustain": 0.0, "release": 0.01})
+    add_tone(b, 0.5, 0.16, midi_hz(84), "bell", 0.26, {"attack": 0.002, "decay": 0.2, "sustain": 0.2, "release": 0.2})
+    add_tone(b, 0.6, 0.22, midi_hz(88), "bell", 0.24, {"attack": 0.002, "decay": 0.25, "sustain": 0.2, "release": 0.25})
+    return b
+
+
+def helicopter_take_off():
+    # the rotor's whop-whop speeding up over a rising turbine whine
+    b = buffer(3.4)
+    t, gap = 0.0, 0.2
+    k = 0
+    while t < 3.2:
+        add_noise(b, t, 0.1, 0.34, decay=22.0, lowpass=0.12, seed=40 + k)
+        add_tone(b, t, 0.08, 90, "sine", 0.22, {"attack": 0.004, "decay": 0.06, "sustain": 0.0, "release": 0.03}, freq_end=60)
+        t += gap
+        gap = max(0.06, gap * 0.93)
+        k += 1
+    add_tone(b, 0.0, 3.3, 300, "soft", 0.08, {"attack": 0.8, "decay": 0.2, "sustain": 0.9, "release": 0.4}, freq_end=900)
+    add_tone(b, 0.3, 3.0, 1200, "sine", 0.03, {"attack": 1.0, "decay": 0.2, "sustain": 0.9, "release": 0.4}, freq_end=2400)
+    return b
+
+
+# --- mission vehicles: engine, sirens and rotor (loops are whole cycles, their tails wrap)
+
+def truck_accelerate():
+    # the ambulance revs up: a soft, rising engine hum with a puff
+    b = buffer(1.1)
+    add_tone(b, 0, 0.95, 70, "triangle", 0.35, {"attack": 0.03, "decay": 0.2, "sustain": 0.8, "release": 0.12}, freq_end=150)
+    add_tone(b, 0, 0.95, 140, "soft", 0.18, {"attack": 0.03, "decay": 0.2, "sustain": 0.7, "release": 0.12}, freq_end=300, vibrato=0.03)
+    add_noise(b, 0, 0.4, 0.12, decay=6.0, lowpass=0.08, seed=31)
+    return b
+
+
+def siren(high, low, half, kind="soft", glide=False):
+    # two tones, each `half` seconds; with `glide` the pitch sweeps up and down (a wail)
+    b = buffer(2 * half)
+    env = {"attack": 0.02, "decay": 0.05, "sustain": 0.9, "release": 0.02}
+    if glide:
+        add_tone(b, 0, half, low, kind, 0.3, env, freq_end=high, wrap=True)
+        add_tone(b, half, half, high, kind, 0.3, env, freq_end=low, wrap=True)
+    else:
+        add_tone(b, 0, half, high, kind, 0.3, env, wrap=True)
+        add_tone(b, half, half, low, kind, 0.3, env, wrap=True)
+    return b
+
+
+def truck_alarm():
+    return siren(midi_hz(81), midi_hz(74), 0.7, glide=True)
+
+
+def truck_alarm_eu():
+    # the two-tone horn of European ambulances, a fourth apart
+    return siren(midi_hz(76), midi_hz(71), 0.45, kind="pulse")
+
+
+def helicopter_accelerate():
+    # the rotor at full speed: steady whop-whops over the turbine, one second that loops
+    b = buffer(1.0)
+    for k in range(8):
+        add_noise(b, k * 0.125, 0.09, 0.3, decay=26.0, lowpass=0.12, seed=60 + k, wrap=True)
+        add_tone(b, k * 0.125, 0.06, 85, "sine", 0.2, {"attack": 0.004, "decay": 0.05, "sustain": 0.0, "release": 0.03}, freq_end=60, wrap=True)
+    add_tone(b, 0, 1.0, 880, "sine", 0.025, {"attack": 0.0, "decay": 0.0, "sustain": 1.0, "release": 0.0}, wrap=True)
+    return b
+
+
+def helicopter_alarm():
+    return siren(midi_hz(84), midi_hz(77), 0.6, glide=True)
+
+
+def helicopter_alarm_eu():
+    return siren(midi_hz(79), midi_hz(74), 0.4, kind="pulse")
+
+
 # --- music: three house tracks, a mission track and a mini-game track (whole bars, seamless)
 
 C, D, E, F, G, A = 60, 62, 64, 65, 67, 69
@@ -117,11 +313,30 @@ SONGS = {
 
 EFFECTS = {
     "staff_tickle": staff_tickle,
+    "closet_door_open": closet_door_open,
+    "closet_door_close": closet_door_close,
+    "light_on": light_on,
+    "light_off": light_off,
+    "toilet_flushing": toilet_flushing,
+    "truck_lifting": truck_lifting,
+    "break": break_crash,
+    "truck_trunk_door_open": truck_trunk_door_open,
+    "truck_trunk_door_close": truck_trunk_door_close,
+    "truck_alarm_silly": truck_alarm_silly,
+    "prank_trigger_rubber_duck": rubber_duck_squeak,
     "ui_button_clicked_standard": ui_click,
     "ui_transition_in": transition_in,
     "ui_transition_out": transition_out,
     "ui_collection_success": collection_success,
     "ui_collection_complete": collection_complete,
+    "change_radio_station": change_radio_station,
+    "helicopter_take_off": helicopter_take_off,
+    "truck_accelerate": truck_accelerate,
+    "truck_alarm": truck_alarm,
+    "truck_alarm_eu": truck_alarm_eu,
+    "helicopter_accelerate": helicopter_accelerate,
+    "helicopter_alarm": helicopter_alarm,
+    "helicopter_alarm_eu": helicopter_alarm_eu,
 }
 
 

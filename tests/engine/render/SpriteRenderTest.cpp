@@ -135,10 +135,42 @@ TEST_F(SpriteRenderTest, SvgIsRasterisedAtTheDrawnSizeAndCached) {
     o->transform.SetLocalScale({2, 2, 1});
     graphics->RenderFrame();
     EXPECT_EQ(graphics->textures().LoadCount(), 2) << "a new size makes a new raster";
+    EXPECT_EQ(graphics->textures().Count(), 1u) << "and replaces the one not drawn any more";
+
+    // A second sprite of the same picture at another size keeps both rasters while both draw.
+    Object* twin = scene->CreateRoot("Twin");
+    twin->AddComponent<SpriteRenderer>()->sprite = Sprite::FromPath("showcase/heart_badge");
+    graphics->RenderFrame();
     EXPECT_EQ(graphics->textures().Count(), 2u);
+    engine::Destroy(twin);
+    runtime.StepFrames(1);
+    graphics->RenderFrame();
     runtime.scenes().UnloadUnusedAssets();
     runtime.StepFrames(1);
     EXPECT_EQ(graphics->textures().Count(), 1u) << "the raster not drawn last frame is released";
+}
+
+TEST_F(SpriteRenderTest, AScaleAnimationHoldsOneRasterOfAPictureNotOnePerStep) {
+    Object* o = scene->CreateRoot("Heart");
+    o->AddComponent<SpriteRenderer>()->sprite = Sprite::FromPath("showcase/heart_badge");
+    for (int i = 0; i <= 20; ++i) {
+        float s = 0.5f + 0.1f * i;  // over two octaves of growth, frame by frame
+        o->transform.SetLocalScale({s, s, 1});
+        graphics->RenderFrame();
+    }
+    EXPECT_GT(graphics->textures().LoadCount(), 5) << "it stays sharp as it grows";
+    EXPECT_EQ(graphics->textures().Count(), 1u);
+}
+
+TEST_F(SpriteRenderTest, APictureWhollyOffScreenIsNeitherDrawnNorRasterised) {
+    Object* o = scene->CreateRoot("Heart");
+    o->AddComponent<SpriteRenderer>()->sprite = Sprite::FromPath("showcase/heart_badge");
+    o->transform.SetPosition({40, 0, 0});  // 3 units wide, far right of the view
+    graphics->RenderFrame();
+    EXPECT_EQ(graphics->textures().LoadCount(), 0);
+    o->transform.SetPosition({0, 0, 0});
+    graphics->RenderFrame();
+    EXPECT_EQ(graphics->textures().LoadCount(), 1);
 }
 
 TEST_F(SpriteRenderTest, ChangingSizeUsesStepsOfRasters) {

@@ -16,7 +16,7 @@
 #include "game/core/EnumExtensions.h"
 #include "game/core/InitConfigCommand.h"
 #include "game/core/SceneNames.h"
-#include "game/missions/MissionTypeId.h"
+#include "game/core/MissionTypeId.h"
 #include "mvc/Injector.h"
 
 namespace {

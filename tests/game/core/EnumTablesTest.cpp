@@ -16,7 +16,7 @@
 #include "game/core/HiddenObjectSizeId.h"
 #include "game/core/LocalizationRegionId.h"
 #include "game/core/MissionVehicleId.h"
-#include "game/missions/MissionTypeId.h"
+#include "game/core/MissionTypeId.h"
 #include "game/ui/UIScreenId.h"
 #include "game/ui/UIScreenMediator.h"
 #include "game/ui/UITransitionMediator.h"

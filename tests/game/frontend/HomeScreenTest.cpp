@@ -7,6 +7,7 @@
 #include "game/audio/AudioService.h"
 #include "game/audio/AudioServiceComponent.h"
 #include "game/core/EventId.h"
+#include "game/core/Mission.h"
 #include "game/core/SceneNames.h"
 
 namespace {
@@ -34,6 +35,21 @@ TEST_F(HomeFixture, FirstVisitHidesTheLockedButtonsAndLaterVisitsShowThem) {
     EXPECT_TRUE(Active("SettingsButton"));
 }
 
+// The desert mission is queued once per player: on the visit that sets "dmp01", not on later
+// visits of the same run.
+TEST_F(HomeFixture, TheFirstVisitQueuesTheDesertMissionOnce) {
+    LoadHome();
+    Mission& mission = context().injector().Get<Mission>();
+    EXPECT_EQ(mission.suggestedSceneIds, std::vector<std::string>{"ambulance_desert"});
+    UnloadHome();
+    LoadHome();
+    EXPECT_EQ(mission.suggestedSceneIds, std::vector<std::string>{"ambulance_desert"});
+    mission.suggestedSceneIds.clear();
+    UnloadHome();
+    LoadHome();
+    EXPECT_TRUE(mission.suggestedSceneIds.empty());
+}
+
 TEST_F(HomeFixture, PlayLeadsToTheTutorialOrTheHouseOnceForADoubleTap) {
     struct Case { bool tutorialDone; const char* target; };
     for (const Case& c : {Case{false, SceneNames::TUTORIAL_HOUSE}, Case{true, SceneNames::HOUSE}}) {
@@ -50,12 +66,29 @@ TEST_F(HomeFixture, PlayLeadsToTheTutorialOrTheHouseOnceForADoubleTap) {
         EXPECT_EQ(log.Count("[AudioServiceComponent] Requested to play UIButtonClickedStandard"), 1);
         counting.Disconnect();
         ASSERT_TRUE(uiState().continueAction);
-        // What the curtain runs once it has closed: the target has no scene yet, the home goes.
-        uiState().continueAction();
-        uiState().continueAction = nullptr;
-        runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 2);
-        EXPECT_TRUE(log.Contains(std::string("Scene '") + c.target + "' couldn't be loaded"));
-        EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::Home));
+        if (c.tutorialDone) {
+            // What the curtain runs once it has closed: the house comes, the home goes.
+            uiState().continueAction();
+            uiState().continueAction = nullptr;
+            runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 2);
+            EXPECT_TRUE(runtime->scenes().IsLoaded(c.target));
+            EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::Home));
+        } else {
+            // The tutorial house has no scene yet: once the curtain has closed the load fails
+            // and is logged, the curtain opens on the home screen again and play works anew.
+            Seconds(1.5);
+            EXPECT_TRUE(log.Contains(std::string("Scene '") + c.target + "' couldn't be loaded"));
+            EXPECT_TRUE(runtime->scenes().IsLoaded(SceneNames::Home));
+            EXPECT_TRUE(log.Contains("[UITransitionMediator::Hide] Hiding UI transition"));
+            Seconds(1.2);
+            requests = 0;
+            counting = context().dispatcher().AddListener(EventId::UI_TRANSITION_SHOW, [&requests] { ++requests; });
+            Tap("PlayButton");
+            EXPECT_EQ(requests, 1);
+            counting.Disconnect();
+            Seconds(1.5);
+            UnloadHome();
+        }
     }
 }
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "game/missions/MissionTypeId.h"
+#include "game/core/MissionTypeId.h"
 
 struct MissionLocationData {
     std::string id;

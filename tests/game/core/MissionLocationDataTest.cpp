@@ -1,7 +1,7 @@
 // A mission destination's record starts without a type and with no options.
 #include <gtest/gtest.h>
 
-#include "game/missions/MissionLocationData.h"
+#include "game/core/MissionLocationData.h"
 
 namespace {
 

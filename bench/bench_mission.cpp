@@ -1,0 +1,134 @@
+// A frame of "Mission_Ambulance_Countryside" headless (physics of the truck on its wheels, the
+// scenery bands, the parallax planes, the tweens of the truck's animation and camera), without
+// drawing; and the build and activation of that scene as it happens behind the curtain. Goals:
+// a frame at most 0.3 ms (median), the load at most 300 ms. The counters say how many pieces
+// of scenery were made during the drive after the first pass (goal: none, they are recycled).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
+#include "game/core/Configuration.h"
+#include "game/core/SceneNames.h"
+#include "game/missions/MissionView.h"
+#include "game/missions/SceneryElementSpawner.h"
+#include "game/missions/TruckController.h"
+#include "mvc/Context.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game started up headless, with the start-up scenes loaded and the home screen gone.
+struct Game {
+    fs::path prefs = fs::temp_directory_path() / ("rh_bench_mission_" + std::to_string(::getpid()));
+    std::unique_ptr<engine::Runtime> runtime;
+    std::unique_ptr<engine::Display> display;
+    std::unique_ptr<engine::Graphics> graphics;
+
+    explicit Game(bool withDisplay) {
+        engine::Log::SetStderr(false);
+        engine::Platform::SetLanguageOverride("en");
+        engine::Random::SeedShared(3);
+        fs::remove_all(prefs);
+        engine::Preferences::Shared().Open(prefs.string());
+        runtime = std::make_unique<engine::Runtime>();
+        if (withDisplay) {
+            display = engine::Display::Create(engine::DisplayMode::Headless, 1280, 720);
+            graphics = std::make_unique<engine::Graphics>(*display, *runtime);
+        }
+        content::RegisterContent();
+        runtime->scenes().LoadSceneAsync(SceneNames::Init);
+        for (int i = 0; i < 120 && !runtime->scenes().IsLoaded(SceneNames::Home); ++i) runtime->StepFrames(1);
+        if (runtime->scenes().IsLoaded(SceneNames::Home)) runtime->scenes().UnloadSceneAsync(SceneNames::Home);
+        runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
+    }
+    ~Game() {
+        runtime->scenes().UnloadAll();
+        graphics.reset();
+        display.reset();
+        runtime.reset();
+        std::error_code ec;
+        fs::remove_all(prefs, ec);
+    }
+    // Loads the mission scene and waits until it is active and drawn once (its pictures
+    // rasterised when a display is attached); the wall time in milliseconds.
+    double LoadMission() {
+        auto start = std::chrono::steady_clock::now();
+        runtime->scenes().LoadSceneAsync(SceneNames::MISSION_AMBULANCE_COUNTRYSIDE);
+        while (!runtime->scenes().IsLoaded(SceneNames::MISSION_AMBULANCE_COUNTRYSIDE)) runtime->StepFrames(1);
+        runtime->StepFrames(1);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    void UnloadMission() {
+        runtime->scenes().UnloadSceneAsync(SceneNames::MISSION_AMBULANCE_COUNTRYSIDE);
+        runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
+    }
+    engine::Object* Find(const char* path) { return runtime->scenes().GetScene(SceneNames::MISSION_AMBULANCE_COUNTRYSIDE)->Find(path); }
+};
+
+void BM_MissionFrame(benchmark::State& state) {
+    Game game(false);
+    // A drive that does not end while it is measured.
+    Configuration& configuration = engine::Runtime::CurrentService<mvc::Context>()->injector().Get<Configuration>();
+    configuration.mission.missionTravelTimeoutMin = configuration.mission.missionTravelTimeoutMax = 1e6f;
+    game.LoadMission();
+    auto* view = game.Find("Mission")->GetComponent<MissionView>();
+    auto* truck = game.Find("Mission/Truck")->GetComponent<TruckController>();
+    truck->SetSpeed(MissionVehicleController::Speed::Fast);
+    // The first pass: the band is laid when the scene starts.
+    game.runtime->StepFrames(60);
+    SceneryElementSpawner* band = view->mainSpawner.Get();
+    int created = band->createdCount();
+    int recycled = band->recycledCount();
+    float startX = truck->transform().position().x;
+    for (auto _ : state) game.runtime->StepFrames(1);
+    state.counters["distance_driven"] = startX - truck->transform().position().x;
+    state.counters["pieces_made_during_drive"] = band->createdCount() - created;
+    state.counters["pieces_recycled"] = band->recycledCount() - recycled;
+    state.counters["children_of_band"] = static_cast<double>(band->object()->ChildCount());
+}
+
+// The first load of the process: every picture of the scene is read and rasterised.
+void BM_MissionSceneLoadCold(benchmark::State& state) {
+    Game game(true);
+    for (auto _ : state) state.SetIterationTime(game.LoadMission() / 1000);
+}
+
+// Later loads: the pictures are in the cache.
+void BM_MissionSceneLoad(benchmark::State& state) {
+    Game game(true);
+    for (auto _ : state) {
+        double ms = game.LoadMission();
+        state.SetIterationTime(ms / 1000);
+        state.PauseTiming();
+        game.UnloadMission();
+        // Pictures no longer used are released, as the house does after a mission.
+        game.runtime->scenes().UnloadUnusedAssets();
+        game.runtime->StepFrames(2);
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace
+
+// First, so that nothing of the scene is cached yet.
+BENCHMARK(BM_MissionSceneLoadCold)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// 60 s of driving fast per run, so the band is recycled many times.
+BENCHMARK(BM_MissionFrame)->Iterations(3600)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MissionSceneLoad)->Iterations(10)->UseManualTime()->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

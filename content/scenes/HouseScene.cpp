@@ -1,0 +1,450 @@
+#include "content/scenes/HouseScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/layout/SceneLayout.h"
+#include "content/prefabs/DecorationLayout.h"
+#include "content/ui/UiParts.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/AspectRatioWidthScaler.h"
+#include "game/core/CheckFramework.h"
+#include "game/core/EnumExtensions.h"
+#include "game/core/SceneNames.h"
+#include "game/house/CameraControllerHouseView.h"
+#include "game/house/CameraNode.h"
+#include "game/house/CloudMover.h"
+#include "game/house/DynamicFloorsView.h"
+#include "game/house/HouseButtonsUIView.h"
+#include "game/house/HouseHelicopterController.h"
+#include "game/house/HouseTruckController.h"
+#include "game/house/HouseView.h"
+#include "game/house/ObjectFollower.h"
+#include "game/house/PulsingHighlight.h"
+#include "game/house/RoomId.h"
+#include "game/house/RoomView.h"
+#include "game/house/SkyBackgroundView.h"
+#include "game/house/SkyMoverView.h"
+#include "game/house/SwipeControllerHouse.h"
+#include "game/house/TouchableCameraNode.h"
+#include "game/ui/FadeableCanvasGroup.h"
+#include "game/ui/TouchFollower.h"
+#include "game/ui/TouchTrigger.h"
+
+namespace content {
+
+using engine::Object;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+// A note flies up from the radio each time it is touched.
+class RadioNotes : public engine::Component {
+public:
+    std::string notePicture;
+    void Play() {
+        Object* note = object()->CreateChild("Note");
+        note->transform.SetLocalPosition({0.3f, 0.4f, -0.1f});
+        auto* sr = note->AddComponent<engine::SpriteRenderer>();
+        sr->sprite = engine::Sprite::FromPath(notePicture);
+        sr->sortingLayerName = "Effects";
+        engine::Tweens::LocalMove(note, {1.1f, 1.9f, -0.1f}, 1.0f).SetEase(engine::Ease::OutSine);
+        engine::Tweens::To(sr, [sr] { return sr->GetAlpha(); }, [sr](float a) { sr->SetAlpha(a); }, 0.0f, 1.0f).SetEase(engine::Ease::InQuad);
+        engine::Tweens::PunchScale(object(), {0.12f, 0.12f, 0}, 0.35f, 6, 0.6f);
+        engine::Destroy(note, 1.0f);
+    }
+    const char* TypeName() const override { return "RadioNotes"; }
+};
+
+// Scales the sky with the camera's zoom so that it covers the view; an ObjectFollower keeps it
+// behind the camera. The sky is far away: it does not move with the house, and its picture is
+// never drawn larger than the screen.
+class CoverCameraView : public engine::Component {
+public:
+    engine::Ref<engine::Camera> camera;
+    // The picture's size in world units at scale 1 (19.2 x 10.8 for a 1920 x 1080 picture).
+    Vec2 pictureSize{19.2f, 10.8f};
+    // A little over the view, so that a frame of dragging never shows an edge.
+    float margin = 1.02f;
+    void LateUpdate(float) override {
+        engine::Camera* cam = camera.Get();
+        if (!cam) return;
+        Vec2 half = cam->HalfExtents();
+        float scale = margin * std::max(2 * half.x / pictureSize.x, 2 * half.y / pictureSize.y);
+        transform().SetLocalScale({scale, scale, 1});
+    }
+    const char* TypeName() const override { return "CoverCameraView"; }
+};
+
+// Rocks its object gently up and down (a boat on the water).
+class Bob : public engine::Component {
+public:
+    float height = 0.1f;
+    float period = 2.0f;
+    void Start() override {
+        engine::Tweens::LocalMoveY(object(), transform().localPosition().y + height, period * 0.5f)
+            .SetEase(engine::Ease::InOutSine)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    const char* TypeName() const override { return "Bob"; }
+};
+
+// The helicopter's rotor turns slowly while it waits on the roof.
+class RotorIdle : public engine::Component {
+public:
+    void Start() override {
+        engine::Tweens::ScaleX(object(), 0.55f, 0.45f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    const char* TypeName() const override { return "RotorIdle"; }
+};
+
+uint32_t Rgb(engine::Color c) {
+    auto channel = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
+}
+
+engine::SpriteRenderer* Picture(Object* o, const std::string& picture, const std::string& layer, int order) {
+    auto* sr = o->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = engine::Sprite::FromPath(picture);
+    sr->sortingLayerName = layer;
+    sr->sortingOrder = order;
+    return sr;
+}
+
+// The enumeration value named `name` (the entry's "id"); false, with the entry reported, for an
+// unknown name.
+template <class E>
+bool ReadId(const LayoutNode& entry, const std::string& name, E& out) {
+    try {
+        out = EnumExtensions::ToEnum<E>(name);
+        return true;
+    } catch (const std::exception&) {
+        engine::Log::Error("[HouseScene] {0}: {1}.id: unknown {2} '{3}'", entry.file(), entry.path(), EnumInfoOf(E{}).typeName, name);
+        return false;
+    }
+}
+
+CameraNode* AddNode(Object* parent, const std::string& name, Vec3 position, float size, float depth) {
+    Object* o = parent->CreateChild(name);
+    o->transform.SetPosition({position.x, position.y, depth});
+    auto* node = o->AddComponent<CameraNode>();
+    node->cameraSize = size;
+    return node;
+}
+
+struct Room {
+    Object* root = nullptr;
+    Object* content = nullptr;
+    RoomId* id = nullptr;
+    CameraNode* node = nullptr;
+};
+
+// One room: its interior, its content, its hint frame, its touch area and its camera node.
+Room BuildRoom(Object* floors, const LayoutNode& entry, const LayoutNode& layout, CameraControllerHouseView* controller, float depth) {
+    Room room;
+    std::string id = entry.RequiredString("id", "room");
+    room.root = floors->CreateChild(id);
+    room.root->transform.SetLocalPosition(entry.RequiredVec2("position", {0, 0}));
+    room.id = room.root->AddComponent<RoomId>();
+    room.id->id = id;
+
+    Object* interior = room.root->CreateChild("Interior");
+    Picture(interior, entry.String("picture", "house/rooms/" + id), "Default", 0);
+
+    room.content = room.root->CreateChild("Content");
+    room.content->SetActive(false);
+    BuildRoomDecorations(*room.content, id, entry);
+
+    LayoutNode highlightLayout = layout.Child("highlight");
+    Object* highlight = room.root->CreateChild("Highlight");
+    highlight->transform.SetLocalPosition({0, 0, -0.2f});
+    Picture(highlight, highlightLayout.String("picture", "house/room_highlight"), "Effects", 0);
+    auto* pulse = highlight->AddComponent<PulsingHighlight>();
+    pulse->period = highlightLayout.Float("period", pulse->period);
+    pulse->minAlpha = highlightLayout.Float("minAlpha", pulse->minAlpha);
+
+    LayoutNode roomLayout = layout.Child("room");
+    Object* touch = room.root->CreateChild("RoomTouch_" + id);
+    // Behind the room's content, so a tap on a door or a person reaches it and not the room.
+    touch->transform.SetLocalPosition({0, 0, 0.5f});
+    touch->AddComponent<engine::BoxCollider2D>()->SetSize(roomLayout.Vec2("size", {19.2f, 10.8f}));
+    auto* trigger = touch->AddComponent<TouchTrigger>();
+    auto* touchable = touch->AddComponent<TouchableCameraNode>();
+
+    room.node = AddNode(room.root, "CameraNode", room.root->transform.position(), roomLayout.Float("nodeSize", 5.4f), depth);
+    touchable->cameraController = controller;
+    touchable->cameraNode = room.node;
+    trigger->onTouchEvent.Connect([t = engine::Ref<TouchableCameraNode>(touchable)] {
+        if (t) t->OnTouched();
+    }).Release();
+
+    auto* view = room.root->AddComponent<RoomView>();
+    view->lockedItems = {room.content};
+    view->highlight = highlight;
+    return room;
+}
+
+void BuildBuilding(Object* house, const LayoutNode& layout) {
+    Object* building = house->CreateChild("Building");
+    for (const LayoutNode& piece : layout.List("building")) {
+        Object* o = building->CreateChild(piece.RequiredString("name", "Piece"));
+        o->transform.SetLocalPosition(piece.Vec3("position", {0, 0, 0}));
+        Picture(o, piece.RequiredString("picture", ""), piece.String("layer", "Default"), piece.Int("order", 0));
+    }
+}
+
+void BuildSkies(Object* house, const LayoutNode& layout, engine::Camera* camera) {
+    LayoutNode skies = layout.Child("skies");
+    Object* skyRoot = house->CreateChild("Sky");
+    skyRoot->transform.SetLocalPosition({0, 0, skies.Float("depth", 20)});
+    auto* follow = skyRoot->AddComponent<ObjectFollower>();
+    follow->x = follow->y = true;
+    follow->target = camera->object();
+    auto* cover = skyRoot->AddComponent<CoverCameraView>();
+    cover->camera = camera;
+    cover->margin = skies.Float("margin", cover->margin);
+    auto* view = skyRoot->AddComponent<SkyBackgroundView>();
+    for (const LayoutNode& entry : skies.List("list")) {
+        std::string name = entry.RequiredString("id", "Blue");
+        SkyBackgroundId id;
+        if (!ReadId(entry, name, id)) continue;
+        Object* container = skyRoot->CreateChild("Sky_" + name);
+        Picture(container, entry.RequiredString("picture", ""), "Background", 0);
+        container->SetActive(false);
+        view->backgrounds.push_back({id, container});
+    }
+}
+
+// The clouds that cross the sky again and again, and the balloon and birds that drift by once.
+void BuildSkyMovers(Object* house, const LayoutNode& layout) {
+    Object* movers = house->CreateChild("SkyMovers");
+    movers->transform.SetLocalPosition({0, 0, 15});
+    for (const LayoutNode& entry : layout.List("clouds")) {
+        Object* o = movers->CreateChild(entry.RequiredString("name", "Cloud"));
+        float scale = entry.Float("scale", 1);
+        o->transform.SetLocalScale({scale, scale, 1});
+        Picture(o, entry.String("picture", "house/sky/cloud"), "Background", 1);
+        LayoutNode area = entry.Child("start");
+        auto* cloud = o->AddComponent<CloudMover>();
+        cloud->start = {area.RequiredVec2("centre", {0, 0}), area.RequiredVec2("size", {0, 0})};
+    }
+    for (const LayoutNode& entry : layout.List("skyMovers")) {
+        Object* o = movers->CreateChild(entry.RequiredString("name", "Mover"));
+        float scale = entry.Float("scale", 1);
+        o->transform.SetLocalScale({scale, scale, 1});
+        o->transform.SetLocalPosition(entry.RequiredVec2("position", {0, 0}));
+        auto* mover = o->AddComponent<SkyMoverView>();
+        Vec2 offset = entry.Vec2("offset", {0, 0}), speedX = entry.Vec2("speedX", {0, 0}), speedY = entry.Vec2("speedY", {0, 0});
+        mover->xOffset = offset.x;
+        mover->yOffset = offset.y;
+        mover->xSpeedMin = speedX.x;
+        mover->xSpeedMax = speedX.y;
+        mover->ySpeedMin = speedY.x;
+        mover->ySpeedMax = speedY.y;
+        Picture(o, entry.RequiredString("picture", ""), "Background", 1)->flipX = entry.Bool("flipX", false);
+    }
+}
+
+// Pictures that live in a room's content (the boat in its berth), some of them rocking.
+void BuildDecorations(const LayoutNode& layout, const std::map<std::string, Room>& rooms) {
+    for (const LayoutNode& entry : layout.List("decorations")) {
+        auto it = rooms.find(entry.RequiredString("room", ""));
+        if (it == rooms.end()) continue;
+        Object* o = it->second.content->CreateChild(entry.RequiredString("name", "Decoration"));
+        o->transform.SetLocalPosition(Vec3(entry.RequiredVec2("position", {0, 0})) + Vec3{0, 0, -0.3f});
+        engine::SpriteRenderer* sr = Picture(o, entry.RequiredString("picture", ""), "Characters", 0);
+        sr->flipX = entry.Bool("flipX", false);
+        sr->sprite.pivot = entry.Vec2("pivot", sr->sprite.pivot);
+        LayoutNode bob = entry.Child("bob");
+        if (bob.IsObject()) {
+            auto* rock = o->AddComponent<Bob>();
+            rock->height = bob.Float("height", rock->height);
+            rock->period = bob.Float("period", rock->period);
+        }
+    }
+}
+
+void BuildRadio(const LayoutNode& radio, const std::map<std::string, Room>& rooms, HouseView* house) {
+    auto it = rooms.find(radio.RequiredString("room", "reception"));
+    if (it == rooms.end()) return;
+    Object* o = it->second.content->CreateChild("Radio");
+    o->transform.SetLocalPosition(Vec3(radio.RequiredVec2("position", {0, 0})) + Vec3{0, 0, -1});
+    engine::SpriteRenderer* sr = Picture(o, radio.String("picture", "house/radio"), "Characters", 0);
+    Vec2 size = sr->sprite.NativeSize();
+    o->AddComponent<engine::BoxCollider2D>()->SetSize(size.x > 0 ? size : Vec2{1.4f, 1.0f});
+    auto* notes = o->AddComponent<RadioNotes>();
+    notes->notePicture = radio.String("note", "house/radio_note");
+    auto* trigger = o->AddComponent<TouchTrigger>();
+    trigger->onTouchEvent.Connect([h = engine::Ref<HouseView>(house), n = engine::Ref<RadioNotes>(notes)] {
+        if (n) n->Play();
+        if (h) h->OnSwitchBackgroundMusic();
+    }).Release();
+}
+
+// The vehicles of the house, each parked in its room's content, and their nodes and way points.
+void BuildVehicles(Object* houseRoot, const LayoutNode& layout, const std::map<std::string, Room>& rooms, HouseView* house, float depth) {
+    for (const LayoutNode& entry : layout.List("vehicles")) {
+        std::string idName = entry.RequiredString("id", "None");
+        MissionVehicleId id;
+        if (!ReadId(entry, idName, id)) continue;
+        auto it = rooms.find(entry.RequiredString("room", ""));
+        if (it == rooms.end()) continue;
+        std::string name = entry.String("name", idName);
+        Object* vehicle = it->second.content->CreateChild(name);
+        vehicle->transform.SetLocalPosition(Vec3(entry.RequiredVec2("position", {0, 0})) + Vec3{0, 0, -0.5f});
+        Picture(vehicle, entry.RequiredString("picture", ""), "Characters", 1)->flipX = entry.Bool("flipX", false);
+
+        LayoutNode zoom = entry.Child("zoomInNode");
+        CameraNode* node = AddNode(houseRoot, name + "ZoomInNode", zoom.RequiredVec2("position", {0, 0}), zoom.Float("size", 5.4f), depth);
+
+        HouseVehicleController* controller = nullptr;
+        if (id == MissionVehicleId::Truck) {
+            auto* truck = vehicle->AddComponent<HouseTruckController>();
+            truck->truckContainer = vehicle;
+            Object* off = houseRoot->CreateChild(name + "OffScreen");
+            off->transform.SetPosition(entry.RequiredVec2("offScreen", {-60, 0}));
+            truck->offScreenPosition = off;
+            controller = truck;
+        } else if (id == MissionVehicleId::Helicopter) {
+            auto* heli = vehicle->AddComponent<HouseHelicopterController>();
+            heli->container = vehicle;
+            Object* up = houseRoot->CreateChild(name + "Up");
+            up->transform.SetPosition(entry.RequiredVec2("up", {0, 0}));
+            Object* out = houseRoot->CreateChild(name + "Out");
+            out->transform.SetPosition(entry.RequiredVec2("out", {0, 0}));
+            heli->heliUp = up;
+            heli->heliOut = out;
+            LayoutNode rotorLayout = entry.Child("rotor");
+            if (rotorLayout.IsObject()) {
+                Object* rotor = vehicle->CreateChild("Rotor");
+                rotor->transform.SetLocalPosition(Vec3(rotorLayout.Vec2("position", {0, 0})) + Vec3{0, 0, -0.05f});
+                Picture(rotor, rotorLayout.RequiredString("picture", ""), "Characters", 2);
+                rotor->AddComponent<RotorIdle>();
+                heli->rotor = rotor;
+            }
+            controller = heli;
+        } else {
+            controller = vehicle->AddComponent<HouseVehicleController>();
+        }
+        house->vehicles.push_back({id, controller, node});
+    }
+}
+
+FadeableCanvasGroup* CornerButton(Object* canvas, const std::string& name, const LayoutNode& entry, float fadeDuration, std::function<void()> onClick) {
+    Object* button = UiRect(canvas, name, entry.Vec2("anchor", {0, 1}), entry.Vec2("pivot", {0, 1}), entry.Vec2("at", {36, -36}),
+                            entry.RequiredVec2("size", {150, 150}));
+    UiPicture(button, entry.RequiredString("picture", ""));
+    UiButton(button, std::move(onClick));
+    button->AddComponent<engine::CanvasGroup>();
+    auto* group = button->AddComponent<FadeableCanvasGroup>();
+    group->fadeDuration = fadeDuration;
+    return group;
+}
+
+void BuildButtons(engine::Scene& scene, const LayoutNode& layout, HouseView* house, CameraControllerHouseView* controller) {
+    Object* canvas = scene.CreateRoot("HouseCanvas");
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
+    auto* view = canvas->AddComponent<HouseButtonsUIView>();
+    LayoutNode buttons = layout.Child("buttons");
+    float fade = buttons.Float("fadeDuration", 0.3f);
+    float zoomOutDuration = layout.Float("zoomOutDuration", 1.0f);
+    view->homeButton = CornerButton(canvas, "HomeButton", buttons.Child("home"), fade, [h = engine::Ref<HouseView>(house)] {
+        if (h) h->OnHome();
+    });
+    FadeableCanvasGroup* zoomOut = CornerButton(canvas, "ZoomOutButton", buttons.Child("zoomOut"), fade,
+                                                [c = engine::Ref<CameraControllerHouseView>(controller), zoomOutDuration] {
+                                                    if (c) c->MoveToOverviewNode(zoomOutDuration);
+                                                });
+    // Zoomed out at start: the zoom-out button waits hidden and fades in when first shown.
+    zoomOut->object()->GetComponent<engine::CanvasGroup>()->alpha = 0;
+    zoomOut->object()->SetActive(false);
+    view->zoomOutButton = zoomOut;
+}
+
+void BuildHouse(engine::Scene& scene) {
+    SceneLayout layoutFile = SceneLayout::Load(SceneNames::HOUSE);
+    LayoutNode layout = layoutFile.Root();
+
+    Object* root = scene.CreateRoot("House");
+    root->AddComponent<CheckFramework>();
+    auto* house = root->AddComponent<HouseView>();
+
+    LayoutNode cameraLayout = layout.Child("camera");
+    float depth = cameraLayout.Float("depth", -10);
+    Object* cameraObject = root->CreateChild("Main Camera");
+    cameraObject->tag = "MainCamera";
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->backgroundColor = Rgb(cameraLayout.Color("background", engine::Color::FromHex(0x9FD8F5)));
+    cameraObject->AddComponent<AspectRatioWidthScaler>();
+    auto* controller = cameraObject->AddComponent<CameraControllerHouseView>();
+    controller->mainCamera = camera;
+    controller->dragThresholdDistance = layout.Float("dragThresholdDistance", controller->dragThresholdDistance);
+    controller->speedDampeningTime = layout.Float("speedDampeningTime", controller->speedDampeningTime);
+    controller->cameraYMin = layout.RequiredFloat("cameraYMin", 0);
+    controller->cameraYMax = layout.RequiredFloat("cameraYMax", 0);
+    auto* swipe = cameraObject->AddComponent<SwipeControllerHouse>();
+    swipe->cameraController = controller;
+    swipe->cameraPanDuration = layout.Float("cameraPanDuration", swipe->cameraPanDuration);
+    house->cameraController = controller;
+
+    LayoutNode overview = layout.Child("overview");
+    CameraNode* overviewNode = AddNode(root, "OverviewNode", overview.RequiredVec2("position", {0, 0}), overview.RequiredFloat("size", 5.4f), depth);
+    controller->overviewNode = overviewNode;
+    controller->startingNode = overviewNode;
+
+    // The drag area lies behind everything that can be touched and catches every finger.
+    LayoutNode dragLayout = layout.Child("dragArea");
+    Object* drag = root->CreateChild("DragArea");
+    drag->transform.SetLocalPosition(dragLayout.Vec3("position", {0, 0, 1}));
+    drag->AddComponent<engine::BoxCollider2D>()->SetSize(dragLayout.Vec2("size", {200, 200}));
+    auto* follower = drag->AddComponent<TouchFollower>();
+    follower->catchAll = true;
+    controller->touchFollower = follower;
+
+    BuildSkies(root, layout, camera);
+    BuildSkyMovers(root, layout);
+    BuildBuilding(root, layout);
+
+    Object* floorsObject = root->CreateChild("Floors");
+    auto* floors = floorsObject->AddComponent<DynamicFloorsView>();
+    std::map<std::string, Room> rooms;
+    for (const LayoutNode& entry : layout.List("rooms")) {
+        Room room = BuildRoom(floorsObject, entry, layout, controller, depth);
+        rooms[room.id->id] = room;
+    }
+    auto roomRef = [&rooms, &layoutFile](const std::string& id, const std::string& where) -> engine::Ref<RoomId> {
+        auto it = rooms.find(id);
+        if (it != rooms.end()) return it->second.id;
+        engine::Log::Error("[HouseScene] {0}: {1}: unknown room '{2}'", layoutFile.file(), where, id);
+        return {};
+    };
+    for (const LayoutNode& column : layout.List("columns")) {
+        DynamicFloorsView::RoomsColumn c;
+        c.start = roomRef(column.RequiredString("start", ""), column.path() + ".start");
+        for (const std::string& id : column.Strings("stack")) c.stack.push_back(roomRef(id, column.path() + ".stack"));
+        floors->columns.push_back(std::move(c));
+    }
+    for (const std::string& id : layout.Strings("preventHiding")) floors->preventHiding.push_back(roomRef(id, "preventHiding"));
+
+    BuildRadio(layout.Child("radio"), rooms, house);
+    BuildDecorations(layout, rooms);
+    BuildVehicles(root, layout, rooms, house, depth);
+    BuildButtons(scene, layout, house, controller);
+}
+
+}  // namespace
+
+void RegisterHouseScene() { engine::SceneRegistry::Register(SceneNames::HOUSE, BuildHouse); }
+
+}  // namespace content

@@ -1,0 +1,420 @@
+#include "content/scenes/MissionScenes.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "content/layout/SceneLayout.h"
+#include "content/ui/UiParts.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/WheelJoint2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/AspectRatioWidthScaler.h"
+#include "game/core/CheckFramework.h"
+#include "game/core/EnumExtensions.h"
+#include "game/core/SceneNames.h"
+#include "game/house/CameraNode.h"
+#include "game/house/CharacterMovementPosition.h"
+#include "game/house/HeliSpineController.h"
+#include "game/house/ObjectFollower.h"
+#include "game/house/TruckSpineController.h"
+#include "game/missions/Collision2DTrigger.h"
+#include "game/missions/MissionHeliController.h"
+#include "game/missions/MissionLocation.h"
+#include "game/missions/MissionView.h"
+#include "game/missions/ParallaxScrollingPlane.h"
+#include "game/missions/ParallaxScrollingRoot.h"
+#include "game/missions/SceneryElementSpawner.h"
+#include "game/missions/TruckController.h"
+#include "game/missions/WaveMover.h"
+#include "game/ui/TouchFollower.h"
+#include "game/ui/TouchTrigger.h"
+
+namespace content {
+
+using engine::Object;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+// An enumeration value named by a field; a bad name is reported with the file, the object path
+// and the field, and the fallback is used.
+template <class E> E EnumField(const LayoutNode& node, const char* field, E fallback) {
+    std::string text = node.String(field, EnumName(fallback));
+    try {
+        return EnumExtensions::ToEnum<E>(text);
+    } catch (const std::invalid_argument&) {
+        engine::Log::Error("[SceneLayout] {0}: {1}: unknown name '{2}'", node.file(), node.path().empty() ? field : node.path() + "." + field, text);
+        return fallback;
+    }
+}
+
+// A picture drawn at `size` world units (its width decides the scale).
+engine::SpriteRenderer* Picture(Object* object, const std::string& art, Vec2 size, const std::string& layer, int order) {
+    auto* sr = object->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = engine::Sprite::FromPath(art);
+    Vec2 native = sr->sprite.NativeSize();
+    if (native.x > 0) sr->sprite.pixelsPerUnit = sr->sprite.pixelsPerUnit * native.x / size.x;
+    sr->sortingLayerName = layer;
+    sr->sortingOrder = order;
+    return sr;
+}
+
+Object* PictureChild(Object* parent, const std::string& name, const LayoutNode& look, const std::string& layer, int order) {
+    Object* o = parent->CreateChild(name);
+    o->transform.SetLocalPosition(look.Vec3("at", {0, 0, 0}));
+    Picture(o, look.RequiredString("art", ""), look.RequiredVec2("size", {1, 1}), look.String("layer", layer), look.Int("order", order));
+    return o;
+}
+
+// The ground under the road of a piece: a static box whose top is the road's surface.
+void Ground(Object* piece, const LayoutNode& band, float extraLeft) {
+    auto* ground = piece->AddComponent<engine::BoxCollider2D>();
+    float width = band.RequiredFloat("pieceWidth", 19.2f) + extraLeft;
+    float depth = band.Float("groundDepth", 1.0f);
+    ground->SetSize({width, depth});
+    ground->SetOffset({-extraLeft / 2, band.RequiredFloat("groundTop", 0) - depth / 2});
+    ground->SetFriction(1.0f);
+}
+
+// A template piece of a band: its picture, its length along the band and, on the road, its ground.
+engine::Prefab BandPiece(const LayoutNode& band, const std::string& art, bool withGround) {
+    std::string name = art.substr(art.find_last_of('/') + 1);
+    return engine::Prefab(name, [band, art, withGround](Object& root) {
+        Vec2 size = band.RequiredVec2("pieceSize", {19.2f, 7.6f});
+        Picture(&root, art, size, band.String("layer", "Default"), band.Int("order", 0));
+        root.AddComponent<SceneryElement>()->width = size.x;
+        if (withGround) Ground(&root, band, 0);
+    });
+}
+
+SceneryElementSpawner* BuildBand(Object* root, const std::string& name, const LayoutNode& band, Object* anchor, bool withGround) {
+    Object* object = root->CreateChild(name);
+    object->transform.SetLocalPosition(band.Vec3("at", {0, 0, 0}));
+    auto* spawner = object->AddComponent<SceneryElementSpawner>();
+    spawner->direction = EnumField(band, "direction", SceneryElementSpawner::Direction::Left);
+    spawner->amountElements = band.Int("amountElements", spawner->amountElements);
+    spawner->shiftDistance = band.Float("shiftDistance", spawner->shiftDistance);
+    spawner->positionAnchor = anchor;
+    for (const std::string& art : band.Strings("pieces")) spawner->prefabs.push_back(BandPiece(band, art, withGround));
+    return spawner;
+}
+
+// The far planes: each a row of tiles and loose decorations, following the camera by its factor.
+void BuildParallax(Object* root, Object* camera, const LayoutNode& top) {
+    auto* parallax = camera->AddComponent<ParallaxScrollingRoot>();
+    for (const LayoutNode& entry : top.List("parallax")) {
+        Object* plane = root->CreateChild(entry.RequiredString("name", "Plane"));
+        plane->transform.SetLocalPosition(entry.Vec3("at", {0, 0, 0}));
+        auto* component = plane->AddComponent<ParallaxScrollingPlane>();
+        component->followFactor = entry.RequiredFloat("followFactor", 0.5f);
+        std::string layer = entry.String("layer", "Background");
+        int order = entry.Int("order", 0);
+        LayoutNode tiles = entry.Child("tiles");
+        if (tiles.IsObject()) {
+            float step = tiles.RequiredFloat("step", 19.2f);
+            float from = tiles.Float("from", 0);
+            int count = tiles.Int("count", 1);
+            for (int i = 0; i < count; ++i) {
+                Object* tile = plane->CreateChild("Tile" + std::to_string(i));
+                tile->transform.SetLocalPosition({from - step * static_cast<float>(i), tiles.Float("y", 0), 0});
+                Picture(tile, tiles.RequiredString("art", ""), tiles.RequiredVec2("size", {19.2f, 5.6f}), layer, order);
+            }
+        }
+        int index = 0;
+        for (const LayoutNode& piece : entry.List("pieces")) {
+            Object* o = PictureChild(plane, piece.String("name", "Piece" + std::to_string(index++)), piece, layer, order);
+            LayoutNode wave = piece.Child("wave");
+            if (wave.IsObject()) {
+                auto* mover = o->AddComponent<WaveMover>();
+                mover->amplitudeY = wave.Float("amplitudeY", mover->amplitudeY);
+                mover->duration = wave.Float("duration", mover->duration);
+            }
+        }
+        parallax->planes.push_back(component);
+    }
+}
+
+CameraNode* Node(Object* parent, const std::string& name, const LayoutNode& look) {
+    Object* o = parent->CreateChild(name);
+    o->transform.SetLocalPosition(look.Vec3("at", {0, 0, 0}));
+    auto* node = o->AddComponent<CameraNode>();
+    node->cameraSize = look.RequiredFloat("size", 5.4f);
+    return node;
+}
+
+// The destinations: each a piece of road that closes the band, with the area that tells the
+// arrival and the camera's two nodes. The ground runs on to the left, so the truck can drive on.
+void BuildLocations(Object* root, Object* roadObject, const LayoutNode& road, const LayoutNode& top, MissionView* view) {
+    Object* holder = root->CreateChild("Locations");
+    auto* controller = holder->AddComponent<MissionLocationsController>();
+    Vec2 size = road.RequiredVec2("pieceSize", {19.2f, 7.6f});
+    for (const LayoutNode& entry : top.List("locations")) {
+        std::string id = entry.RequiredString("id", "");
+        Object* piece = roadObject->CreateChild("Location_" + id);
+        Picture(piece, entry.RequiredString("art", ""), size, road.String("layer", "Default"), road.Int("order", 0));
+        auto* scenery = piece->AddComponent<SceneryElement>();
+        scenery->width = size.x;
+        if (road.Has("groundTop")) Ground(piece, road, entry.Float("groundRunOn", 40));
+        Object* position = piece->CreateChild("MissionPosition");
+        position->transform.SetLocalPosition(entry.Vec3("missionPosition", {0, 0, 0}));
+        position->AddComponent<CharacterMovementPosition>();
+        auto* location = piece->AddComponent<MissionLocation>();
+        location->id = id;
+        location->type = EnumField(entry, "type", MissionTypeId::None);
+        location->scenery = scenery;
+        location->cameraNode = Node(piece, "CameraNode", entry.Child("cameraNode"));
+        location->celebrationCameraNode = Node(piece, "CelebrationCameraNode", entry.Child("celebrationCameraNode"));
+
+        LayoutNode area = entry.Child("arrival");
+        Object* trigger = piece->CreateChild("Arrival");
+        trigger->transform.SetLocalPosition(area.Vec3("at", {0, 0, 0}));
+        trigger->transform.SetLocalScale({1, 1, 1});
+        auto* box = trigger->AddComponent<engine::BoxCollider2D>();
+        box->SetSize(area.RequiredVec2("size", {0.5f, 3}));
+        box->SetTrigger(true);
+        trigger->AddComponent<Collision2DTrigger>()->onCollision.Connect([l = engine::Ref<MissionLocation>(location)] {
+            if (l) l->OnCollision();
+        }).Release();
+        piece->SetActive(false);
+        controller->locations.push_back(location);
+    }
+    view->locations = controller;
+}
+
+// The pressable area "MissionVehicle" over the whole vehicle, in front of its parts: a trigger
+// without mass on the vehicle's body.
+Object* PressArea(Object* vehicle, const LayoutNode& look, std::function<void()> onPress, std::function<void()> onRelease) {
+    Object* area = vehicle->CreateChild("MissionVehicle");
+    area->transform.SetLocalPosition({0, 0, -0.5f});
+    auto* box = area->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(look.RequiredVec2("size", {5, 2.8f}));
+    box->SetOffset(look.Vec2("offset", {0, 0}));
+    box->SetTrigger(true);
+    box->SetDensity(0);
+    auto* touch = area->AddComponent<TouchTrigger>();
+    touch->onTouchEvent.Connect(std::move(onPress)).Release();
+    touch->onTouchReleasedEvent.Connect(std::move(onRelease)).Release();
+    return area;
+}
+
+// The ambulance: a body on two sprung wheels driven by motors, its pressable area and its lights.
+TruckController* BuildTruck(Object* root, const LayoutNode& look, ObjectFollower* follower) {
+    Object* truck = root->CreateChild("Truck");
+    truck->transform.SetLocalPosition(look.Vec3("at", {0, 0, 0}));
+    auto* body = truck->AddComponent<engine::Rigidbody2D>();
+    body->SetMass(look.Float("mass", 4));
+    auto* hull = truck->AddComponent<engine::BoxCollider2D>();
+    LayoutNode hullLook = look.Child("collider");
+    hull->SetSize(hullLook.RequiredVec2("size", {4.6f, 1.6f}));
+    hull->SetOffset(hullLook.Vec2("offset", {0, 0}));
+
+    Object* bodyLook = truck->CreateChild("Body");
+    auto* sr = Picture(bodyLook, look.RequiredString("body", ""), look.RequiredVec2("size", {4.8f, 2.4f}), "Characters", 0);
+    sr->flipX = look.Bool("flipX", true);
+    Object* siren = PictureChild(bodyLook, "SirenLights", look.Child("siren"), "Characters", 2);
+    siren->SetActive(false);
+
+    auto* controller = truck->AddComponent<TruckController>();
+    controller->truck = truck;
+    controller->objectFollower = follower;
+    controller->slowSpeed = look.RequiredFloat("slowSpeed", controller->slowSpeed);
+    controller->fastSpeed = look.RequiredFloat("fastSpeed", controller->fastSpeed);
+    controller->cameraOffsetSlow = look.Float("cameraOffsetSlow", controller->cameraOffsetSlow);
+    controller->cameraOffsetZero = look.Float("cameraOffsetZero", controller->cameraOffsetZero);
+
+    auto* spine = truck->AddComponent<TruckSpineController>();
+    spine->body = bodyLook;
+    spine->sirenLights = siren;
+    controller->spineController = spine;
+
+    float radius = look.RequiredFloat("wheelRadius", 0.32f);
+    LayoutNode suspension = look.Child("suspension");
+    int index = 0;
+    for (const LayoutNode& at : look.List("wheels")) {
+        Vec2 anchor = at.RequiredVec2("at", {0, 0});
+        Object* wheel = root->CreateChild("Wheel" + std::to_string(index++));
+        Vec3 origin = truck->transform.localPosition();
+        wheel->transform.SetLocalPosition({origin.x + anchor.x, origin.y + anchor.y, origin.z - 0.1f});
+        auto* wheelBody = wheel->AddComponent<engine::Rigidbody2D>();
+        wheelBody->SetMass(look.Float("wheelMass", 0.5f));
+        auto* circle = wheel->AddComponent<engine::CircleCollider2D>();
+        circle->SetRadius(radius);
+        circle->SetFriction(1.0f);
+        wheel->AddComponent<TruckWheel>();
+        Picture(wheel, look.RequiredString("wheel", ""), {radius * 2.5f, radius * 2.5f}, "Characters", 1);
+        auto* joint = truck->AddComponent<engine::WheelJoint2D>();
+        joint->SetConnectedBody(wheelBody);
+        joint->SetAnchor(anchor);
+        engine::JointSuspension2D spring;
+        spring.frequency = suspension.Float("frequency", spring.frequency);
+        spring.dampingRatio = suspension.Float("dampingRatio", spring.dampingRatio);
+        joint->SetSuspension(spring);
+        joint->SetMaxMotorTorque(look.Float("maxMotorTorque", joint->maxMotorTorque()));
+        controller->wheelJoints.push_back(joint);
+    }
+
+    engine::Ref<TruckController> self(controller);
+    controller->touchTrigger = PressArea(truck, look.Child("touchArea"), [self] {
+        if (self) self->OnTouch();
+    }, [self] {
+        if (self) self->OnTouchReleased();
+    });
+    return controller;
+}
+
+void BuildHomeButton(engine::Scene& scene, MissionView* view, const LayoutNode& look) {
+    Object* canvas = scene.CreateRoot("MissionCanvas");
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
+    Object* button = UiPictureRect(canvas, "MissionHomeButton", look);
+    UiButton(button, [v = engine::Ref<MissionView>(view)] {
+        if (v) v->OnHome();
+    });
+}
+
+// What every mission scene has: the root with its view, the camera that follows the vehicle
+// with the sky on it, the parallax planes, the band of scenery, the destinations and the
+// home button. `buildVehicle` makes the vehicle and returns the object the camera follows.
+struct MissionFrame {
+    Object* root = nullptr;
+    engine::Camera* camera = nullptr;
+    ObjectFollower* follower = nullptr;
+    MissionView* view = nullptr;
+};
+
+MissionFrame BuildFrame(engine::Scene& scene, const LayoutNode& top) {
+    MissionFrame frame;
+    frame.root = scene.CreateRoot("Mission");
+    frame.root->AddComponent<CheckFramework>();
+    LayoutNode cameraLayout = top.Child("camera");
+    Object* cameraObject = frame.root->CreateChild("Mission Camera");
+    cameraObject->transform.SetLocalPosition(cameraLayout.Vec3("position", {0, 0, -10}));
+    frame.camera = cameraObject->AddComponent<engine::Camera>();
+    frame.camera->orthographicSize = cameraLayout.RequiredFloat("size", 5.4f);
+    engine::Color32 clear = cameraLayout.Color("background", engine::Color::White()).ToColor32();
+    frame.camera->backgroundColor = uint32_t{clear.r} << 16 | uint32_t{clear.g} << 8 | clear.b;
+    frame.follower = cameraObject->AddComponent<ObjectFollower>();
+    frame.follower->x = true;
+    LayoutNode sky = top.Child("sky");
+    if (sky.IsObject()) {
+        Object* skyObject = PictureChild(cameraObject, "Sky", sky, "Background", -10);
+        Vec3 at = skyObject->transform.localPosition();
+        skyObject->transform.SetLocalPosition({at.x, at.y, 20});
+    }
+    return frame;
+}
+
+void FinishFrame(engine::Scene& scene, MissionFrame& frame, const LayoutNode& top, Object* vehicle) {
+    frame.follower->target = vehicle;
+    BuildParallax(frame.root, frame.camera->object(), top);
+    LayoutNode band = top.Child("band");
+    SceneryElementSpawner* mainSpawner = BuildBand(frame.root, "Scenery", band, vehicle, band.Has("groundTop"));
+    SceneryElementSpawner* foregroundSpawner = nullptr;
+    if (top.Child("foreground").IsObject()) foregroundSpawner = BuildBand(frame.root, "Foreground", top.Child("foreground"), vehicle, false);
+    frame.view = frame.root->AddComponent<MissionView>();
+    frame.view->mainCamera = frame.camera;
+    frame.view->mainSpawner = mainSpawner;
+    frame.view->foregroundSpawner = foregroundSpawner;
+    BuildLocations(frame.root, mainSpawner->object(), band, top, frame.view);
+    BuildHomeButton(scene, frame.view, top.Child("homeButton"));
+}
+
+void BuildTruckMission(engine::Scene& scene, const std::string& sceneName) {
+    SceneLayout layout = SceneLayout::Load(sceneName);
+    LayoutNode top = layout.Root();
+    MissionFrame frame = BuildFrame(scene, top);
+    TruckController* truck = BuildTruck(frame.root, top.Child("truck"), frame.follower);
+    frame.follower->offset.x = truck->cameraOffsetSlow;
+    FinishFrame(scene, frame, top, truck->object());
+}
+
+CharacterMovementPosition* Marker(Object* parent, const std::string& name, Vec3 at) {
+    Object* o = parent->CreateChild(name);
+    o->transform.SetLocalPosition(at);
+    return o->AddComponent<CharacterMovementPosition>();
+}
+
+// The helicopter: a body that bobs under its spinning rotor, steered by the finger anywhere on
+// the screen between two heights, pressable on itself.
+MissionHeliController* BuildHelicopter(Object* root, Object* camera, const LayoutNode& look, ObjectFollower* follower) {
+    Object* container = root->CreateChild("Helicopter");
+    container->transform.SetLocalPosition(look.Vec3("at", {0, 0, 0}));
+    auto* body = container->AddComponent<engine::Rigidbody2D>();
+    body->SetGravityScale(0);
+    body->SetFreezeRotation(true);
+    auto* hull = container->AddComponent<engine::BoxCollider2D>();
+    hull->SetSize(look.Child("collider").RequiredVec2("size", {4.4f, 1.8f}));
+    hull->SetTrigger(true);
+
+    Object* hoover = container->CreateChild("Hoover");
+    Object* bodyLook = hoover->CreateChild("Body");
+    Picture(bodyLook, look.RequiredString("body", ""), look.RequiredVec2("size", {5.6f, 2.4f}), "Characters", 0)->flipX = look.Bool("flipX", true);
+    Object* rotor = PictureChild(hoover, "Rotor", look.Child("rotor"), "Characters", 1);
+
+    auto* spine = container->AddComponent<HeliSpineController>();
+    spine->rotor = rotor;
+    auto* heli = container->AddComponent<MissionHeliController>();
+    heli->spine = spine;
+    heli->container = container;
+    heli->hooverContainer = hoover;
+    heli->objectFollower = follower;
+    heli->speedSlow = look.Float("speedSlow", heli->speedSlow);
+    heli->speedFast = look.Float("speedFast", heli->speedFast);
+    heli->cameraOffsetSlow = look.Float("cameraOffsetSlow", heli->cameraOffsetSlow);
+    heli->cameraOffsetFast = look.Float("cameraOffsetFast", heli->cameraOffsetFast);
+    heli->hooverDistance = look.Float("hooverDistance", heli->hooverDistance);
+    heli->movementLimitTop = Marker(root, "MovementLimitTop", {0, look.RequiredFloat("limitTop", 4), 0});
+    heli->movementLimitBottom = Marker(root, "MovementLimitBottom", {0, look.RequiredFloat("limitBottom", 0), 0});
+
+    // The steering area covers the screen and moves with the camera.
+    Object* steering = camera->CreateChild("SteeringArea");
+    steering->transform.SetLocalPosition({0, 0, 10});
+    auto* steeringBox = steering->AddComponent<engine::BoxCollider2D>();
+    steeringBox->SetSize(look.RequiredVec2("steeringArea", {19.2f, 10.8f}));
+    steeringBox->SetTrigger(true);
+    auto* touchFollower = steering->AddComponent<TouchFollower>();
+    touchFollower->catchAll = true;
+    touchFollower->position = {0, (look.RequiredFloat("limitTop", 4) + look.RequiredFloat("limitBottom", 0)) / 2};
+    heli->touchFollower = touchFollower;
+
+    engine::Ref<MissionHeliController> self(heli);
+    heli->touchTrigger = PressArea(container, look.Child("touchArea"), [self] {
+        if (self) self->OnTouch();
+    }, [self] {
+        if (self) self->OnTouchRelease();
+    });
+    return heli;
+}
+
+void BuildHeliMission(engine::Scene& scene, const std::string& sceneName) {
+    SceneLayout layout = SceneLayout::Load(sceneName);
+    LayoutNode top = layout.Root();
+    MissionFrame frame = BuildFrame(scene, top);
+    MissionHeliController* heli = BuildHelicopter(frame.root, frame.camera->object(), top.Child("helicopter"), frame.follower);
+    frame.follower->offset.x = heli->cameraOffsetSlow;
+    FinishFrame(scene, frame, top, heli->object());
+    // Where it settles: the first destination's position, until each destination hands its own.
+    MissionLocationsController* locations = frame.view->locations.Get();
+    if (locations && !locations->locations.empty() && locations->locations.front())
+        heli->missionPosition = locations->locations.front()->object()->FindChild("MissionPosition")->GetComponent<CharacterMovementPosition>();
+}
+
+}  // namespace
+
+void RegisterMissionScenes() {
+    engine::SceneRegistry::Register(SceneNames::MISSION_AMBULANCE_COUNTRYSIDE,
+                                    [](engine::Scene& scene) { BuildTruckMission(scene, SceneNames::MISSION_AMBULANCE_COUNTRYSIDE); });
+    engine::SceneRegistry::Register(SceneNames::MISSION_HELI_CITY, [](engine::Scene& scene) { BuildHeliMission(scene, SceneNames::MISSION_HELI_CITY); });
+}
+
+}  // namespace content

@@ -1,0 +1,360 @@
+#!/usr/bin/env python3
+"""Writes the mission pictures as SVG into data/art/missions/: the ambulance in parts (body,
+wheel, flashing lights) for the wheeled truck, the helicopter without its shadow, the
+countryside's sky, its far hills with trees and its clouds, the five road pieces of the endless
+drive, the foreground bushes, and the two destinations (a cat up a tree, a bike accident); and
+the city sky band the helicopter flies through, with its two destinations (a rooftop fire, a
+tree on fire in the park). Same palette, outlines and SVG subset as the house pictures.
+
+Road pieces are 1920 x 760 (19.2 x 7.6 units); the road's surface lies 520 px below their top.
+
+Usage: tools/art/make_mission_art.py"""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from make_front_art import (CORAL, CORAL_DARK, GRASS, GRASS_DARK, INK, SKY, WHITE, YELLOW,  # noqa: E402
+                            YELLOW_DARK, cloud, svg, write)
+from house_shapes import Defs, circ, ell, ln, mix, n, poly, pth, rect, shine  # noqa: E402
+from make_house_art import GLASS, ambulance_body, bush, fence, flower, helicopter_body, tree, wheel  # noqa: E402
+
+W, H = 1920, 760
+ROAD_TOP, ROAD_BOTTOM = 520, 640
+ASPHALT = "#8a8fa3"
+FIELD = "#a8df86"
+EARTH = "#d9b27c"
+
+
+# --- the ambulance in parts (the house's ambulance, 600 x 300)
+
+def mission_ambulance_body():
+    # the house's ambulance without its shadow and wheels, with the driver at the wheel and the
+    # wheel arches the turning wheels sit in
+    d = Defs()
+    b = ambulance_body(d)
+    b += circ(462, 140, 20, "#f2c49b", 4) + pth("M442,134 Q462,108 482,134 Z", CORAL, 4)
+    b += pth("M78,254 A52,52 0 0 1 182,254 Z", "#4b4b5c", 5) + pth("M418,254 A52,52 0 0 1 522,254 Z", "#4b4b5c", 5)
+    return svg(600, 300, b, d.text())
+
+
+def mission_helicopter():
+    # the house's helicopter without the shadow it casts on the roof
+    return svg(700, 300, helicopter_body())
+
+
+def truck_wheel():
+    # 100 x 100, the house's wheel of radius 40 with spokes so that its turning shows
+    b = wheel(50, 50, 40)
+    for k in range(3):
+        a = k * math.pi / 3
+        b += ln(50 - math.cos(a) * 16, 50 - math.sin(a) * 16, 50 + math.cos(a) * 16, 50 + math.sin(a) * 16, INK, 4)
+    return svg(100, 100, b)
+
+
+def siren_glow():
+    # 200 x 120: a blue glow laid over the light bar while the siren runs
+    d = Defs()
+    b = ell(100, 60, 96, 56, d.rad(100, 60, 96, [(0, "#e8f6ff", 0.95), (0.35, "#5aaee0", 0.7), (1, "#5aaee0", 0)]), stroke=None)
+    for x in (62, 138):
+        b += pth(f"M{x},60 L{x - 30},18 M{x},60 L{x + 30},18", "none", 5, "#ffffff", op=0.7)
+    return svg(200, 120, b, d.text())
+
+
+# --- the countryside
+
+def country_sky():
+    d = Defs()
+    b = rect(0, 0, 1920, 1080, d.lin(0, 0, 0, 1080, [(0, "#6cc4f0"), (0.6, SKY), (1, "#e6f7ff")]), stroke=None)
+    b += circ(1560, 230, 240, d.rad(1560, 230, 240, [(0, "#fff4b8"), (1, "#e6f7ff", 0)]), stroke=None, op=0.8)
+    b += circ(1560, 230, 110, YELLOW, stroke=None) + circ(1560, 230, 110, "none", 6, YELLOW_DARK)
+    return svg(1920, 1080, b, d.text())
+
+
+def country_hills():
+    # 1920 x 560, tiled along the far plane: rolling hills with rows of trees and a far farm
+    b = pth("M-20,300 H0 C260,180 520,200 760,270 C1000,340 1200,190 1460,200 C1700,210 1820,300 1920,300 H1940 V580 H-20 Z", "#b6e59a", 7)
+    b += pth("M-20,400 H0 C300,320 620,340 900,400 C1200,460 1500,330 1920,400 H1940 V580 H-20 Z", "#9cdb7e", 7)
+    for x, y, s in [(140, 290, 0.55), (240, 270, 0.45), (1380, 250, 0.5), (1480, 240, 0.6), (1590, 250, 0.45)]:
+        b += tree(x, y, s)
+    for x, y, s in [(520, 420, 0.7), (640, 410, 0.6), (1100, 420, 0.75), (1760, 430, 0.6)]:
+        b += tree(x, y, s)
+    # a far red barn
+    b += rect(880, 300, 90, 60, CORAL, r=4, sw=5) + poly([(872, 302), (925, 262), (978, 302)], CORAL_DARK, 5)
+    b += rect(912, 326, 26, 34, WHITE, r=3, sw=4)
+    return svg(1920, 560, b)
+
+
+def cloud_picture(s):
+    return svg(520, 260, cloud(260, 150, s))
+
+
+def grass_and_road(d, crosswalk=False):
+    b = rect(-10, 300, W + 20, ROAD_TOP - 300 + 10, FIELD, sw=7)
+    b += rect(-10, ROAD_TOP, W + 20, ROAD_BOTTOM - ROAD_TOP, ASPHALT, sw=7)
+    b += rect(-10, ROAD_TOP - 6, W + 20, 14, "#c9d3df", sw=5)
+    for x in range(40, W, 240):
+        b += rect(x, ROAD_TOP + 54, 120, 12, WHITE, r=6, stroke=None)
+    if crosswalk:
+        for k in range(6):
+            b += rect(1300 + k * 52, ROAD_TOP + 14, 32, 96, WHITE, r=5, stroke=None)
+    b += rect(-10, ROAD_BOTTOM, W + 20, H - ROAD_BOTTOM + 10, GRASS, sw=7)
+    return b
+
+
+def road_sign(x, y, kind):
+    b = rect(x - 6, y - 150, 12, 150, "#c9d3df", r=5, sw=4)
+    if kind == "cross":
+        b += circ(x, y - 170, 40, CORAL, 6) + rect(x - 24, y - 178, 48, 16, WHITE, r=3, stroke=None) + rect(x - 8, y - 194, 16, 48, WHITE, r=3, stroke=None)
+    else:
+        b += poly([(x, y - 220), (x + 44, y - 140), (x - 44, y - 140)], YELLOW, 6) + circ(x, y - 165, 10, INK, stroke=None)
+    return b
+
+
+def road_meadow():
+    d = Defs()
+    b = grass_and_road(d)
+    b += fence(100, 760, 500)
+    for k in range(14):
+        b += flower(860 + k * 70, 430 + (k % 3) * 24, [CORAL, YELLOW, WHITE, "#c7a6ff"][k % 4], 0.9)
+    b += road_sign(1740, 510, "warn") + bush(300, 515, 0.6)
+    return svg(W, H, b, d.text())
+
+
+def road_farm():
+    d = Defs()
+    b = grass_and_road(d, crosswalk=True)
+    # the barn, its silo and hay bales
+    b += rect(300, 250, 420, 250, CORAL, r=8, sw=8) + poly([(280, 256), (510, 110), (740, 256)], CORAL_DARK, 8)
+    b += rect(440, 330, 140, 170, WHITE, r=6, sw=7) + ln(440, 330, 580, 500, INK, 6) + ln(580, 330, 440, 500, INK, 6)
+    b += rect(340, 290, 60, 50, GLASS, r=6, sw=5) + rect(620, 290, 60, 50, GLASS, r=6, sw=5)
+    b += rect(760, 160, 120, 340, "#c9d3df", r=10, sw=8) + pth("M760,170 Q820,90 880,170 Z", STEEL_BLUE, 8)
+    for x in (960, 1080):
+        b += circ(x, 458, 50, "#f4d06f", 6) + circ(x, 458, 24, "none", 5, YELLOW_DARK)
+    b += road_sign(1240, 510, "cross")
+    return svg(W, H, b, d.text())
+
+
+def road_field():
+    d = Defs()
+    b = grass_and_road(d)
+    b += rect(120, 330, 1100, 170, EARTH, r=20, sw=7)
+    for k in range(6):
+        y = 350 + k * 26
+        b += ln(140, y, 1200, y, "#f4d06f", 12)
+    # the scarecrow
+    x = 1460
+    b += rect(x - 8, 300, 16, 210, "#a0785a", r=6, sw=5) + rect(x - 90, 360, 180, 16, "#a0785a", r=6, sw=5)
+    b += pth(f"M{x - 50},{n(360)} H{x + 50} L{x + 40},{n(450)} H{x - 40} Z", "#7ec8f5", 6)
+    b += circ(x, 320, 36, "#f4d06f", 6) + poly([(x - 56, 300), (x, 250), (x + 56, 300)], CORAL_DARK, 6)
+    b += circ(x - 12, 318, 5, INK, stroke=None) + circ(x + 12, 318, 5, INK, stroke=None) + pth(f"M{x - 14},334 Q{x},346 {x + 14},334", "none", 4)
+    b += bush(1780, 515, 0.7)
+    return svg(W, H, b, d.text())
+
+
+def road_pond():
+    d = Defs()
+    b = grass_and_road(d)
+    b += ell(760, 430, 420, 70, d.lin(0, 360, 0, 500, [(0, "#7ec8f5"), (1, "#4aa6dc")]), 7)
+    b += shine(520, 420, 620, 410, 7, 0.7) + shine(900, 440, 1020, 432, 7, 0.7)
+    for x in (980, 1060):
+        b += ell(x, 420, 30, 18, WHITE, 5) + circ(x + 22, 400, 14, WHITE, 5) + poly([(x + 34, 398), (x + 50, 404), (x + 34, 408)], YELLOW, 3)
+    for x in (330, 370, 1180, 1210):
+        b += ln(x, 470, x + 8, 380, GRASS_DARK, 6) + ell(x + 8, 378, 8, 22, "#a0785a", 4)
+    b += tree(1600, 505, 0.9) + tree(180, 505, 0.7)
+    return svg(W, H, b, d.text())
+
+
+def road_windmill():
+    d = Defs()
+    b = grass_and_road(d)
+    x = 620
+    b += pth(f"M{x - 80},500 L{x - 50},200 H{x + 50} L{x + 80},500 Z", WHITE, 8) + poly([(x - 64, 204), (x, 130), (x + 64, 204)], CORAL, 8)
+    b += rect(x - 26, 420, 52, 80, "#a0785a", r=20, sw=6)
+    for a in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
+        b += poly([(x, 190), (x + a[0] * 150, 190 + a[1] * 150), (x + a[0] * 120 + a[1] * 28, 190 + a[1] * 150 - a[0] * 28)], "#f3d9a6", 6)
+    b += circ(x, 190, 18, CORAL_DARK, 6)
+    for sx, sy in [(1000, 440), (1160, 460), (1330, 436)]:
+        b += ell(sx, sy, 56, 36, WHITE, 6) + ell(sx + 50, sy - 10, 22, 18, "#4b4b5c", 5) + ln(sx - 26, sy + 30, sx - 26, sy + 56, INK, 6) + ln(sx + 26, sy + 30, sx + 26, sy + 56, INK, 6)
+    b += fence(1500, 1880, 500)
+    return svg(W, H, b, d.text())
+
+
+def foreground(kind):
+    # 1920 x 240: bushes and tall grass in front of the road's edge
+    b = ""
+    if kind == 0:
+        for x, s in [(160, 0.9), (700, 1.1), (1240, 0.8), (1720, 1.0)]:
+            b += bush(x, 240, s)
+        for x in (420, 980, 1500):
+            b += flower(x, 170, CORAL, 1.2)
+    else:
+        for x in range(40, 1920, 90):
+            h = 70 + (x * 37) % 60
+            b += pth(f"M{x},240 Q{x + 10},{240 - h} {x + 30},{240 - h - 20} Q{x + 24},{240 - h / 2} {x + 40},240 Z", GRASS_DARK, 5)
+        b += bush(560, 240, 0.9) + bush(1400, 240, 1.1)
+    return svg(1920, 240, b)
+
+
+def cat(x, y, s=1.0):
+    b = ell(x, y, 44 * s, 30 * s, "#f4a259", 6) + circ(x + 38 * s, y - 30 * s, 28 * s, "#f4a259", 6)
+    b += poly([(x + 18 * s, y - 48 * s), (x + 22 * s, y - 74 * s), (x + 36 * s, y - 56 * s)], "#f4a259", 5)
+    b += poly([(x + 44 * s, y - 56 * s), (x + 58 * s, y - 74 * s), (x + 62 * s, y - 48 * s)], "#f4a259", 5)
+    b += circ(x + 30 * s, y - 34 * s, 5 * s, INK, stroke=None) + circ(x + 48 * s, y - 34 * s, 5 * s, INK, stroke=None)
+    b += pth(f"M{n(x - 40 * s)},{n(y)} Q{n(x - 80 * s)},{n(y - 10 * s)} {n(x - 70 * s)},{n(y - 60 * s)}", "none", 10, "#f4a259")
+    return b
+
+
+def kid(x, y, shirt, s=1.0, arm_up=False):
+    b = rect(x - 22 * s, y - 90 * s, 44 * s, 60 * s, shirt, r=14 * s, sw=5)
+    b += rect(x - 18 * s, y - 34 * s, 14 * s, 34 * s, "#4b6cb7", r=5, sw=4) + rect(x + 4 * s, y - 34 * s, 14 * s, 34 * s, "#4b6cb7", r=5, sw=4)
+    b += circ(x, y - 116 * s, 30 * s, "#f2c49b", 5) + pth(f"M{n(x - 30 * s)},{n(y - 118 * s)} Q{x},{n(y - 170 * s)} {n(x + 30 * s)},{n(y - 118 * s)} Z", "#7a4a2a", 4)
+    b += circ(x - 10 * s, y - 116 * s, 4 * s, INK, stroke=None) + circ(x + 10 * s, y - 116 * s, 4 * s, INK, stroke=None)
+    if arm_up:
+        b += ln(x + 20 * s, y - 80 * s, x + 50 * s, y - 140 * s, "#f2c49b", 10)
+    return b
+
+
+def location_cat_tree():
+    d = Defs()
+    b = grass_and_road(d)
+    # the little house with its garden
+    b += rect(1180, 300, 360, 200, "#fff1d6", r=8, sw=8) + poly([(1160, 306), (1360, 170), (1560, 306)], CORAL, 8)
+    b += rect(1330, 390, 70, 110, "#a0785a", r=6, sw=6) + rect(1220, 350, 80, 70, GLASS, r=8, sw=6) + rect(1440, 350, 70, 70, GLASS, r=8, sw=6)
+    b += fence(1100, 1660, 505)
+    # the big tree with the cat on a branch
+    x = 640
+    b += rect(x - 40, 240, 80, 260, "#a0785a", r=14, sw=7)
+    b += circ(x, 190, 160, GRASS_DARK, 8) + circ(x - 140, 250, 100, GRASS_DARK, 8) + circ(x + 110, 170, 110, GRASS_DARK, 8)
+    for cx, cy in [(x - 80, 160), (x + 40, 90), (x - 170, 250), (x + 130, 200)]:
+        b += circ(cx, cy, 14, CORAL, 4)
+    # the branch the cat sits on reaches out over the garden
+    b += pth(f"M{x + 60},300 Q{x + 170},290 {x + 290},250", "none", 28, INK) + pth(f"M{x + 60},300 Q{x + 170},290 {x + 290},250", "none", 18, "#a0785a")
+    b += cat(x + 270, 236, 1.0)
+    b += kid(x + 420, 500, "#ffd166", 1.0, arm_up=True)
+    return svg(W, H, b, d.text())
+
+
+def location_bike_accident():
+    d = Defs()
+    b = grass_and_road(d)
+    # a bench and a tree by the road
+    b += tree(300, 505, 1.1) + rect(480, 430, 220, 20, "#e8b98a", r=6, sw=5) + rect(480, 400, 220, 16, "#e8b98a", r=6, sw=5)
+    b += ln(500, 450, 500, 500, INK, 8) + ln(680, 450, 680, 500, INK, 8)
+    # the fallen bike and the child sitting by it
+    bx, by = 980, 492
+    b += circ(bx - 70, by - 20, 46, "none", 8) + circ(bx + 90, by - 6, 46, "none", 8)
+    b += poly([(bx - 70, by - 20), (bx, by - 70), (bx + 90, by - 6), (bx + 20, by - 10)], "none", 8, CORAL)
+    b += ln(bx, by - 70, bx - 10, by - 100, INK, 8) + ln(bx - 30, by - 104, bx + 10, by - 96, INK, 8)
+    b += kid(1200, 500, "#7ec8f5", 1.0)
+    b += circ(1186, 470, 12, CORAL, 3)  # the scraped knee
+    # a warning triangle on the verge
+    b += poly([(1420, 500), (1470, 410), (1520, 500)], CORAL, 7) + poly([(1444, 486), (1470, 440), (1496, 486)], WHITE, 0, None)
+    b += bush(1720, 515, 0.8)
+    return svg(W, H, b, d.text())
+
+
+# --- the city sky band of the helicopter
+
+def city_sky():
+    d = Defs()
+    b = rect(0, 0, 1920, 1080, d.lin(0, 0, 0, 1080, [(0, "#5ab8ea"), (0.7, "#a8dcf7"), (1, "#fde8c8")]), stroke=None)
+    return svg(1920, 1080, b, d.text())
+
+
+def city_skyline(variant):
+    # 1920 x 620: roofs of the city far below the helicopter
+    b = ""
+    palette = ["#f3d9a6", "#ffb4a2", "#b9e3ff", "#c7a6ff", "#a8df86", "#ffd166"]
+    # whole buildings only, so that the pieces join without a cut house
+    x = 16
+    k = variant
+    while x < 1900:
+        w = min(150 + (k * 53) % 120, 1904 - x)
+        if w < 90:
+            break
+        h = 220 + (k * 97) % 300
+        c = palette[k % len(palette)]
+        b += rect(x, 620 - h, w, h + 20, c, r=10, sw=7)
+        for wy in range(620 - h + 30, 600, 70):
+            for wx in range(x + 24, x + w - 40, 56):
+                b += rect(wx, wy, 30, 36, GLASS, r=5, sw=4)
+        x += w + 20
+        k += 1
+    return svg(1920, 620, b)
+
+
+def smoke(x, y, s=1.0):
+    b = ""
+    for k, (dx, dy, r) in enumerate([(0, 0, 40), (30, -60, 52), (-10, -130, 64), (40, -210, 76)]):
+        b += circ(x + dx * s, y + dy * s, r * s, mix("#c9d3df", WHITE, 0.2 * k), 5, op=0.9)
+    return b
+
+
+def flames(x, y, s=1.0):
+    return (pth(f"M{n(x - 40 * s)},{n(y)} Q{n(x - 50 * s)},{n(y - 60 * s)} {x},{n(y - 110 * s)} Q{n(x + 50 * s)},{n(y - 60 * s)} {n(x + 40 * s)},{n(y)} Z", "#ff8a3d", 5)
+            + pth(f"M{n(x - 20 * s)},{n(y)} Q{n(x - 24 * s)},{n(y - 36 * s)} {x},{n(y - 64 * s)} Q{n(x + 24 * s)},{n(y - 36 * s)} {n(x + 20 * s)},{n(y)} Z", YELLOW, 4))
+
+
+def skyline_body(variant):
+    # the shapes of a skyline picture, to draw more over them
+    picture = city_skyline(variant)
+    return picture[picture.index(">") + 1:picture.rindex("</svg>")]
+
+
+def location_rooftop():
+    # the city's roofs with one tall flat roof: its pad for the helicopter, a little fire by it
+    b = skyline_body(3)
+    b += rect(700, 180, 560, 460, "#f3d9a6", r=10, sw=8)
+    for wy in range(230, 600, 80):
+        for wx in range(740, 1220, 90):
+            b += rect(wx, wy, 44, 50, GLASS, r=6, sw=4)
+    b += rect(680, 160, 600, 30, "#c9d3df", r=8, sw=6)
+    b += ell(900, 160, 130, 20, "#6a6478", 5) + ell(900, 158, 70, 10, "none", 4, WHITE)
+    b += flames(1160, 160, 0.9) + smoke(1170, 100, 0.4)
+    return svg(1920, 620, b)
+
+
+def location_park_tree():
+    # a park between the houses: lawn, paths, benches and a tree with smoke rising from it
+    b = skyline_body(4)
+    b += rect(520, 420, 900, 220, GRASS, r=30, sw=8) + pth("M560,600 Q900,520 1380,600", "none", 26, EARTH)
+    b += tree(780, 520, 1.6) + flames(740, 230, 1.0) + flames(840, 260, 0.8) + smoke(790, 170, 0.45)
+    b += rect(1060, 500, 160, 16, "#e8b98a", r=6, sw=5) + ln(1076, 516, 1076, 550, INK, 6) + ln(1204, 516, 1204, 550, INK, 6)
+    b += tree(1300, 560, 0.8)
+    return svg(1920, 620, b)
+
+
+STEEL_BLUE = "#7fa6c9"
+
+
+def main():
+    write("missions/vehicles/ambulance_body.svg", mission_ambulance_body())
+    write("missions/vehicles/wheel.svg", truck_wheel())
+    write("missions/vehicles/siren_glow.svg", siren_glow())
+    write("missions/vehicles/helicopter.svg", mission_helicopter())
+    write("missions/countryside/sky.svg", country_sky())
+    write("missions/countryside/hills.svg", country_hills())
+    write("missions/countryside/cloud_big.svg", cloud_picture(1.3))
+    write("missions/countryside/cloud_small.svg", cloud_picture(0.9))
+    write("missions/countryside/road_meadow.svg", road_meadow())
+    write("missions/countryside/road_farm.svg", road_farm())
+    write("missions/countryside/road_field.svg", road_field())
+    write("missions/countryside/road_pond.svg", road_pond())
+    write("missions/countryside/road_windmill.svg", road_windmill())
+    write("missions/countryside/foreground_bushes.svg", foreground(0))
+    write("missions/countryside/foreground_grass.svg", foreground(1))
+    write("missions/countryside/location_cat_tree.svg", location_cat_tree())
+    write("missions/countryside/location_bike_accident.svg", location_bike_accident())
+    write("missions/city/sky.svg", city_sky())
+    write("missions/city/skyline_a.svg", city_skyline(0))
+    write("missions/city/skyline_b.svg", city_skyline(1))
+    write("missions/city/skyline_c.svg", city_skyline(2))
+    write("missions/city/location_rooftop.svg", location_rooftop())
+    write("missions/city/location_park_tree.svg", location_park_tree())
+
+
+if __name__ == "__main__":
+    main()
