@@ -18,6 +18,7 @@ const char* UsageText() {
            "  --log FILE          also write the log to FILE\n"
            "  --scene NAME        start in this registered scene (development)\n"
            "  --debug             show the development controls (clear the preferences, scroll the home background)\n"
+           "  --frame-stats       log frames per second, frames over 50 ms and the longest frame (development)\n"
            "Mouse = finger, Esc = back key.\n";
 }
 
@@ -38,6 +39,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         else if (a == "--headless") o.headless = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--debug") o.debug = true;
+        else if (a == "--frame-stats") o.frameStats = true;
         else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
         else if (a == "--prefs-dir") { if (!value(o.prefsDir)) return std::nullopt; }
         else if (a == "--lang") { if (!value(o.lang)) return std::nullopt; }

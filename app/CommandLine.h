@@ -23,6 +23,8 @@ struct Options {
     std::string scene;
     // Development controls (the preferences reset button) on screen.
     bool debug = false;
+    // Log frames per second, frames over 50 ms and the longest frame (development).
+    bool frameStats = false;
 };
 
 // Parses argv; on a bad option returns none and sets `error`.

@@ -18,6 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
+#include "engine/movie/MovieDecoder.h"
 #include "engine/movie/MoviePlayer.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
@@ -40,8 +41,23 @@ int Driver::FramesFor(double seconds) const {
     return static_cast<int>(std::llround(seconds * engine::Runtime::MICROS_PER_SECOND / static_cast<double>(_runtime->fixedFrameMicros())));
 }
 
+namespace {
+double NowMs() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+}  // namespace
+
+void Driver::Step(int64_t micros) {
+    if (!_options.frameStats) {
+        _runtime->Step(micros);
+        return;
+    }
+    double start = NowMs();
+    _runtime->Step(micros);
+    double end = NowMs();
+    _frameStats.Add(end - start, end);
+}
+
 void Driver::StepFrames(int frames) {
-    for (int i = 0; i < frames && !quitRequested(); ++i) _runtime->Step(_runtime->fixedFrameMicros());
+    for (int i = 0; i < frames && !quitRequested(); ++i) Step(_runtime->fixedFrameMicros());
 }
 
 int Driver::Setup() {
@@ -67,8 +83,11 @@ int Driver::Setup() {
     _runtime->SetFixedFrameSeconds(_options.fixedDt);
     _runtime->SetScreenSize(_options.width, _options.height);
     _audio = std::make_unique<engine::Audio>(*_runtime);
-    // Graphics draws the playing movie over everything; a finger coming down cancels it.
+    // Graphics draws the playing movie over everything; a finger coming down cancels it. The
+    // game starts with the logo movie: its decoder's libraries load while the rest starts up.
+    engine::MovieDecoder::LoadPluginInBackground();
     _movies = std::make_unique<engine::MoviePlayer>(*_runtime);
+    _movies->openInBackground = !headless;
     _input = std::make_unique<engine::InputSystem>(*_runtime);
     _onQuit = _input->quitRequested.Connect([this] { RequestQuit(); });
     auto mode = headless ? engine::DisplayMode::Headless : engine::DisplayMode::Windowed;
@@ -127,6 +146,7 @@ int Driver::Run() {
     else if (_options.headless) status = RunHeadless();
     else status = RunWindowed();
     engine::Preferences::Shared().Save();
+    if (_options.frameStats) _frameStats.LogSummary();
     Teardown();
     return status;
 }
@@ -155,7 +175,7 @@ int Driver::RunScript() {
 }
 
 int Driver::RunHeadless() {
-    while (!quitRequested()) _runtime->Step(_runtime->fixedFrameMicros());
+    while (!quitRequested()) Step(_runtime->fixedFrameMicros());
     return 0;
 }
 
@@ -165,12 +185,16 @@ int Driver::RunWindowed() {
     // the render phase, keeping the runtime's screen size that of the window.
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    bool first = true;
     while (!quitRequested()) {
         // Paced by vsync when presenting waits for it, and by the frame rate the game asks for
         // (else the fixed frame duration) on top.
         int fps = engine::Platform::TargetFrameRate();
         const auto frame = std::chrono::microseconds(fps > 0 ? engine::Runtime::MICROS_PER_SECOND / fps : _runtime->fixedFrameMicros());
         auto now = Clock::now();
+        // What a player sees: the time from the start of one frame to the start of the next.
+        if (_options.frameStats && !first) _frameStats.Add(std::chrono::duration<double, std::milli>(now - last).count(), NowMs());
+        first = false;
         _runtime->Step(std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
         last = now;
         auto spent = Clock::now() - now;

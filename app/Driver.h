@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/FrameStats.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Log.h"
 #include "game/core/SceneNames.h"
@@ -53,6 +54,8 @@ private:
     int RunHeadless();
     int RunWindowed();
     void Teardown();
+    // One frame of `micros` game time, timed for --frame-stats.
+    void Step(int64_t micros);
 
     Options _options;
     std::unique_ptr<engine::LogCapture> _log;
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<engine::InputSystem> _input;
     std::unique_ptr<engine::Display> _display;
     std::unique_ptr<engine::Graphics> _graphics;
+    FrameStats _frameStats;
     engine::Connection _onQuit, _onFullscreen, _onResized;
     bool _quit = false;
     bool _sdlStarted = false;

@@ -70,6 +70,7 @@ Audio::~Audio() {
     _runtime.RemoveHook(_hook);
     if (_open) {
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
         Mix_CloseAudio();
     }
     if (_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -99,7 +100,16 @@ AudioChannel Audio::MakeChannel(AudioChannelKind kind) {
 }
 
 void Audio::ApplyVolume(int id) {
-    if (_open) Mix_Volume(id, static_cast<int>(std::lround(Clamp01(_channels[id].volume) * MIX_MAX_VOLUME)));
+    if (!_open) return;
+    const int volume = static_cast<int>(std::lround(Clamp01(_channels[id].volume) * MIX_MAX_VOLUME));
+    Mix_Volume(id, volume);
+    if (id == musicChannel().id) Mix_VolumeMusic(volume);
+}
+
+void Audio::Halt(int id) {
+    if (!_open) return;
+    Mix_HaltChannel(id);
+    if (id == musicChannel().id) Mix_HaltMusic();
 }
 
 // --- effects
@@ -186,7 +196,7 @@ void Audio::Play(AudioChannel channel, const std::shared_ptr<AudioClip>& clip, A
     Channel* c = Find(channel);
     if (!c) return;
     if (c->kind == AudioChannelKind::Free) c->kind = AudioChannelKind::Effect;
-    if (_open) Mix_HaltChannel(channel.id);
+    Halt(channel.id);
     c->clip = clip;
     ++c->serial;
     c->loop = loop == AudioLoop::Loop;
@@ -195,6 +205,13 @@ void Audio::Play(AudioChannel channel, const std::shared_ptr<AudioClip>& clip, A
     c->endMicros = c->startMicros + (clip ? clip->lengthMicros() : 0);
     if (!clip || !_open) return;
     ApplyVolume(channel.id);
+    // Music streams from its file; effects and loops play decoded samples.
+    if (channel == musicChannel()) {
+        if (Mix_Music* music = clip->Music()) {
+            if (Mix_PlayMusic(music, c->loop ? -1 : 1) < 0) Log::Warning("[Audio] Cannot play '{0}': {1}", clip->name(), Mix_GetError());
+            return;
+        }
+    }
     if (Mix_Chunk* chunk = clip->Chunk()) {
         if (Mix_PlayChannel(channel.id, chunk, c->loop ? -1 : 0) < 0)
             Log::Warning("[Audio] Cannot play '{0}': {1}", clip->name(), Mix_GetError());
@@ -205,7 +222,7 @@ void Audio::Stop(AudioChannel channel) {
     Channel* c = Find(channel);
     if (!c) return;
     c->playing = false;
-    if (_open) Mix_HaltChannel(channel.id);
+    Halt(channel.id);
 }
 
 void Audio::SetVolume(AudioChannel channel, float volume) {

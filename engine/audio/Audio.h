@@ -88,7 +88,8 @@ public:
     int LoopChannelCount() const;
 
     // --- music
-    // The one music channel (a regular channel; volume and fades are per channel).
+    // The one music channel (a regular channel; volume and fades are per channel). A clip read
+    // from a file streams from it here instead of being decoded whole.
     AudioChannel musicChannel() const { return {0}; }
 
     // --- per-channel control
@@ -121,6 +122,8 @@ private:
     const Channel* Find(AudioChannel channel) const;
     AudioChannel MakeChannel(AudioChannelKind kind);
     void ApplyVolume(int id);
+    // Stops what the mixer plays on channel `id` (the music stream too for the music channel).
+    void Halt(int id);
     bool OneShotOver(const Channel& c) const;
 
     Runtime& _runtime;

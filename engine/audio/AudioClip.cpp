@@ -112,6 +112,17 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, const int16_
 
 AudioClip::~AudioClip() {
     if (_chunk) Mix_FreeChunk(_chunk);
+    if (_music) Mix_FreeMusic(_music);
+}
+
+Mix_Music* AudioClip::Music() {
+    if (_music || _musicFailed || _file.empty() || !MixerOpen()) return _music;
+    _music = Mix_LoadMUS(_file.c_str());
+    if (!_music) {
+        _musicFailed = true;
+        Log::Error("[AudioClip] Cannot open music '{0}': {1}", _file, Mix_GetError());
+    }
+    return _music;
 }
 
 Mix_Chunk* AudioClip::Chunk() {

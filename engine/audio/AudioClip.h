@@ -1,7 +1,8 @@
 #pragma once
 // AudioClip: a recorded sound (WAV or OGG) shipped under data/audio/. Its length is known in
 // seconds whether or not an audio device is open; the decoded samples are made when the mixer
-// is open (at load, or at the first play after the mixer opened).
+// is open (at load, or at the first play after the mixer opened). Played as music, a clip read
+// from a file is streamed from it instead (Music): never decoded whole.
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
@@ -35,6 +37,11 @@ public:
 
     // Internal: the mixer's decoded samples, made on demand; null without an open mixer.
     Mix_Chunk* Chunk();
+    // Internal: the mixer's stream of the clip's file (null for clips made from samples, or
+    // without an open mixer).
+    Mix_Music* Music();
+    // True when decoded samples are held (the clip was played as an effect or a loop).
+    bool decoded() const { return _chunk != nullptr; }
 
 private:
     AudioClip() = default;
@@ -42,6 +49,8 @@ private:
     std::string _file;
     int64_t _lengthMicros = 0;
     Mix_Chunk* _chunk = nullptr;
+    Mix_Music* _music = nullptr;
+    bool _musicFailed = false;
     bool _chunkFailed = false;
     int _chunkSpec[3] = {0, 0, 0};  // rate, format, channels of the mixer the chunk was made for
     // A clip made from samples keeps them, and the converted buffer its chunk points into.

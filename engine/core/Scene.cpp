@@ -100,6 +100,7 @@ struct SceneManager::Pending {
     LoadSceneMode mode = LoadSceneMode::Additive;
     std::shared_ptr<AsyncOperation> op;
     int frames = 0;
+    bool prepared = false;
     std::unique_ptr<Scene> scene;
 };
 
@@ -216,7 +217,8 @@ void SceneManager::Tick() {
             }
             if (p.frames < LOAD_FRAMES) ++p.frames;
             p.op->progress = 0.9f * static_cast<float>(p.frames) / LOAD_FRAMES;
-            if (p.frames >= LOAD_FRAMES && p.op->allowSceneActivation) {
+            if (!p.prepared) p.prepared = !_preparer || _preparer(*p.scene);
+            if (p.frames >= LOAD_FRAMES && p.op->allowSceneActivation && p.prepared) {
                 if (p.mode == LoadSceneMode::Single) {
                     while (!_scenes.empty()) DestroyScene(_scenes.back().get());
                 }

@@ -106,6 +106,11 @@ public:
     std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
     // Adds a releaser run by UnloadUnusedAssets (a texture cache, say).
     static void AddResourceReleaser(std::function<void()> releaser);
+    // Called on each loading frame of a built scene that is not active yet, from the frame it is
+    // built until it answers true; the scene activates only after that (and its load frames).
+    // Windowed drawing uses it to rasterise a scene's pictures before the scene is shown.
+    using Preparer = std::function<bool(Scene& scene)>;
+    void SetScenePreparer(Preparer preparer) { _preparer = std::move(preparer); }
 
     // Loaded (activated) scenes in load order.
     std::vector<Scene*> LoadedScenes() const;
@@ -132,6 +137,7 @@ private:
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::vector<std::unique_ptr<Pending>> _pending;
     Scene* _active = nullptr;
+    Preparer _preparer;
 };
 
 }  // namespace engine

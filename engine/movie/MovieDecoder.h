@@ -1,7 +1,8 @@
 #pragma once
 // MovieDecoder: reads an MP4 (or any container libavformat knows) and decodes its video into RGBA
-// frames in presentation order, and its sound track into 16-bit samples. Used by MoviePlayer;
-// the libav types stay inside the implementation.
+// frames in presentation order, and its sound track into 16-bit samples. Used by MoviePlayer.
+// The decoding lives in the movie plug-in (MovieBackend.h), opened by the first Open: libav is
+// loaded only by a run that plays a movie.
 
 #include <cstdint>
 #include <memory>
@@ -17,8 +18,19 @@ public:
     MovieDecoder(const MovieDecoder&) = delete;
     MovieDecoder& operator=(const MovieDecoder&) = delete;
 
-    // Opens the file; false with `error` set when it cannot be read or has no video.
+    // True while the movie plug-in (and with it libav) is loaded into the process.
+    static bool PluginLoaded();
+    // Unloads the plug-in when no decoder holds a movie open (it loads again with the next);
+    // true when it was unloaded. A game plays its logo once: libav need not stay.
+    static bool UnloadPlugin();
+    // Starts opening the plug-in on another thread (a program whose first scene plays a movie
+    // calls it as it starts, so the loader's work overlaps its own start-up).
+    static void LoadPluginInBackground();
+
+    // Opens the file; false with `error` set when it cannot be read, has no video, or the
+    // plug-in cannot be loaded.
     bool Open(const std::string& file, std::string& error);
+    // Closes the movie; the decoder holds no plug-in code afterwards.
     void Close();
     bool isOpen() const;
 

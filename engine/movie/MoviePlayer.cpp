@@ -1,8 +1,10 @@
 #include "engine/movie/MoviePlayer.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "engine/audio/AudioClip.h"
@@ -51,28 +53,50 @@ bool MoviePlayer::Play(std::string_view path) {
         }
         file = *located;
     }
-    std::string error;
-    if (!_decoder->Open(file, error)) {
-        Log::Error("[MoviePlayer] Cannot play '{0}': {1}", path, error);
-        _lastEnd = MovieEnd::Failed;
+    _path = std::string(path);
+    const bool withSound = _runtime.Service<Audio>() != nullptr;
+    if (openInBackground) {
+        _opening = std::async(std::launch::async, [file, withSound] { return Open(file, withSound); });
+        _playing = true;
+        _lastEnd = MovieEnd::None;
+        _lengthMicros = 0;
+        _startMicros = _runtime.timeMicros();
+        _startFrame = _runtime.frameCount();
+        return true;
+    }
+    return Start(Open(file, withSound));
+}
+
+MoviePlayer::Opened MoviePlayer::Open(const std::string& file, bool withSound) {
+    Opened o;
+    o.decoder = std::make_unique<MovieDecoder>();
+    if (!o.decoder->Open(file, o.error)) return o;
+    o.decoder->AdvanceTo(0);  // the first frame is there at once
+    if (withSound) o.hasSound = o.decoder->DecodeAudio(44100, 2, o.sound);
+    return o;
+}
+
+bool MoviePlayer::Start(Opened opened) {
+    if (!opened.decoder->isOpen()) {
+        Log::Error("[MoviePlayer] Cannot play '{0}': {1}", _path, opened.error);
+        if (_playing) {
+            Stop(MovieEnd::Failed);
+        } else {
+            _lastEnd = MovieEnd::Failed;
+        }
         return false;
     }
+    _decoder = std::move(opened.decoder);
     _lengthMicros = _decoder->durationMicros();
     _startMicros = _runtime.timeMicros();
     _startFrame = _runtime.frameCount();
-    _path = std::string(path);
     _playing = true;
     _lastEnd = MovieEnd::None;
-    _decoder->AdvanceTo(0);  // the first frame is there at once
-
-    if (Audio* audio = _runtime.Service<Audio>()) {
-        std::vector<int16_t> samples;
-        if (_decoder->DecodeAudio(44100, 2, samples)) {
-            auto clip = AudioClip::FromSamples(std::string(path), samples.data(), samples.size() / 2, 2, 44100);
-            _soundChannel = audio->PlayOneShot(clip, 1.0f);
-        }
+    if (Audio* audio = _runtime.Service<Audio>(); audio && opened.hasSound) {
+        auto clip = AudioClip::FromSamples(_path, opened.sound.data(), opened.sound.size() / 2, 2, 44100);
+        _soundChannel = audio->PlayOneShot(clip, 1.0f);
     }
-    Log::Info("[MoviePlayer] Playing '{0}' ({1} s)", path, length());
+    Log::Info("[MoviePlayer] Playing '{0}' ({1} s)", _path, length());
     return true;
 }
 
@@ -81,10 +105,17 @@ void MoviePlayer::Cancel() {
 }
 
 void MoviePlayer::Stop(MovieEnd why) {
+    if (_opening.valid()) _opening.get();  // stopped while it opened: what it opened goes
     _playing = false;
     _lastEnd = why;
     if (Audio* audio = _runtime.Service<Audio>(); audio && _soundChannel && why != MovieEnd::Finished) audio->Stop(_soundChannel);
     _soundChannel = {};
+    // Nothing shows a movie that stopped: its decoder and frame go now, not with the next movie.
+    _stoppedSerial = _decoder->framesShown();
+    _decoder->Close();
+    ReleaseTexture();
+    MovieDecoder::UnloadPlugin();
+    malloc_trim(0);  // the decoder's buffers came from threads' own malloc arenas
     onEnded.Raise(why);
 }
 
@@ -100,6 +131,18 @@ bool AnyFingerCameDown(Runtime& runtime) {
 
 void MoviePlayer::Tick() {
     if (!_playing) return;
+    if (_opening.valid()) {
+        if (_opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            // Still opening: a touch may cancel it already.
+            if (cancelOnTouch && _runtime.frameCount() > _startFrame && AnyFingerCameDown(_runtime)) {
+                Log::Info("[MoviePlayer] '{0}' cancelled by a touch", _path);
+                Stop(MovieEnd::Cancelled);
+            }
+            return;
+        }
+        Start(_opening.get());
+        return;
+    }
     // Touches of the frame the movie started in came before it was on screen.
     if (cancelOnTouch && _runtime.frameCount() > _startFrame && AnyFingerCameDown(_runtime)) {
         Log::Info("[MoviePlayer] '{0}' cancelled by a touch", _path);
@@ -123,7 +166,7 @@ double MoviePlayer::time() const {
 const std::vector<uint8_t>& MoviePlayer::framePixels() const { return _decoder->isOpen() ? _decoder->pixels() : NO_PIXELS; }
 int MoviePlayer::frameWidth() const { return _decoder->width(); }
 int MoviePlayer::frameHeight() const { return _decoder->height(); }
-int64_t MoviePlayer::frameSerial() const { return _decoder->framesShown(); }
+int64_t MoviePlayer::frameSerial() const { return _decoder->isOpen() ? _decoder->framesShown() : _stoppedSerial; }
 
 MovieRect MoviePlayer::FitRect(int screenWidth, int screenHeight) const {
     const int w = frameWidth(), h = frameHeight();
@@ -150,6 +193,7 @@ bool MoviePlayer::TextureAlive() const {
 void MoviePlayer::ReleaseTexture() {
     if (TextureAlive()) SDL_DestroyTexture(_texture);
     _texture = nullptr;
+    _uploadedSerial = -1;
     _textureRenderer = nullptr;
     _textureRendererId = 0;
 }

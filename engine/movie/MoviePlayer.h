@@ -17,6 +17,7 @@
 // length in game time. A movie's sound track plays through engine::Audio when there is one.
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,8 +56,14 @@ public:
     MoviePlayer& operator=(const MoviePlayer&) = delete;
 
     // Starts "logo.mp4" (under data/movie/) or a movie at a full file path, replacing the one
-    // playing. False, with an error line, when it cannot be opened (nothing plays).
+    // playing. False, with an error line, when it cannot be opened (nothing plays). With
+    // `openInBackground`, a found file is opened (first frame and sound track decoded) on another
+    // thread: the movie plays, black, until that is done and its clock starts then; a file that
+    // then cannot be read ends it as Failed.
     bool Play(std::string_view path);
+    // Windowed runs open movies in the background, so the frame that starts one stays short;
+    // headless runs open them at once (every frame of a script is the same on every run).
+    bool openInBackground = false;
     // Stops the movie now (a touch); the waiters resume on their next check.
     void Cancel();
     bool IsPlaying() const { return _playing; }
@@ -71,7 +78,8 @@ public:
     const std::vector<uint8_t>& framePixels() const;
     int frameWidth() const;
     int frameHeight() const;
-    // Counts the frames shown; changes whenever the pixels change.
+    // Counts the frames shown; changes whenever the pixels change. A stopped movie keeps its
+    // count, though its decoder and frame are released when it stops.
     int64_t frameSerial() const;
 
     // Where the frame goes on a screen of this size: as large as fits, centred, aspect kept.
@@ -93,9 +101,21 @@ public:
 private:
     void Tick();
     void Stop(MovieEnd why);
+    // A movie opened, its first frame decoded and its sound track decoded (off the main thread
+    // when opened in the background).
+    struct Opened {
+        std::unique_ptr<MovieDecoder> decoder;
+        std::vector<int16_t> sound;
+        bool hasSound = false;
+        std::string error;
+    };
+    static Opened Open(const std::string& file, bool withSound);
+    // Starts showing an opened movie: its clock, first frame and sound start now.
+    bool Start(Opened opened);
     Runtime& _runtime;
     int _hook = 0;
     std::unique_ptr<MovieDecoder> _decoder;
+    std::future<Opened> _opening;  // valid while a movie opens in the background
     bool _playing = false;
     MovieEnd _lastEnd = MovieEnd::None;
     int64_t _startMicros = 0;
@@ -108,6 +128,7 @@ private:
     uint64_t _textureRendererId = 0;
     SDL_Texture* _texture = nullptr;
     int64_t _uploadedSerial = -1;
+    int64_t _stoppedSerial = 0;
     MoviePlayer* _previous = nullptr;
 };
 

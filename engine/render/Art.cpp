@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <unordered_map>
 
 #include "engine/platform/Resources.h"
@@ -44,14 +49,101 @@ SDL_Surface* LoadPictureSurface(const std::string& file, int width) {
     return s;
 }
 
+namespace {
+
+// A length of the root <svg> element in pixels (96 per inch); none for a percentage or garbage.
+std::optional<float> SvgLength(std::string_view text) {
+    std::string value(text);
+    char* end = nullptr;
+    float v = std::strtof(value.c_str(), &end);
+    if (end == value.c_str() || !(v > 0)) return std::nullopt;
+    std::string_view unit(end);
+    while (!unit.empty() && unit.front() == ' ') unit.remove_prefix(1);
+    while (!unit.empty() && unit.back() == ' ') unit.remove_suffix(1);
+    if (unit.empty() || unit == "px") return v;
+    if (unit == "pt") return v * 96.0f / 72.0f;
+    if (unit == "pc") return v * 16.0f;
+    if (unit == "in") return v * 96.0f;
+    if (unit == "cm") return v * 96.0f / 2.54f;
+    if (unit == "mm") return v * 96.0f / 25.4f;
+    return std::nullopt;
+}
+
+// The value of attribute `name` in the text of one element's start tag.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        char before = at > 0 ? tag[at - 1] : ' ';
+        if (before != ' ' && before != '\t' && before != '\n' && before != '\r') continue;
+        size_t i = at + name.size();
+        while (i < tag.size() && tag[i] == ' ') ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && tag[i] == ' ') ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        size_t close = tag.find(tag[i], i + 1);
+        if (close == std::string_view::npos) return std::nullopt;
+        return tag.substr(i + 1, close - i - 1);
+    }
+    return std::nullopt;
+}
+
+// The size an SVG is drawn at by default, read from the width and height of its root element
+// (the viewBox's when they are missing or relative).
+std::optional<PictureSize> SvgSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    size_t start = head.find("<svg");
+    if (start == std::string::npos) return std::nullopt;
+    size_t close = head.find('>', start);
+    if (close == std::string::npos) return std::nullopt;
+    std::string_view tag = std::string_view(head).substr(start + 4, close - start - 4);
+    std::optional<float> w, h;
+    if (auto a = Attribute(tag, "width")) w = SvgLength(*a);
+    if (auto a = Attribute(tag, "height")) h = SvgLength(*a);
+    if (!w || !h) {
+        auto box = Attribute(tag, "viewBox");
+        if (!box) return std::nullopt;
+        std::string values(*box);
+        for (char& c : values)
+            if (c == ',') c = ' ';
+        float minX = 0, minY = 0, bw = 0, bh = 0;
+        if (std::sscanf(values.c_str(), "%f %f %f %f", &minX, &minY, &bw, &bh) != 4 || !(bw > 0) || !(bh > 0)) return std::nullopt;
+        if (!w) w = bw;
+        if (!h) h = bh;
+    }
+    return PictureSize{static_cast<int>(std::ceil(*w)), static_cast<int>(std::ceil(*h))};
+}
+
+// The size in a PNG's header.
+std::optional<PictureSize> PngSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char b[24] = {};
+    if (!in.read(reinterpret_cast<char*>(b), sizeof b)) return std::nullopt;
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(signature, signature + 8, b) || std::string_view(reinterpret_cast<char*>(b + 12), 4) != "IHDR") return std::nullopt;
+    auto be = [&](int at) { return static_cast<int>((b[at] << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3]); };
+    if (be(16) <= 0 || be(20) <= 0) return std::nullopt;
+    return PictureSize{be(16), be(20)};
+}
+
+}  // namespace
+
 std::optional<PictureSize> PictureSizeOf(const std::string& file) {
+    // Read from the file's header, never by drawing the picture.
     static std::unordered_map<std::string, PictureSize> sizes;
     if (auto it = sizes.find(file); it != sizes.end()) return it->second;
-    SDL_Surface* s = LoadPictureSurface(file, 0);
-    if (!s) return std::nullopt;
-    PictureSize size{s->w, s->h};
-    SDL_FreeSurface(s);
-    sizes[file] = size;
+    std::optional<PictureSize> size = IsSvgFile(file) ? SvgSize(file) : PngSize(file);
+    if (!size && !IsSvgFile(file)) {
+        // Another image format: its decoder knows.
+        if (SDL_Surface* s = LoadPictureSurface(file, 0)) {
+            size = PictureSize{s->w, s->h};
+            SDL_FreeSurface(s);
+        }
+    }
+    if (size) sizes[file] = *size;
     return size;
 }
 

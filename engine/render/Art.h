@@ -22,7 +22,8 @@ bool IsSvgFile(std::string_view file);
 // Loads a picture file into a new surface; an SVG is drawn `width` pixels wide keeping its
 // aspect (0: its own size). Null when it cannot be read (SDL_GetError says why).
 SDL_Surface* LoadPictureSurface(const std::string& file, int width);
-// The own pixel size of a picture file (an SVG's width and height), cached; none when unreadable.
+// The own pixel size of a picture file, read from its header (an SVG's width and height, else
+// its viewBox; a PNG's IHDR), cached; none when unreadable.
 std::optional<PictureSize> PictureSizeOf(const std::string& file);
 
 }  // namespace engine

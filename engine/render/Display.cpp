@@ -2,10 +2,24 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
+
+namespace {
+// True when the system has a graphics device node (/dev/dri/card*, renderD*) for OpenGL.
+bool HasGraphicsDevice() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+}
+}  // namespace
 
 std::unique_ptr<Display> Display::Create(DisplayMode mode, int width, int height, WindowState state) {
     std::unique_ptr<Display> d(new Display());
@@ -26,19 +40,26 @@ std::unique_ptr<Display> Display::Create(DisplayMode mode, int width, int height
         Log::Error("[Display::Create] No window could be opened: {0}", SDL_GetError());
         return nullptr;
     }
-    d->_renderer = SDL_CreateRenderer(d->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (d->_renderer) {
-        d->_vsync = true;
+    if (HasGraphicsDevice()) {
+        d->_renderer = SDL_CreateRenderer(d->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!d->_renderer) Log::Warning("[Display::Create] No accelerated renderer ({0}); drawing in software", SDL_GetError());
     } else {
-        Log::Warning("[Display::Create] No accelerated renderer ({0}); drawing in software", SDL_GetError());
-        d->_renderer = SDL_CreateRenderer(d->_window, -1, SDL_RENDERER_SOFTWARE);
+        // Without graphics hardware OpenGL is emulated on the processor (Mesa's llvmpipe): it
+        // fills slower than SDL's own software renderer blits, and its shader compiler takes
+        // some 60 MB. Draw in software straight into the window's framebuffer.
+        Log::Info("[Display::Create] No graphics device: drawing with SDL's software renderer");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    if (!d->_renderer) d->_renderer = SDL_CreateRenderer(d->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!d->_renderer) {
         Log::Error("[Display::Create] No renderer: {0}", SDL_GetError());
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(d->_renderer, &info) == 0) d->_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (SDL_GetRendererInfo(d->_renderer, &info) == 0) {
+        d->_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        Log::Info("[Display::Create] Drawing with SDL's {0} renderer{1}", info.name, d->_vsync ? " (vsync)" : "");
+    }
     SDL_SetRenderDrawBlendMode(d->_renderer, SDL_BLENDMODE_BLEND);
     Graphics::NoteRenderer(d->_renderer, true);
     d->RefreshSize();

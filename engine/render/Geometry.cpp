@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -45,8 +46,12 @@ void GeometryBatch::AddDisc(SDL_FPoint centre, float radius, Color color, int se
 
 void GeometryBatch::Draw(DrawContext& ctx, SDL_Texture* texture) {
     if (_indices.empty()) return;
-    SDL_RenderGeometry(ctx.renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(), static_cast<int>(_indices.size()));
     ++ctx.drawCalls;
+    if (ctx.list) {
+        ctx.list->Geometry(ctx.renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(), static_cast<int>(_indices.size()));
+        return;
+    }
+    SDL_RenderGeometry(ctx.renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(), static_cast<int>(_indices.size()));
 }
 
 }  // namespace engine

@@ -7,16 +7,24 @@
 //
 // Frame policy: windowed runs draw every frame; headless runs draw on demand (a screenshot),
 // because the software renderer would take most of a script's time drawing frames nobody sees.
+// Frames drawn every frame are recorded first (DrawList): what lies below the last full-screen
+// opaque command is skipped, and the leading commands that repeat the last frame's are drawn once
+// into a screen-sized texture that later frames copy (a still background costs one copy).
+// Windowed runs also prepare each scene while it loads: the pictures of its parts that will show
+// are rasterised by a worker thread and uploaded during its loading frames, so the frame that
+// first shows it draws nothing new (the scene activates once they are there).
 
 #include <memory>
 #include <string>
 
 #include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
 
 class Runtime;
+class Scene;
 
 enum class FramePolicy { EveryFrame, OnDemand };
 
@@ -50,10 +58,26 @@ public:
     static void NoteRenderer(SDL_Renderer* renderer, bool alive);
     // A number unique to the live renderer at this address for the whole run; 0 when none lives.
     static uint64_t RendererId(SDL_Renderer* renderer);
+    // Called wherever an SDL texture is made: a recorded frame naming a texture address then no
+    // longer matches an earlier one.
+    static void NoteTextureMade();
+    // Of the last recorded frame: commands recorded, hidden below a full-screen opaque one, and
+    // taken from the reused image instead of drawn.
+    struct RecordedFrame {
+        size_t recorded = 0, hidden = 0, reused = 0;
+    };
+    const RecordedFrame& lastRecordedFrame() const { return _recorded; }
 
 private:
     void OnRenderPhase();
     void SyncDisplay();
+    // Sends the recorded frame, reusing what repeats.
+    void Composite();
+    // The scene preparer of windowed runs: asks for the pictures of a loading scene on its first
+    // loading frame and uploads what the worker rasterised on each; true when all are there.
+    bool PrepareScene(Scene& scene);
+    void AskForPictures(Scene& scene);
+    void ReleaseReuse();
 
     Display& _display;
     Runtime& _runtime;
@@ -64,6 +88,16 @@ private:
     int _lastDrawCalls = 0;
     int64_t _framesDrawn = 0;
     Graphics* _previous = nullptr;
+    Scene* _preparingScene = nullptr;
+    double _prepareStartMs = 0;
+    DrawList _lists[2];
+    int _currentList = 0;
+    size_t _lastPrefix = 0;
+    SDL_Texture* _reuse = nullptr;
+    size_t _reuseFrom = 0, _reuseTo = 0;
+    RecordedFrame _recorded;
+    uint64_t _reuseTextures = 0, _reuseRenderer = 0;
+    int _reuseWidth = 0, _reuseHeight = 0;
 };
 
 }  // namespace engine

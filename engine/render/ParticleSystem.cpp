@@ -91,13 +91,17 @@ void ParticleSystem::Draw(DrawContext& ctx) {
     Affine2 m = local ? DrawMatrix(ctx) : Affine2{};
     float scale = local ? Vec2(m.a, m.b).Length() : 1.0f;
     SDL_Texture* tex = nullptr;
+    const TexturePicture* picture = nullptr;
     Vec2 native{1, 1};
     if (sprite.IsSet()) {
         native = sprite.NativeSize();
         // One raster for all particles, at the largest size a particle starts with.
         float widest = std::max(startSizeMax, startSizeMax * endSizeFactor) * scale * ctx.pixelsPerUnit;
         if (sprite.texture) tex = sprite.texture->Get(ctx.renderer);
-        else if (native.x > 0) tex = ctx.textures->Get(sprite.path, TextureCache::RasterWidth(widest * native.x / std::max(native.x, native.y), false));
+        else if (native.x > 0) {
+            picture = ctx.textures->GetPicture(sprite.path, TextureCache::RasterWidth(widest * native.x / std::max(native.x, native.y), false));
+            if (picture) tex = picture->texture;
+        }
     }
     static GeometryBatch batch;
     batch.Clear();
@@ -115,7 +119,8 @@ void ParticleSystem::Draw(DrawContext& ctx) {
             float a = p.rotation * DEG2RAD;
             Vec2 xAxis = Vec2(std::cos(a), std::sin(a)) * (native.x * k);
             Vec2 yAxis = Vec2(-std::sin(a), std::cos(a)) * (native.y * k);
-            DrawTextureQuad(ctx, tex, p.position, xAxis, yAxis, {0.5f, 0.5f}, false, false, c);
+            if (picture) DrawPicture(ctx, picture, p.position, xAxis, yAxis, {0.5f, 0.5f}, false, false, c);
+            else DrawTextureQuad(ctx, tex, p.position, xAxis, yAxis, {0.5f, 0.5f}, false, false, c);
             continue;
         }
         SDL_FPoint at = ctx.ToScreen(p.position);

@@ -24,6 +24,8 @@ class Graphics;
 class TextureCache;
 
 // What a renderer needs to draw into the current camera's view.
+class DrawList;
+
 struct DrawContext {
     SDL_Renderer* renderer = nullptr;
     TextureCache* textures = nullptr;
@@ -38,6 +40,11 @@ struct DrawContext {
     bool canvasSpace = false;
     // Opacity of the canvas groups above a renderer drawn by a canvas (1 for cameras).
     float groupAlpha = 1;
+    // When set, draws are recorded here instead of sent to the renderer.
+    DrawList* list = nullptr;
+    // A scene being prepared (not shown yet): drawing only asks for the pictures it would draw,
+    // transparent ones included.
+    bool preparing = false;
 
     // A world point in SDL's pixel space (origin top-left, y down).
     SDL_FPoint ToScreen(Vec2 world) const {

@@ -48,9 +48,12 @@ void DrawSkeleton(DrawContext& ctx, const Skeleton& skeleton, const Affine2& toD
         if (shownWidth < 0.5f || shownHeight < 0.5f) continue;
         picture.assign(item.picture);
         // An SVG keeps its aspect when rasterised: wide enough for the drawn height as well.
-        const float rasterWidth = std::max(shownWidth, shownHeight * PictureAspect(picture));
-        SDL_Texture* texture = ctx.textures->Get(picture, TextureCache::RasterWidth(rasterWidth, true));
-        DrawTextureQuad(ctx, texture, position, xAxis, yAxis, {0.5f, 0.5f}, scale.x < 0, scale.y < 0, c);
+        // Rigs animate: a part growing past the screen is drawn from a raster the screen's size,
+        // not one of its own size at every step (a curtain's ring swelling over the screen).
+        const float screenSide = static_cast<float>(std::max(ctx.screenWidth, ctx.screenHeight));
+        const float rasterWidth = std::min(std::max(shownWidth, shownHeight * PictureAspect(picture)), screenSide);
+        const TexturePicture* texture = ctx.textures->GetPicture(picture, TextureCache::RasterWidth(rasterWidth, true));
+        DrawPicture(ctx, texture, position, xAxis, yAxis, {0.5f, 0.5f}, scale.x < 0, scale.y < 0, c);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 
@@ -27,10 +28,10 @@ bool QuadOffScreen(const DrawContext& ctx, Vec2 origin, Vec2 xAxis, Vec2 yAxis, 
         }
     return maxX < 0 || maxY < 0 || minX > ctx.screenWidth || minY > ctx.screenHeight;
 }
-}  // namespace
 
-void DrawTextureQuad(DrawContext& ctx, SDL_Texture* texture, Vec2 origin, Vec2 xAxis, Vec2 yAxis, Vec2 pivot,
-                     bool flipX, bool flipY, Color color) {
+// Draws `texture` as the part `crop` of a larger raster (null: the whole of it).
+void DrawQuad(DrawContext& ctx, SDL_Texture* texture, Vec2 origin, Vec2 xAxis, Vec2 yAxis, Vec2 pivot, bool flipX, bool flipY,
+              Color color, bool opaque, const TexturePicture* crop) {
     if (!texture || color.a <= 0) return;
     float w = xAxis.Length() * ctx.pixelsPerUnit, h = yAxis.Length() * ctx.pixelsPerUnit;
     if (w < 0.01f || h < 0.01f) return;
@@ -45,39 +46,73 @@ void DrawTextureQuad(DrawContext& ctx, SDL_Texture* texture, Vec2 origin, Vec2 x
     if (QuadOffScreen(ctx, origin, xAxis, yAxis, pivot)) return;
     SDL_FPoint at = ctx.ToScreen(origin);
     SDL_FRect dst{at.x - p.x * w, at.y - (1 - p.y) * h, w, h};
+    SDL_FPoint center{p.x * w, (1 - p.y) * h};
+    int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+    bool plain = flip == 0 && std::fabs(angle) < 0.01f;
+    if (crop) {
+        // Where the content lies in the drawn raster (mirrored with it).
+        const SDL_Rect& box = crop->content;
+        const int bx = fx ? crop->width - box.x - box.w : box.x;
+        const int by = fy ? crop->height - box.y - box.h : box.y;
+        const float kx = w / crop->width, ky = h / crop->height;
+        SDL_FRect part{dst.x + bx * kx, dst.y + by * ky, box.w * kx, box.h * ky};
+        center = {center.x - (part.x - dst.x), center.y - (part.y - dst.y)};
+        dst = part;
+    }
     Color32 c = color.ToColor32();
+    ++ctx.drawCalls;
+    // A plain copy of an opaque picture covers what is below: no blending needed.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (opaque) blend = plain && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    else SDL_GetTextureBlendMode(texture, &blend);
+    if (ctx.list) {
+        if (plain) ctx.list->Copy(texture, dst, c.r, c.g, c.b, c.a, blend);
+        else ctx.list->CopyEx(texture, dst, -angle, center, flip, c.r, c.g, c.b, c.a, blend);
+        return;
+    }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
-    if (flip == 0 && std::fabs(angle) < 0.01f) {
-        SDL_RenderCopyF(ctx.renderer, texture, nullptr, &dst);
-    } else {
-        SDL_FPoint center{p.x * w, (1 - p.y) * h};
-        SDL_RenderCopyExF(ctx.renderer, texture, nullptr, &dst, -angle, &center, static_cast<SDL_RendererFlip>(flip));
-    }
-    ++ctx.drawCalls;
+    if (opaque) SDL_SetTextureBlendMode(texture, blend);
+    if (plain) SDL_RenderCopyF(ctx.renderer, texture, nullptr, &dst);
+    else SDL_RenderCopyExF(ctx.renderer, texture, nullptr, &dst, -angle, &center, static_cast<SDL_RendererFlip>(flip));
+}
+
+}  // namespace
+
+void DrawTextureQuad(DrawContext& ctx, SDL_Texture* texture, Vec2 origin, Vec2 xAxis, Vec2 yAxis, Vec2 pivot, bool flipX, bool flipY,
+                     Color color, bool opaque) {
+    DrawQuad(ctx, texture, origin, xAxis, yAxis, pivot, flipX, flipY, color, opaque, nullptr);
+}
+
+void DrawPicture(DrawContext& ctx, const TexturePicture* picture, Vec2 origin, Vec2 xAxis, Vec2 yAxis, Vec2 pivot, bool flipX,
+                 bool flipY, Color color) {
+    if (!picture) return;
+    const SDL_Rect& box = picture->content;
+    bool cropped = box.w != picture->width || box.h != picture->height;
+    DrawQuad(ctx, picture->texture, origin, xAxis, yAxis, pivot, flipX, flipY, color, picture->opaque, cropped ? picture : nullptr);
 }
 
 void SpriteRenderer::Draw(DrawContext& ctx) {
-    if (!sprite.IsSet() || color.a <= 0) return;
+    if (!sprite.IsSet() || (color.a <= 0 && !ctx.preparing)) return;
     Vec2 native = sprite.NativeSize();
     if (native.x <= 0 || native.y <= 0) return;
     Affine2 m = DrawMatrix(ctx);
     Vec2 xAxis = Vec2(m.a, m.b) * native.x;
     Vec2 yAxis = Vec2(m.c, m.d) * native.y;
+    Color c = color.WithAlpha(color.a * ctx.groupAlpha);
     // Off screen: not drawn, so not rasterized either (a zoomed-in house leaves most rooms out).
     if (QuadOffScreen(ctx, {m.tx, m.ty}, xAxis, yAxis, sprite.pivot)) return;
-    SDL_Texture* tex = nullptr;
     if (sprite.texture) {
-        tex = sprite.texture->Get(ctx.renderer);
-    } else {
-        float sx = xAxis.Length() / native.x, sy = yAxis.Length() / native.y;
-        float screenWidth = sprite.PixelSize().x / sprite.pixelsPerUnit * std::max(sx, sy) * ctx.pixelsPerUnit;
-        bool changing = _lastScreenWidth >= 0 && std::fabs(screenWidth - _lastScreenWidth) > 0.5f;
-        _lastScreenWidth = screenWidth;
-        tex = ctx.textures->Get(sprite.path, TextureCache::RasterWidth(screenWidth, changing));
+        SDL_Texture* tex = sprite.texture->Get(ctx.renderer);
+        DrawTextureQuad(ctx, tex, {m.tx, m.ty}, xAxis, yAxis, sprite.pivot, flipX, flipY, c, sprite.texture->opaque());
+        return;
     }
-    DrawTextureQuad(ctx, tex, {m.tx, m.ty}, xAxis, yAxis, sprite.pivot, flipX, flipY, color.WithAlpha(color.a * ctx.groupAlpha));
+    float sx = xAxis.Length() / native.x, sy = yAxis.Length() / native.y;
+    float screenWidth = sprite.PixelSize().x / sprite.pixelsPerUnit * std::max(sx, sy) * ctx.pixelsPerUnit;
+    bool changing = _lastScreenWidth >= 0 && std::fabs(screenWidth - _lastScreenWidth) > 0.5f;
+    _lastScreenWidth = screenWidth;
+    DrawPicture(ctx, ctx.textures->GetPicture(sprite.path, TextureCache::RasterWidth(screenWidth, changing)), {m.tx, m.ty}, xAxis, yAxis,
+                sprite.pivot, flipX, flipY, c);
 }
 
 }  // namespace engine

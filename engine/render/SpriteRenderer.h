@@ -9,6 +9,8 @@
 
 namespace engine {
 
+struct TexturePicture;
+
 class SpriteRenderer : public Renderer {
 public:
     Sprite sprite;
@@ -33,7 +35,11 @@ private:
 
 // Draws `texture` with its pivot at world point `origin`: `xAxis`/`yAxis` are the world vectors of
 // the picture's full width and height (rotation, scale and mirroring in one), `pivot` in 0..1.
+// `opaque`: the texture has no clear pixel, so a plain copy at full opacity skips blending.
 void DrawTextureQuad(DrawContext& context, SDL_Texture* texture, Vec2 origin, Vec2 xAxis, Vec2 yAxis, Vec2 pivot,
-                     bool flipX, bool flipY, Color color);
+                     bool flipX, bool flipY, Color color, bool opaque = false);
+// The same for a cached picture: `xAxis`/`yAxis` span the whole raster; only its content is drawn.
+void DrawPicture(DrawContext& context, const TexturePicture* picture, Vec2 origin, Vec2 xAxis, Vec2 yAxis, Vec2 pivot,
+                 bool flipX, bool flipY, Color color);
 
 }  // namespace engine

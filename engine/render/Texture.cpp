@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/render/Graphics.h"
 
 namespace engine {
@@ -30,9 +32,11 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
     if (_pixels.empty()) return nullptr;
     if (_texture && _owner == renderer && _ownerId == Graphics::RendererId(renderer) && !_dirty) return _texture;
     Release();
+    _opaque = std::all_of(_pixels.pixels().begin(), _pixels.pixels().end(), [](Color32 c) { return c.a == 255; });
     SDL_Surface* s = _pixels.ToSurface();
     if (!s) return nullptr;
     _texture = SDL_CreateTextureFromSurface(renderer, s);
+    Graphics::NoteTextureMade();
     SDL_FreeSurface(s);
     if (_texture) SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
     _owner = renderer;

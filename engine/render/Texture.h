@@ -32,6 +32,8 @@ public:
     SDL_Texture* Get(SDL_Renderer* renderer);
     // Drops the renderer's copy (the renderer is going away).
     void Release();
+    // True when no pixel is at all transparent (known once uploaded).
+    bool opaque() const { return _opaque; }
 
 private:
     PixelBuffer _pixels;
@@ -39,6 +41,7 @@ private:
     SDL_Renderer* _owner = nullptr;
     uint64_t _ownerId = 0;
     bool _dirty = true;
+    bool _opaque = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -10,9 +11,17 @@
 
 namespace engine {
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer), _rendererId(Graphics::RendererId(renderer)) {}
+TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer), _rendererId(Graphics::RendererId(renderer)) {
+    // SDL's software renderer truncates copies to whole pixels, so a cropped part would land on
+    // other pixels than the whole raster did: it draws whole rasters.
+    SDL_RendererInfo info;
+    _crops = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
 
-TextureCache::~TextureCache() { Clear(); }
+TextureCache::~TextureCache() {
+    StopWorker();
+    Clear();
+}
 
 int TextureCache::RasterWidth(float width, bool sizeChanging) {
     if (width < 1) return 1;
@@ -21,7 +30,76 @@ int TextureCache::RasterWidth(float width, bool sizeChanging) {
     return static_cast<int>(std::ceil(std::exp2(step)));
 }
 
-SDL_Texture* TextureCache::Get(const std::string& artPath, int pixelWidth) {
+namespace {
+// Frames a prepared picture that was never drawn survives ReleaseUnused (about 10 s at 60 fps).
+constexpr int64_t PREPARED_KEEP_FRAMES = 600;
+// A crop pays when it drops at least this part of a picture's pixels.
+constexpr double CROP_SAVING = 0.10;
+// Clear pixels kept around the content, so filtering at its edges samples what it did before.
+constexpr int CROP_MARGIN = 2;
+}  // namespace
+
+TexturePicture TextureCache::Measure(SDL_Surface* s, bool crop) const {
+    TexturePicture p;
+    p.width = s->w;
+    p.height = s->h;
+    p.content = {0, 0, s->w, s->h};
+    // Scanned in its own format when it has 32-bit pixels with alpha (uploading the surface as
+    // it came keeps SDL's blending exactly as before), else in a converted copy.
+    SDL_Surface* scan = s->format->BytesPerPixel == 4 && s->format->Amask ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!scan) return p;
+    // The box of pixels that are not wholly clear, and whether any pixel is not wholly opaque.
+    const Uint32 mask = scan->format->Amask;
+    int x0 = scan->w, y0 = scan->h, x1 = -1, y1 = -1;
+    bool opaque = true;
+    for (int y = 0; y < scan->h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(scan->pixels) + y * scan->pitch);
+        int first = -1, last = -1;
+        for (int x = 0; x < scan->w; ++x) {
+            Uint32 a = row[x] & mask;
+            if (a != mask) opaque = false;
+            if (a != 0) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        }
+        if (first < 0) continue;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    p.opaque = opaque;
+    if (crop && x1 >= 0 && s->format->BytesPerPixel == 4) {
+        SDL_Rect box{std::max(0, x0 - CROP_MARGIN), std::max(0, y0 - CROP_MARGIN), 0, 0};
+        box.w = std::min(s->w, x1 + 1 + CROP_MARGIN) - box.x;
+        box.h = std::min(s->h, y1 + 1 + CROP_MARGIN) - box.y;
+        if (static_cast<double>(box.w) * box.h <= (1.0 - CROP_SAVING) * s->w * s->h) p.content = box;
+    }
+    if (scan != s) SDL_FreeSurface(scan);
+    return p;
+}
+
+void TextureCache::Upload(SDL_Surface* s, TexturePicture& p) {
+    SDL_Surface* part = s;
+    if (p.content.w != s->w || p.content.h != s->h) {
+        part = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(s->pixels) + p.content.y * s->pitch + p.content.x * 4, p.content.w,
+                                                  p.content.h, 32, s->pitch, s->format->format);
+    }
+    if (part) {
+        p.texture = SDL_CreateTextureFromSurface(_renderer, part);
+        Graphics::NoteTextureMade();
+        if (part != s) SDL_FreeSurface(part);
+    }
+    SDL_FreeSurface(s);
+    if (p.texture) {
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+        ++_loads;
+    }
+}
+
+TextureCache::Entry* TextureCache::Find(const std::string& artPath, int pixelWidth, bool crop) {
     auto file = LocateArt(artPath);
     if (!file) {
         if (!_reported[artPath]) Log::Error("[TextureCache::Get] Picture not found: {0}", artPath);
@@ -31,36 +109,149 @@ SDL_Texture* TextureCache::Get(const std::string& artPath, int pixelWidth) {
     bool svg = IsSvgFile(*file);
     int width = svg ? pixelWidth : 0;
     std::string key = *file;
-    key += '#';
+    key += crop ? '@' : '#';
     key += std::to_string(width);
+    auto queue = [&](Entry& e) {
+        e.queued = true;
+        std::lock_guard lock(_mutex);
+        if (!_worker.joinable()) _worker = std::thread([this] { WorkerLoop(); });
+        _todo.push_back({key, *file, width, crop && _crops});
+        ++_inFlight;
+        _wake.notify_one();
+    };
     auto it = _entries.find(key);
     if (it != _entries.end()) {
-        it->second.lastUsed = _frame;
-        return it->second.texture;
+        Entry& e = it->second;
+        if (_preparing) return e.queued ? nullptr : &e;
+        e.lastUsed = _frame;
+        e.undrawn = false;
+        if (!e.queued) return &e;
+        if (_refining) return Nearest(key);
+        e.queued = false;  // needed now: drawn here, the worker's copy is dropped
     }
-    if (svg) ReleaseOtherWidths(*file);
-    SDL_Surface* s = LoadPictureSurface(*file, width);
-    SDL_Texture* t = nullptr;
-    if (s) {
-        t = SDL_CreateTextureFromSurface(_renderer, s);
-        SDL_FreeSurface(s);
-        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        ++_loads;
+    Entry& e = _entries[key];
+    e.lastUsed = _frame;
+    if (_preparing) {
+        e.undrawn = true;
+        queue(e);
+        return nullptr;
     }
-    if (!t && !_reported[artPath]) {
+    if (_refining) {
+        // Made by the worker: meanwhile the nearest width stands in, or nothing for a picture
+        // never made yet (it shows a frame or two later, and no frame waits for it).
+        queue(e);
+        return Nearest(key);
+    }
+    if (svg) ReleaseOtherWidths(key, _frame);
+    if (SDL_Surface* s = LoadPictureSurface(*file, width)) {
+        e.picture = Measure(s, crop && _crops);
+        Upload(s, e.picture);
+        ++_drawTimeLoads;
+    }
+    if (!e.picture.texture && !_reported[artPath]) {
         Log::Error("[TextureCache::Get] Cannot read {0}: {1}", *file, SDL_GetError());
         _reported[artPath] = true;
     }
-    _entries[key] = {t, _frame};
-    return t;
+    return &e;
 }
 
-void TextureCache::ReleaseOtherWidths(const std::string& file) {
-    const std::string prefix = file + '#';
+TextureCache::Entry* TextureCache::Nearest(const std::string& key) {
+    // Keys are "<file>@<width>" (or '#'): the same file and kind, another width, already made.
+    const size_t cut = key.find_last_of("@#");
+    const std::string_view stem(key.data(), cut + 1);
+    const int width = std::atoi(key.c_str() + cut + 1);
+    Entry* best = nullptr;
+    int bestDistance = 0;
+    for (auto& [other, e] : _entries) {
+        if (e.queued || !e.picture.texture || other.size() <= stem.size() || std::string_view(other).substr(0, stem.size()) != stem) continue;
+        if (other.find_first_of("@#", stem.size()) != std::string::npos) continue;
+        int distance = std::abs(std::atoi(other.c_str() + stem.size()) - width);
+        if (!best || distance < bestDistance) {
+            best = &e;
+            bestDistance = distance;
+        }
+    }
+    if (best) best->lastUsed = _frame;
+    return best;
+}
+
+void TextureCache::WorkerLoop() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+        _wake.wait(lock, [this] { return _stopping || !_todo.empty(); });
+        if (_stopping) return;
+        Job job = std::move(_todo.front());
+        _todo.pop_front();
+        lock.unlock();
+        job.surface = LoadPictureSurface(job.file, job.width);
+        if (job.surface) job.measured = Measure(job.surface, job.crop);
+        lock.lock();
+        _done.push_back(std::move(job));
+    }
+}
+
+bool TextureCache::FinishPrepared(double budgetMs) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    while (true) {
+        Job job;
+        {
+            std::lock_guard lock(_mutex);
+            if (_done.empty()) return _inFlight == 0;
+            if ((SDL_GetPerformanceCounter() - start) / perMs >= budgetMs) return false;
+            job = std::move(_done.front());
+            _done.pop_front();
+            --_inFlight;
+        }
+        auto it = _entries.find(job.key);
+        if (it == _entries.end() || !it->second.queued) {
+            if (job.surface) SDL_FreeSurface(job.surface);  // drawn meanwhile, or cleared
+            continue;
+        }
+        Entry& e = it->second;
+        e.queued = false;
+        e.picture = job.measured;
+        if (job.surface) Upload(job.surface, e.picture);
+        else Log::Error("[TextureCache::Get] Cannot read {0}: {1}", job.file, SDL_GetError());
+        // The widths that stood in for it and were not drawn in the last frame go.
+        if (IsSvgFile(job.file) && !e.undrawn) ReleaseOtherWidths(job.key, _frame - 1);
+    }
+}
+
+void TextureCache::StopWorker() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+        _todo.clear();
+    }
+    _wake.notify_all();
+    if (_worker.joinable()) _worker.join();
+    for (Job& job : _done)
+        if (job.surface) SDL_FreeSurface(job.surface);
+    _done.clear();
+    _inFlight = 0;
+}
+
+SDL_Texture* TextureCache::Get(const std::string& artPath, int pixelWidth) {
+    Entry* e = Find(artPath, pixelWidth, false);
+    return e ? e->picture.texture : nullptr;
+}
+
+const TexturePicture* TextureCache::GetPicture(const std::string& artPath, int pixelWidth) {
+    Entry* e = Find(artPath, pixelWidth, true);
+    return e && e->picture.texture ? &e->picture : nullptr;
+}
+
+void TextureCache::ReleaseOtherWidths(const std::string& key, int64_t usedSince) {
+    // Keys are "<file>@<width>" (or '#'): the same file and kind at other widths.
+    const size_t cut = key.find_last_of("@#");
+    const std::string_view stem(key.data(), cut + 1);
     for (auto it = _entries.begin(); it != _entries.end();) {
-        if (it->second.lastUsed < _frame && it->first.compare(0, prefix.size(), prefix) == 0) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        const Entry& e = it->second;
+        const bool sameKind = it->first.size() > stem.size() && std::string_view(it->first).substr(0, stem.size()) == stem &&
+                              it->first.find_first_of("@#", stem.size()) == std::string::npos;
+        if (sameKind && it->first != key && e.lastUsed < usedSince && !e.queued && !e.undrawn) {
+            if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
             it = _entries.erase(it);
         } else {
             ++it;
@@ -70,8 +261,11 @@ void TextureCache::ReleaseOtherWidths(const std::string& file) {
 
 void TextureCache::ReleaseUnused() {
     for (auto it = _entries.begin(); it != _entries.end();) {
-        if (it->second.lastUsed < _frame) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        // A prepared picture is kept for the showing of its scene, not for ever: one still not
+        // drawn a while after it was prepared (a hidden part never shown) goes too.
+        const bool keep = it->second.undrawn && _frame - it->second.lastUsed < PREPARED_KEEP_FRAMES;
+        if (it->second.lastUsed < _frame && !keep) {
+            if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
             it = _entries.erase(it);
         } else {
             ++it;
@@ -83,7 +277,7 @@ void TextureCache::Clear() {
     // Textures of a renderer that is gone went with it.
     bool live = Graphics::RendererId(_renderer) == _rendererId;
     for (auto& [key, e] : _entries)
-        if (e.texture && live) SDL_DestroyTexture(e.texture);
+        if (e.picture.texture && live) SDL_DestroyTexture(e.picture.texture);
     _entries.clear();
 }
 

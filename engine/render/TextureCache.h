@@ -3,16 +3,38 @@
 // rasterised at the width they are shown so they stay sharp; PNG pictures load once at their own
 // size. Entries not drawn in the last rendered frame are released by ReleaseUnused (run by
 // SceneManager::UnloadUnusedAssets); a new width of an SVG replaces its widths not drawn in this
-// frame at once, so a zoom or a scale tween holds a few rasters, not one per step.
+// frame (at once when drawn here, once made when the worker makes it), so a zoom or a scale tween
+// holds a few rasters, not one per step.
+//
+// Pictures drawn as quads (GetPicture) know what they hold: a picture with wide clear margins is
+// cropped to its content (less to fill every frame; renderers that place copies at fractional
+// pixels only), and a picture without a single clear pixel is marked opaque so it can be drawn
+// without blending.
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
+#include <SDL_rect.h>
+
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
+
+// A rasterised picture: the texture holds the part `content` of a `width` x `height` raster
+// (pixels, origin top-left); the rest of the raster is clear.
+struct TexturePicture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    SDL_Rect content{};
+    bool opaque = false;
+};
 
 class TextureCache {
 public:
@@ -23,11 +45,34 @@ public:
 
     // The texture of a picture under data/art/ rasterised `pixelWidth` wide (SVG only; 0: own
     // size). Null when the picture is missing or unreadable (logged once per picture).
+    // The whole raster (for meshes, whose UVs span the picture).
     SDL_Texture* Get(const std::string& artPath, int pixelWidth);
+    // The same picture for drawing as a quad: cropped to its content when that saves much,
+    // marked opaque when it is. Null when missing or unreadable.
+    const TexturePicture* GetPicture(const std::string& artPath, int pixelWidth);
     // The width to rasterise for a picture shown `width` pixels wide: exact while its size is
     // steady; while it changes (a scale tween), the next of 8 steps per octave, so an animation
     // reuses a few textures instead of rasterising every frame.
     static int RasterWidth(float width, bool sizeChanging);
+
+    // Whether GetPicture crops (on by default unless the renderer is SDL's software one, which
+    // places copies at whole pixels: a cropped part would land on other pixels).
+    void SetCropping(bool crops) { _crops = crops; }
+
+    // Preparing a scene before it is shown: while on, a picture that is not cached yet is queued
+    // for a worker thread to rasterise instead of rasterised here, and Get / GetPicture answer
+    // null for it. FinishPrepared uploads what the worker has done (textures are made on this
+    // thread only). A prepared picture stays cached until it is drawn, or for some 600 frames
+    // when it is not (a hidden part that never shows).
+    void SetPreparing(bool preparing) { _preparing = preparing; }
+    bool preparing() const { return _preparing; }
+    // Uploads finished pictures for up to `budgetMs` milliseconds; true when none is left queued.
+    bool FinishPrepared(double budgetMs);
+    // Frames drawn every frame never rasterise: a picture wanted at a width not made yet (a
+    // scale tween's next step, a popup's first showing) is queued for the worker and, until it
+    // is there, the nearest width already made is drawn in its place (scaled to the same size),
+    // or nothing when none is. Pictures of loading scenes are prepared before they show.
+    void SetRefining(bool refining) { _refining = refining; }
 
     // Marks the start of a rendered frame (entries drawn from now on count as used).
     void BeginFrame() { ++_frame; }
@@ -35,22 +80,54 @@ public:
     void ReleaseUnused();
     void Clear();
     size_t Count() const { return _entries.size(); }
-    // Pictures rasterised since the cache was made (for tests and figures).
+    // Pictures rasterised since the cache was made (for tests and figures), and of them those
+    // rasterised while drawing (on this thread, not by the worker).
     int64_t LoadCount() const { return _loads; }
+    int64_t DrawTimeLoadCount() const { return _drawTimeLoads; }
 
 private:
-    // Releases the rasters of `file` (at any width) not drawn in this frame.
-    void ReleaseOtherWidths(const std::string& file);
+    // Releases the rasters of the file and kind of `key` at other widths not drawn since frame
+    // `usedSince` (prepared ones and those the worker makes stay).
+    void ReleaseOtherWidths(const std::string& key, int64_t usedSince);
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        TexturePicture picture;
         int64_t lastUsed = 0;
+        bool queued = false;     // the worker rasterises it
+        bool undrawn = false;    // prepared and not drawn yet: kept by ReleaseUnused for a while
     };
+    // A picture the worker rasterised and measured (content box and opacity), to upload here.
+    struct Job {
+        std::string key, file;
+        int width = 0;
+        bool crop = false;
+        SDL_Surface* surface = nullptr;
+        TexturePicture measured;
+    };
+    Entry* Find(const std::string& artPath, int pixelWidth, bool crop);
+    // The made entry of the same file and kind as `key` whose width is nearest; null when none.
+    Entry* Nearest(const std::string& key);
+    // Measures `s`: its content box (when `crop` and worth it) and whether it is opaque.
+    TexturePicture Measure(SDL_Surface* s, bool crop) const;
+    // Makes the texture of the measured `s` (freed here).
+    void Upload(SDL_Surface* s, TexturePicture& picture);
+    void WorkerLoop();
+    void StopWorker();
+    std::thread _worker;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<Job> _todo, _done;
+    bool _stopping = false;
+    bool _preparing = false;
+    bool _refining = false;
+    int _inFlight = 0;
     SDL_Renderer* _renderer;
     uint64_t _rendererId;
+    bool _crops = false;
     std::unordered_map<std::string, Entry> _entries;
     std::unordered_map<std::string, bool> _reported;
     int64_t _frame = 1;
     int64_t _loads = 0;
+    int64_t _drawTimeLoads = 0;
 };
 
 }  // namespace engine

@@ -19,8 +19,10 @@ std::vector<Canvas*>& Registry() {
     return canvases;
 }
 
-void Walk(Object* o, GroupState state, std::vector<WalkItem>& out, bool root) {
-    if (!o->activeInHierarchy()) return;
+// `all`: objects active in themselves whose scene is not active yet, transparent ones too
+// (preparing a scene).
+void Walk(Object* o, GroupState state, std::vector<WalkItem>& out, bool root, bool all = false) {
+    if (all ? !o->activeSelf() : !o->activeInHierarchy()) return;
     if (!root && o->GetComponent<Canvas>()) return;  // a nested canvas draws on its own
     if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled()) {
         if (g->ignoreParentGroups) state = {};
@@ -30,12 +32,38 @@ void Walk(Object* o, GroupState state, std::vector<WalkItem>& out, bool root) {
     }
     for (size_t i = 0; i < o->ComponentCount(); ++i) {
         Component* c = o->GetComponentAt(i);
-        if (!c->isActiveAndEnabled()) continue;
+        if (all ? !c->enabled() : !c->isActiveAndEnabled()) continue;
         if (auto* gr = dynamic_cast<Graphic*>(c)) out.push_back({gr, nullptr, state, nullptr});
         else if (auto* r = dynamic_cast<Renderer*>(c)) out.push_back({nullptr, r, state, nullptr});
         else if (auto* sk = dynamic_cast<SkeletonGraphic*>(c)) out.push_back({nullptr, nullptr, state, sk});
     }
-    for (size_t i = 0; i < o->ChildCount(); ++i) Walk(o->GetChild(i), state, out, false);
+    for (size_t i = 0; i < o->ChildCount(); ++i) Walk(o->GetChild(i), state, out, false, all);
+}
+
+// Draws the walked items of one canvas.
+void DrawItems(const std::vector<WalkItem>& items, DrawContext& ctx) {
+    for (const WalkItem& it : items) {
+        if (it.state.alpha <= 0 && !ctx.preparing) continue;
+        float alpha = ctx.preparing ? 1.0f : it.state.alpha;
+        if (it.graphic) {
+            it.graphic->DrawGraphic(ctx, alpha);
+        } else if (it.skeleton) {
+            DrawSkeletonGraphic(ctx, *it.skeleton, alpha);
+        } else {
+            ctx.groupAlpha = alpha;
+            it.renderer->Draw(ctx);
+            ctx.groupAlpha = 1;
+        }
+    }
+}
+
+DrawContext CanvasContext(const Canvas* c, const DrawContext& screen) {
+    DrawContext ctx = screen;
+    float s = c->scaleFactor();
+    ctx.pixelsPerUnit = s;
+    ctx.cameraPosition = {screen.screenWidth / (2 * s), screen.screenHeight / (2 * s)};
+    ctx.canvasSpace = true;
+    return ctx;
 }
 }  // namespace
 
@@ -61,27 +89,19 @@ std::vector<Canvas*> Canvas::All() {
 void Canvas::DrawAll(DrawContext& screen) {
     std::vector<WalkItem> items;
     for (Canvas* c : All()) {
-        DrawContext ctx = screen;
-        float s = c->scaleFactor();
-        ctx.pixelsPerUnit = s;
-        ctx.cameraPosition = {screen.screenWidth / (2 * s), screen.screenHeight / (2 * s)};
-        ctx.canvasSpace = true;
+        DrawContext ctx = CanvasContext(c, screen);
         items.clear();
         CollectGraphics(c, items);
-        for (const WalkItem& it : items) {
-            if (it.state.alpha <= 0) continue;
-            if (it.graphic) {
-                it.graphic->DrawGraphic(ctx, it.state.alpha);
-            } else if (it.skeleton) {
-                DrawSkeletonGraphic(ctx, *it.skeleton, it.state.alpha);
-            } else {
-                ctx.groupAlpha = it.state.alpha;
-                it.renderer->Draw(ctx);
-                ctx.groupAlpha = 1;
-            }
-        }
+        DrawItems(items, ctx);
         screen.drawCalls = ctx.drawCalls;
     }
+}
+
+void Canvas::Prepare(Canvas* canvas, DrawContext& screen) {
+    DrawContext ctx = CanvasContext(canvas, screen);
+    std::vector<WalkItem> items;
+    Walk(canvas->object(), {}, items, true, true);
+    DrawItems(items, ctx);
 }
 
 }  // namespace engine

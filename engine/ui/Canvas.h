@@ -33,6 +33,9 @@ public:
     static std::vector<Canvas*> All();
     // Draws every canvas (Graphics calls this after the cameras).
     static void DrawAll(DrawContext& screen);
+    // Asks for the pictures of the graphics below `canvas` that will show when its scene
+    // activates, transparent ones too (a scene being prepared; `screen.preparing` is set).
+    static void Prepare(Canvas* canvas, DrawContext& screen);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -36,7 +36,7 @@ void Image::DrawGraphic(DrawContext& ctx, float groupAlpha) {
     if (!rt) return;
     Color c = color * stateTint;
     c.a *= groupAlpha;
-    if (c.a <= 0.001f) return;
+    if (c.a <= 0.001f && !ctx.preparing) return;
     if (type == ImageType::Filled && fillAmount <= 0) return;
     Affine2 m = rt->LocalToCanvas();
     Rect r = rt->rect();
@@ -49,7 +49,9 @@ void Image::DrawGraphic(DrawContext& ctx, float groupAlpha) {
             r = {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
         }
     }
+    bool filled = type == ImageType::Filled && fillAmount < 1;
     SDL_Texture* tex = nullptr;
+    const TexturePicture* picture = nullptr;
     if (sprite.texture) {
         tex = sprite.texture->Get(ctx.renderer);
     } else if (!sprite.path.empty()) {
@@ -57,10 +59,19 @@ void Image::DrawGraphic(DrawContext& ctx, float groupAlpha) {
                                                                             std::max(1.0f, sprite.PixelSize().y)) * ctx.pixelsPerUnit;
         bool changing = _lastWidth >= 0 && std::fabs(width - _lastWidth) > 0.5f;
         _lastWidth = width;
-        tex = ctx.textures->Get(sprite.path, TextureCache::RasterWidth(width, changing));
+        // Partly filled pictures map UVs over the whole raster.
+        int raster = TextureCache::RasterWidth(width, changing);
+        if (filled) {
+            tex = ctx.textures->Get(sprite.path, raster);
+        } else if ((picture = ctx.textures->GetPicture(sprite.path, raster))) {
+            tex = picture->texture;
+        }
         if (!tex) return;
     }
-    bool filled = type == ImageType::Filled && fillAmount < 1;
+    if (picture) {
+        DrawPicture(ctx, picture, m.Apply(r.min()), m.ApplyVector({r.width, 0}), m.ApplyVector({0, r.height}), {0, 0}, false, false, c);
+        return;
+    }
     if (tex && !filled) {
         DrawTextureQuad(ctx, tex, m.Apply(r.min()), m.ApplyVector({r.width, 0}), m.ApplyVector({0, r.height}), {0, 0}, false, false, c);
         return;

@@ -116,7 +116,7 @@ TEST_F(DriverTest, HelpAndBadOptions) {
 TEST(CommandLineTest, OptionTable) {
     std::string error;
     auto o = app::ParseCommandLine({"--headless", "--size", "1024x768", "--seed", "99", "--lang", "sv", "--fixed-dt", "0.02",
-                                    "--prefs-dir", "p", "--log", "l.txt", "--script", "s.txt", "--fullscreen", "--scene", SceneNames::SHOWCASE, "--debug"},
+                                    "--prefs-dir", "p", "--log", "l.txt", "--script", "s.txt", "--fullscreen", "--scene", SceneNames::SHOWCASE, "--debug", "--frame-stats"},
                                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -128,7 +128,9 @@ TEST(CommandLineTest, OptionTable) {
     EXPECT_DOUBLE_EQ(o->fixedDt, 0.02);
     EXPECT_EQ(o->scene, SceneNames::SHOWCASE);
     EXPECT_TRUE(o->debug);
+    EXPECT_TRUE(o->frameStats);
     EXPECT_FALSE(app::ParseCommandLine({}, error)->debug);
+    EXPECT_FALSE(app::ParseCommandLine({}, error)->frameStats);
     const std::vector<std::vector<std::string>> bad = {{"--seed", "x"}, {"--fixed-dt", "0"}, {"--size", "10x10"}, {"--script"}, {"--what"}};
     for (auto& args : bad) {
         error.clear();

@@ -2,6 +2,8 @@
 // are cancelled and restarted, the music channel, and silence without a device.
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
 #include "../SourceDir.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
@@ -208,6 +210,29 @@ TEST_P(AudioTest, SourcesOnObjectsUseTheirKindOfChannel) {
     runtime.StepFrames(1);
     EXPECT_EQ(audio.PooledLoopChannelCount(), 1);  // given back when destroyed
     EXPECT_TRUE(music->isPlaying());
+}
+
+TEST_P(AudioTest, MusicStreamsFromItsFileWhileEffectsAndLoopsAreDecoded) {
+    auto song = AudioClip::Load("hum");
+    ASSERT_TRUE(song && blip);
+    audio.Play(audio.musicChannel(), song, AudioLoop::Loop);
+    audio.SetVolume(audio.musicChannel(), 0.5f);
+    runtime.StepFrames(2);
+    EXPECT_TRUE(audio.IsPlaying(audio.musicChannel()));
+    EXPECT_FALSE(song->decoded());
+    const bool device = GetParam() == Output::DummyDevice;
+    EXPECT_EQ(Mix_PlayingMusic() != 0, device);
+    if (device) {
+        EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    }
+    audio.PlayOneShot(blip);
+    AudioChannel loop = audio.TakeLoopChannel();
+    audio.Play(loop, song, AudioLoop::Loop);
+    EXPECT_EQ(blip->decoded(), device);
+    EXPECT_EQ(song->decoded(), device);
+    audio.Stop(audio.musicChannel());
+    EXPECT_FALSE(audio.IsPlaying(audio.musicChannel()));
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, AudioTest, ::testing::Values(Output::DummyDevice, Output::NoDevice),

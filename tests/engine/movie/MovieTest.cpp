@@ -3,6 +3,14 @@
 // movie brings its chime.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <filesystem>
+#include <chrono>
+#include <thread>
+
 #include <SDL.h>
 
 #include <array>
@@ -16,6 +24,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
+#include "engine/movie/MovieDecoder.h"
 #include "engine/movie/MoviePlayer.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
@@ -97,6 +106,50 @@ TEST_F(MovieTest, TheWaitEndsWithTheMovieWhenNotCancelled) {
     runtime.StepFrames(61);
     EXPECT_TRUE(probe->resumed);
     EXPECT_EQ(player.lastEnd(), MovieEnd::Finished);
+}
+
+TEST_F(MovieTest, OpenedInTheBackgroundTheMovieIsBlackUntilReadyThenRunsItsWholeLength) {
+    player.openInBackground = true;
+    ASSERT_TRUE(player.Play(TestClip()));
+    EXPECT_TRUE(player.IsPlaying());
+    // Frames go by while it opens: it shows nothing yet and its clock has not started.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (player.framePixels().empty() && std::chrono::steady_clock::now() < limit) {
+        runtime.StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(player.framePixels().empty());
+    EXPECT_TRUE(log.Contains("[MoviePlayer] Playing '" + TestClip() + "' (1 s)")) << log.Lines().back().text;
+    EXPECT_DOUBLE_EQ(player.time(), 0.0);
+    const int frames = static_cast<int>((player.lengthMicros() + runtime.fixedFrameMicros() - 1) / runtime.fixedFrameMicros());
+    runtime.StepFrames(frames - 1);
+    EXPECT_TRUE(player.IsPlaying());
+    runtime.StepFrames(1);
+    EXPECT_EQ(ends, std::vector<MovieEnd>{MovieEnd::Finished});
+}
+
+TEST_F(MovieTest, AMovieCancelledWhileItOpensEndsOnceAndAnUnreadableOneFails) {
+    player.openInBackground = true;
+    ASSERT_TRUE(player.Play(TestClip()));
+    player.Cancel();
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_TRUE(player.framePixels().empty());
+    runtime.StepFrames(2);
+    EXPECT_EQ(ends, std::vector<MovieEnd>{MovieEnd::Cancelled});
+    // A file that is there but no movie: found at once, failed once opened.
+    const std::string notAMovie = (std::filesystem::temp_directory_path() / ("rh-not-a-movie-" + std::to_string(::getpid()) + ".mp4")).string();
+    std::ofstream(notAMovie) << "not a movie";
+    ASSERT_TRUE(player.Play(notAMovie));
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (player.IsPlaying() && std::chrono::steady_clock::now() < limit) {
+        runtime.StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::filesystem::remove(notAMovie);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_EQ(player.lastEnd(), MovieEnd::Failed);
+    EXPECT_TRUE(log.Contains("[MoviePlayer] Cannot play '" + notAMovie + "'"));
+    EXPECT_EQ(ends, (std::vector<MovieEnd>{MovieEnd::Cancelled, MovieEnd::Failed}));
 }
 
 TEST_F(MovieTest, AMissingMovieIsAnErrorAndTheWaitDoesNotHang) {
@@ -223,3 +276,33 @@ TEST(LogoMovie, TheShippedLogoLastsAFewSecondsAndPlaysItsChime) {
 }
 
 }  // namespace
+
+// libav and its libraries come into the process with a movie, not before, and go when no movie
+// is open.
+TEST(MovieDecoderTest, LibavIsLoadedOnlyWhileAMovieIsOpen) {
+    auto libavMapped = [] {
+        std::ifstream maps("/proc/self/maps");
+        std::string line;
+        while (std::getline(maps, line))
+            if (line.find("libavcodec") != std::string::npos) return true;
+        return false;
+    };
+    if (!engine::MovieDecoder::PluginLoaded()) {
+        EXPECT_FALSE(libavMapped());
+    }
+    engine::MovieDecoder decoder;
+    std::string error;
+    ASSERT_TRUE(decoder.Open(TestClip(), error)) << error;
+    EXPECT_TRUE(engine::MovieDecoder::PluginLoaded());
+    EXPECT_TRUE(libavMapped());
+    EXPECT_GT(decoder.width(), 0);
+    EXPECT_TRUE(decoder.AdvanceTo(0));
+    EXPECT_EQ(decoder.pixels().size(), static_cast<size_t>(decoder.width()) * decoder.height() * 4);
+    EXPECT_FALSE(engine::MovieDecoder::UnloadPlugin());  // a movie is open
+    decoder.Close();
+    EXPECT_TRUE(engine::MovieDecoder::UnloadPlugin());
+    EXPECT_FALSE(engine::MovieDecoder::PluginLoaded());
+    EXPECT_FALSE(libavMapped());
+    ASSERT_TRUE(decoder.Open(TestClip(), error)) << error;  // and comes back for the next movie
+    EXPECT_TRUE(decoder.AdvanceTo(0));
+}

@@ -1,0 +1,30 @@
+// --frame-stats: a line per second of frames with the slow ones counted, and a run summary.
+#include <gtest/gtest.h>
+
+#include "app/FrameStats.h"
+#include "engine/core/Log.h"
+
+TEST(FrameStatsTest, LogsEachSecondAndTheRun) {
+    engine::LogCapture log;
+    app::FrameStats stats;
+    double now = 0;
+    // First second: 58 frames of 16 ms and one of 72 ms (1000 ms in all).
+    for (int i = 0; i < 58; ++i) stats.Add(16, now += 16);
+    EXPECT_FALSE(log.Contains("[FrameStats]"));
+    stats.Add(72, now += 72);
+    ASSERT_EQ(log.Count("[FrameStats] fps="), 1);
+    EXPECT_TRUE(log.Contains("[FrameStats] fps=59.0 frames=59 over50ms=1 longest=72.0 ms")) << log.Lines().back().text;
+    // Second second: 25 frames of 40 ms, none over 50 ms.
+    for (int i = 0; i < 25; ++i) stats.Add(40, now += 40);
+    EXPECT_TRUE(log.Contains("[FrameStats] fps=25.0 frames=25 over50ms=0 longest=40.0 ms"));
+    stats.LogSummary();
+    EXPECT_TRUE(log.Contains("[FrameStats] run: frames=84 fps=42.0 over50ms=1 longest=72.0 ms peakRSS=")) << log.Lines().back().text;
+    EXPECT_EQ(stats.totalSlowFrames(), 1);
+}
+
+TEST(FrameStatsTest, AnEmptyRunSummarisesWithoutARate) {
+    engine::LogCapture log;
+    app::FrameStats stats;
+    stats.LogSummary();  // nothing counted: no rate, no division by zero
+    EXPECT_TRUE(log.Contains("[FrameStats] run: frames=0 fps=0.0 over50ms=0 longest=0.0 ms peakRSS=")) << log.Lines().back().text;
+}
