@@ -6,7 +6,14 @@
 
 #include "app/Script.h"
 #include "game/core/HiddenObjects.h"
+#include "engine/core/Object.h"
 #include "game/core/UserState.h"
+#include "game/hiddenobjects/HiddenObjectItem.h"
+#include "game/hiddenobjects/HiddenObjectLocation.h"
+#include "game/hiddenobjects/HiddenObjectLocationContainer.h"
+#include "game/hiddenobjects/HiddenObjectRoomController.h"
+#include "game/hiddenobjects/HiddenObjectView.h"
+#include "game/hiddenobjects/ItemAskerController.h"
 #include "game/house/House.h"
 #include "game/core/Mission.h"
 #include "mvc/Context.h"
@@ -25,6 +32,39 @@ json ItemsJson(const std::vector<HiddenObjects::Item>& items) {
     return out;
 }
 
+// Where the current item lies in the house: its place (with the path of the place's tap area),
+// the closet around it, and the asker of its room; null outside the house.
+json CurrentPlaceJson(const HiddenObjects& objects) {
+    engine::Object* root = engine::Object::Find("HiddenObjects");
+    const HiddenObjectView* view = root ? root->GetComponent<HiddenObjectView>() : nullptr;
+    if (!view || !objects.currentItem) return nullptr;
+    for (const auto& ref : view->locations) {
+        const HiddenObjectLocation* place = ref.Get();
+        const HiddenObjectItem* item = place ? place->item.Get() : nullptr;
+        if (!item || item->object()->name != objects.currentItem->id) continue;
+        const engine::Object* parent = place->object()->parent();
+        const auto* closet = parent ? parent->GetComponent<HiddenObjectLocationContainer>() : nullptr;
+        const engine::Object* touch = place->touchTrigger.Get();
+        return {{"name", place->object()->name}, {"id", place->id}, {"roomId", place->roomId},
+                {"touch", touch ? touch->Path() : std::string()}, {"armed", place->touchIsActive()},
+                {"closet", closet ? json(closet->object()->name) : json(nullptr)},
+                {"closetState", closet ? json(EnumName(closet->state())) : json(nullptr)}};
+    }
+    return nullptr;
+}
+
+// The name of the asker of the current item's room; null outside the house.
+json CurrentAskerJson(const HiddenObjects& objects) {
+    engine::Object* root = engine::Object::Find("HiddenObjects");
+    const HiddenObjectView* view = root ? root->GetComponent<HiddenObjectView>() : nullptr;
+    if (!view || !objects.currentItem) return nullptr;
+    auto it = view->idRoomMap.find(objects.currentItem->roomId);
+    const HiddenObjectRoomController* room = it == view->idRoomMap.end() ? nullptr : it->second.Get();
+    const ItemAskerController* asker = room ? room->itemAsker.Get() : nullptr;
+    if (!asker) return nullptr;
+    return {{"name", asker->object()->name}, {"state", EnumName(asker->state())}};
+}
+
 json ModelsJson(mvc::Injector& injector) {
     json out = json::object();
     if (injector.Has<House>()) {
@@ -39,7 +79,15 @@ json ModelsJson(mvc::Injector& injector) {
         out["HiddenObjects"] = {{"availableItems", ItemsJson(objects.availableItems)},
                                 {"currentItems", ItemsJson(objects.currentItems)},
                                 {"currentItem", objects.currentItem ? ItemJson(*objects.currentItem) : json(nullptr)},
-                                {"itemHistory", objects.itemHistory}};
+                                {"itemHistory", objects.itemHistory},
+                                {"currentPlace", CurrentPlaceJson(objects)},
+                                {"currentAsker", CurrentAskerJson(objects)}};
+        if (injector.Has<UserState>()) {
+            json collections = json::array();
+            for (const UserState::Collection& c : injector.Get<UserState>().collections)
+                collections.push_back({{"id", c.id}, {"upgradeLevel", c.upgradeLevel}, {"collectedItems", c.collectedItems}});
+            out["Collections"] = std::move(collections);
+        }
     }
     if (injector.Has<Mission>()) {
         const Mission& mission = injector.Get<Mission>();

@@ -2,6 +2,7 @@
 
 #include "content/prefabs/AudioLibraryPrefab.h"
 #include "content/prefabs/CollectionItemPrefab.h"
+#include "content/prefabs/FinishedMissionPrefab.h"
 #include "content/prefabs/GateCanvasPrefab.h"
 #include "content/prefabs/ItemPrefabs.h"
 #include "content/prefabs/StaffCharacterPrefab.h"
@@ -10,6 +11,7 @@
 #include "content/scenes/HouseScene.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/IntroScene.h"
+#include "content/scenes/MissionEndScene.h"
 #include "content/scenes/MissionScenes.h"
 #include "content/scenes/PersistentUIScene.h"
 #include "content/scenes/ShowcaseScene.h"
@@ -32,6 +34,8 @@ void RegisterContent() {
     RegisterCharacterSkeletons();
     RegisterStaffCharactersScene();
     RegisterDecorationsScene();
+    RegisterFinishedMission();
+    RegisterMissionEndScene();
 }
 
 }  // namespace content

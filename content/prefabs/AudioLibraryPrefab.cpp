@@ -48,6 +48,11 @@ const Entry ENTRIES[] = {
     {AudioId::TruckTrunkDoorClose, "truck_trunk_door_close", 0.7f},
     {AudioId::TruckAlarmSilly, "truck_alarm_silly", 0.5f},
     {AudioId::PrankTriggerRubberDuck, "prank_trigger_rubber_duck", 0.8f},
+    // The station's bell when an alarm starts.
+    {AudioId::StationAlert, "station_alert", 0.8f},
+    {AudioId::KidsCheer, "kids_cheer", 0.7f},
+    {AudioId::StaffGettingAttention, "staff_getting_attention", 0.8f},
+    {AudioId::StaffAskForItem, "staff_ask_for_item", 0.7f},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/ConfigService.h"
 #include "game/core/HiddenObjects.h"
+#include "game/hiddenobjects/HiddenObjectItem.h"
 
 namespace content {
 
@@ -26,6 +27,7 @@ void BuildItem(engine::Object& root, const std::string& id, HiddenObjectSizeId s
     engine::Object* sprite = root.CreateChild("Sprite");
     auto* renderer = sprite->AddComponent<engine::SpriteRenderer>();
     renderer->sprite = engine::Sprite::FromPath("items/" + id, PICTURE_PIXELS / ItemWorldSize(size));
+    root.AddComponent<HiddenObjectItem>();
 }
 
 }  // namespace

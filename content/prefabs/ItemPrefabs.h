@@ -1,6 +1,7 @@
 #pragma once
-// The item graphics "Prefabs/Items/{id}", one per entry of config/items: an object whose child
-// "Sprite" draws data/art/items/{id}.svg, as large as the item's size class.
+// The item graphics "Prefabs/Items/{id}", one per entry of config/items: an object with a
+// HiddenObjectItem whose child "Sprite" draws data/art/items/{id}.svg, as large as the item's
+// size class.
 
 #include "game/core/HiddenObjectSizeId.h"
 

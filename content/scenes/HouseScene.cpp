@@ -8,6 +8,8 @@
 
 #include "content/layout/SceneLayout.h"
 #include "content/prefabs/DecorationLayout.h"
+#include "content/scenes/HouseAlarm.h"
+#include "content/scenes/HouseHiddenObjects.h"
 #include "content/ui/UiParts.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
@@ -441,6 +443,8 @@ void BuildHouse(engine::Scene& scene) {
     BuildDecorations(layout, rooms);
     BuildVehicles(root, layout, rooms, house, depth);
     BuildButtons(scene, layout, house, controller);
+    BuildHouseAlarm(scene);
+    BuildHouseHiddenObjects(scene, floorsObject);
 }
 
 }  // namespace

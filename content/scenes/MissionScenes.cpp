@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/layout/SceneLayout.h"
+#include "content/prefabs/FinishedMissionPrefab.h"
 #include "content/ui/UiParts.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
@@ -273,18 +274,20 @@ TruckController* BuildTruck(Object* root, const LayoutNode& look, ObjectFollower
     return controller;
 }
 
-void BuildHomeButton(engine::Scene& scene, MissionView* view, const LayoutNode& look) {
+// The scene's interface: the home button, and the end screen over it, last.
+void BuildCanvas(engine::Scene& scene, MissionView* view, const LayoutNode& homeButton) {
     Object* canvas = scene.CreateRoot("MissionCanvas");
     canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
-    Object* button = UiPictureRect(canvas, "MissionHomeButton", look);
+    Object* button = UiPictureRect(canvas, "MissionHomeButton", homeButton);
     UiButton(button, [v = engine::Ref<MissionView>(view)] {
         if (v) v->OnHome();
     });
+    BuildFinishedMission(*canvas);
 }
 
 // What every mission scene has: the root with its view, the camera that follows the vehicle
-// with the sky on it, the parallax planes, the band of scenery, the destinations and the
-// home button. `buildVehicle` makes the vehicle and returns the object the camera follows.
+// with the sky on it, the parallax planes, the band of scenery, the destinations, the
+// home button and the end screen. `buildVehicle` makes the vehicle and returns the object the camera follows.
 struct MissionFrame {
     Object* root = nullptr;
     engine::Camera* camera = nullptr;
@@ -326,7 +329,7 @@ void FinishFrame(engine::Scene& scene, MissionFrame& frame, const LayoutNode& to
     frame.view->mainSpawner = mainSpawner;
     frame.view->foregroundSpawner = foregroundSpawner;
     BuildLocations(frame.root, mainSpawner->object(), band, top, frame.view);
-    BuildHomeButton(scene, frame.view, top.Child("homeButton"));
+    BuildCanvas(scene, frame.view, top.Child("homeButton"));
 }
 
 void BuildTruckMission(engine::Scene& scene, const std::string& sceneName) {

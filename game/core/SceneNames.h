@@ -19,4 +19,5 @@ struct SceneNames {
     static constexpr const char* SHOWCASE = "Showcase";  // every drawing and interface feature (development)
     static constexpr const char* STAFF_CHARACTERS = "StaffCharacters";  // the house's people side by side (development)
     static constexpr const char* DECORATIONS = "Decorations";  // the boss, the drivers and every decoration (development)
+    static constexpr const char* MISSION_END = "MissionEnd";  // the end screen over a finished rescue (development)
 };

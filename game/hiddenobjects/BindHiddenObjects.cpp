@@ -4,7 +4,11 @@
 #include "game/hiddenobjects/CollectCurrentItem.h"
 #include "game/hiddenobjects/CollectionsPopupMediator.h"
 #include "game/hiddenobjects/CollectionsPopupView.h"
+#include "game/hiddenobjects/HiddenObjectMediator.h"
+#include "game/hiddenobjects/HiddenObjectView.h"
 #include "game/hiddenobjects/InitializeNewItemSet.h"
+#include "game/hiddenobjects/ItemUIMediator.h"
+#include "game/hiddenobjects/ItemUIView.h"
 #include "game/hiddenobjects/SetNewCurrentItem.h"
 #include "game/hiddenobjects/SetUpAvailableItems.h"
 #include "mvc/CommandBinder.h"
@@ -14,7 +18,11 @@ void BindHiddenObjects::Services(mvc::Injector&) {}
 
 void BindHiddenObjects::Models(mvc::Injector&) {}
 
-void BindHiddenObjects::Mediators(mvc::MediationBinder& mediators) { mediators.Bind<CollectionsPopupView, CollectionsPopupMediator>(); }
+void BindHiddenObjects::Mediators(mvc::MediationBinder& mediators) {
+    mediators.Bind<CollectionsPopupView, CollectionsPopupMediator>();
+    mediators.Bind<HiddenObjectView, HiddenObjectMediator>();
+    mediators.Bind<ItemUIView, ItemUIMediator>();
+}
 
 void BindHiddenObjects::Commands(mvc::CommandBinder& commands) {
     commands.Bind(EventId::HO_SET_UP_AVAILABLE_ITEMS).To<SetUpAvailableItems>();

@@ -1,10 +1,16 @@
 #include "game/missions/BindMissions.h"
 
 #include "game/core/EventId.h"
+#include "game/missions/FinishedMissionMediator.h"
+#include "game/missions/FinishedMissionView.h"
 #include "game/missions/MissionMediator.h"
 #include "game/missions/MissionView.h"
 #include "game/missions/SelectMissionScene.h"
 #include "mvc/CommandBinder.h"
+#include "game/missions/AlertButtonMediator.h"
+#include "game/missions/AlertButtonView.h"
+#include "game/missions/AlertMediator.h"
+#include "game/missions/AlertView.h"
 #include "mvc/MediationBinder.h"
 
 void BindMissions::Services(mvc::Injector&) {}
@@ -12,6 +18,11 @@ void BindMissions::Services(mvc::Injector&) {}
 // The Mission record is shared with the house and the home screen: core binds it.
 void BindMissions::Models(mvc::Injector&) {}
 
-void BindMissions::Mediators(mvc::MediationBinder& mediators) { mediators.Bind<MissionView, MissionMediator>(); }
+void BindMissions::Mediators(mvc::MediationBinder& mediators) {
+    mediators.Bind<MissionView, MissionMediator>();
+    mediators.Bind<AlertView, AlertMediator>();
+    mediators.Bind<AlertButtonView, AlertButtonMediator>();
+    mediators.Bind<FinishedMissionView, FinishedMissionMediator>();
+}
 
 void BindMissions::Commands(mvc::CommandBinder& commands) { commands.Bind(EventId::MISSION_SELECT_SCENE).To<SelectMissionScene>(); }

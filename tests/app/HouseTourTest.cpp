@@ -36,7 +36,7 @@ TEST(HouseTourTest, TheHouseTourPlaysThroughAndDumpsItsState) {
     std::string tree = ReadText(dir / "house_tree.txt");
     EXPECT_NE(tree.find("text=\"state=ZoomedIn node=garage lock=0\""), std::string::npos) << tree;
     EXPECT_NE(tree.find("House/Sky active=True self=True components=[ObjectFollower, CoverCameraView, SkyBackgroundView] text=\"sky=Yellow\""), std::string::npos);
-    EXPECT_NE(tree.find("House/Floors/kitchen active=True self=True components=[RoomId, RoomView] text=\"id=kitchen | highlight=Hidden\""), std::string::npos);
+    EXPECT_NE(tree.find("House/Floors/kitchen active=True self=True tag=Room components=[RoomId, RoomView, HiddenObjectRoomController] text=\"id=kitchen | highlight=Hidden | places=8\""), std::string::npos);
 
     nlohmann::json models = nlohmann::json::parse(ReadText(dir / "house_models.json"));
     EXPECT_EQ(models["House"]["state"], "HiddenObject");
@@ -44,7 +44,9 @@ TEST(HouseTourTest, TheHouseTourPlaysThroughAndDumpsItsState) {
     EXPECT_EQ(models["House"]["currentSkyBackground"], "Yellow");
     EXPECT_EQ(models["UserState"]["progressMarker"], (nlohmann::json{"prhmvst", "tuth0f", "dmp01"}));
     EXPECT_EQ(models["Mission"]["suggestedSceneIds"], (nlohmann::json{"ambulance_desert"}));
-    EXPECT_EQ(models["HiddenObjects"]["currentItem"], nullptr);
+    // The first asker calls for its item; the tour never taps it.
+    EXPECT_EQ(models["HiddenObjects"]["currentAsker"]["state"], "GetAttention");
+    EXPECT_EQ(models["HiddenObjects"]["currentAsker"]["name"], "Staff_" + models["HiddenObjects"]["currentItem"]["roomId"].get<std::string>());
     EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
     fs::remove_all(dir);
 }

@@ -6,7 +6,9 @@ output is the same on every run.
 Usage: tools/sounds/make_sounds.py [name ...]   (no names: every sound)
 Needs: python3; oggenc from Debian's vorbis-tools for the OGG files."""
 
+import math
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -14,7 +16,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(__file__))
 import synth  # noqa: E402
-from synth import add_noise, add_tone, buffer, fade_edges, midi_hz, normalize, render_song  # noqa: E402
+from synth import RATE, add_noise, add_tone, buffer, fade_edges, midi_hz, normalize, render_song  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "data", "audio")
@@ -226,6 +228,20 @@ def helicopter_take_off():
     return b
 
 
+# --- the alarm: the station's bell when an alarm starts
+
+def station_alert():
+    # the station's alarm: three quick double rings of a bright bell, then a soft rising
+    # "woo-oop" call, friendly rather than shrill
+    b = buffer(2.3)
+    for k, start in enumerate((0.0, 0.42, 0.84)):
+        for j, note in enumerate((88, 91)):
+            add_tone(b, start + j * 0.12, 0.1, midi_hz(note), "bell", 0.3, {"attack": 0.002, "decay": 0.2, "sustain": 0.15, "release": 0.25})
+        add_noise(b, start, 0.03, 0.05, decay=80.0, lowpass=0.9, seed=60 + k)
+    add_tone(b, 1.3, 0.7, 520, "soft", 0.26, {"attack": 0.06, "decay": 0.1, "sustain": 0.85, "release": 0.25}, freq_end=880, vibrato=0.01)
+    return b
+
+
 # --- mission vehicles: engine, sirens and rotor (loops are whole cycles, their tails wrap)
 
 def truck_accelerate():
@@ -277,6 +293,65 @@ def helicopter_alarm_eu():
     return siren(midi_hz(79), midi_hz(74), 0.4, kind="pulse")
 
 
+# --- the end of a mission: a cheering crowd of children (a seamless loop) and the success jingle
+
+def cheer_voice(b, start, length, f0, peak, volume):
+    # one child's "yaaay!": the pitch swings up to `peak` and back, the vowel opens from "ee" to
+    # "ah" and closes towards "ay"; a voice is a sum of harmonics shaped by two formants
+    n = int(length * RATE)
+    s0 = int(start * RATE)
+    phase = 0.0
+    for i in range(n):
+        t = i / RATE
+        u = t / length
+        f = (f0 + (peak - f0) * math.sin(math.pi * min(1.0, u * 1.3))) * (1 + 0.02 * math.sin(2 * math.pi * 6.0 * t))
+        phase += f / RATE
+        f1 = 350 + 650 * min(1.0, u * 4) - 250 * max(0.0, u - 0.6) / 0.4
+        f2 = 2300 - 800 * min(1.0, u * 4) + 500 * max(0.0, u - 0.6) / 0.4
+        env = min(1.0, t / 0.04) * min(1.0, (length - t) / 0.18)
+        v = 0.0
+        k = 1
+        while k * f < 5000:
+            h = k * f
+            a = 1 / (1 + ((h - f1) / 220) ** 2) + 0.6 / (1 + ((h - f2) / 320) ** 2) + 0.04
+            v += a * math.sin(2 * math.pi * k * phase) / k ** 0.3
+            k += 1
+        b[(s0 + i) % len(b)] += v * env * volume
+
+
+def kids_cheer():
+    # children cheering and clapping without a pause; every call and clap wraps round the end,
+    # so the loop joins without a seam
+    rng = random.Random(2050)
+    length = 4.0
+    b = buffer(length)
+    for voice in range(13):
+        f0 = rng.uniform(330, 560)
+        t = rng.uniform(0, length)
+        for _ in range(2):
+            call = rng.uniform(0.45, 0.9)
+            cheer_voice(b, t, call, f0, f0 * rng.uniform(1.25, 1.6), 0.05)
+            t = (t + call + rng.uniform(0.4, 1.3)) % length
+    for k in range(70):
+        add_noise(b, rng.uniform(0, length), 0.06, rng.uniform(0.1, 0.2), decay=70.0, lowpass=0.7, seed=500 + k, wrap=True)
+    add_noise(b, 0, length, 0.04, decay=0.0, lowpass=0.04, seed=499, wrap=True)
+    return b
+
+
+def mission_success():
+    # a bright fanfare for the rescue: three quick notes, a held chord and a sparkling run
+    b = buffer(2.2)
+    for t, note, length in [(0.0, 67, 0.1), (0.12, 72, 0.1), (0.24, 76, 0.1), (0.38, 79, 0.7)]:
+        add_tone(b, t, length, midi_hz(note), "pulse", 0.2, {"attack": 0.005, "decay": 0.05, "sustain": 0.8, "release": 0.15})
+        add_tone(b, t, length, midi_hz(note - 12), "triangle", 0.16, {"attack": 0.005, "decay": 0.05, "sustain": 0.8, "release": 0.15})
+    for note in (72, 76, 79):
+        add_tone(b, 0.38, 0.9, midi_hz(note), "soft", 0.09, {"attack": 0.02, "decay": 0.2, "sustain": 0.7, "release": 0.5})
+    for i, note in enumerate([84, 88, 91, 96, 100]):
+        add_tone(b, 1.0 + i * 0.07, 0.12, midi_hz(note), "bell", 0.14, {"attack": 0.002, "decay": 0.3, "sustain": 0.1, "release": 0.4})
+    add_noise(b, 0.38, 0.8, 0.05, decay=4.0, lowpass=0.9, seed=77)
+    return b
+
+
 # --- music: three house tracks, a mission track and a mini-game track (whole bars, seamless)
 
 C, D, E, F, G, A = 60, 62, 64, 65, 67, 69
@@ -311,7 +386,48 @@ SONGS = {
 }
 
 
+# --- the search: the askers' voice and the find
+
+def voice(b, start, length, f0, f1, volume=0.3):
+    # a hummed syllable: a soft fundamental with a warm second and third partial, a little vibrato
+    env = {"attack": 0.04, "decay": 0.08, "sustain": 0.8, "release": 0.08}
+    add_tone(b, start, length, f0, "soft", volume, env, freq_end=f1, vibrato=0.05)
+    add_tone(b, start, length, f0 * 2, "sine", volume * 0.35, env, freq_end=f1 * 2, vibrato=0.05)
+    add_tone(b, start, length, f0 * 3, "sine", volume * 0.12, env, freq_end=f1 * 3, vibrato=0.05)
+
+
+def staff_getting_attention():
+    # "yoo-hoo!": a low call and a higher, rising one, like a friendly wave in sound
+    b = buffer(0.9)
+    voice(b, 0.0, 0.26, 392, 370, 0.32)
+    voice(b, 0.3, 0.45, 523, 660, 0.34)
+    return b
+
+
+def staff_ask_for_item():
+    # a questioning hum that loops while the staff asks: "hm-hm? hm-hmm?" and a short breath
+    b = buffer(2.0)
+    voice(b, 0.05, 0.2, 330, 349, 0.3)
+    voice(b, 0.3, 0.32, 392, 494, 0.3)
+    voice(b, 0.9, 0.2, 349, 370, 0.28)
+    voice(b, 1.15, 0.45, 440, 587, 0.3)
+    return b
+
+
+def item_found():
+    # a sparkle: a quick run up a major chord on bells with a shimmer on top
+    b = buffer(1.1)
+    for i, note in enumerate([72, 76, 79, 84]):
+        add_tone(b, i * 0.07, 0.5, midi_hz(note), "bell", 0.24, {"attack": 0.002, "decay": 0.35, "sustain": 0.1, "release": 0.3})
+    add_tone(b, 0.28, 0.6, midi_hz(91), "sine", 0.1, {"attack": 0.01, "decay": 0.4, "sustain": 0.1, "release": 0.3}, vibrato=0.02)
+    add_noise(b, 0.25, 0.5, 0.05, decay=6.0, lowpass=0.9, seed=24)
+    return b
+
+
 EFFECTS = {
+    "staff_getting_attention": staff_getting_attention,
+    "staff_ask_for_item": staff_ask_for_item,
+    "item_found": item_found,
     "staff_tickle": staff_tickle,
     "closet_door_open": closet_door_open,
     "closet_door_close": closet_door_close,
@@ -337,14 +453,21 @@ EFFECTS = {
     "helicopter_accelerate": helicopter_accelerate,
     "helicopter_alarm": helicopter_alarm,
     "helicopter_alarm_eu": helicopter_alarm_eu,
+    "station_alert": station_alert,
+    "kids_cheer": kids_cheer,
+    "mission_success": mission_success,
 }
+
+# Loops whose ends join: no fade at the edges.
+SEAMLESS = {"kids_cheer"}
 
 
 def render(name):
     if name in EFFECTS:
         b = EFFECTS[name]()
         normalize(b, 0.85)
-        fade_edges(b)
+        if name not in SEAMLESS:
+            fade_edges(b)
         return b
     song = dict(SONGS[name])
     return render_song(song, song.pop("seed"))
