@@ -1,11 +1,13 @@
 // The texture cache holds one raster per picture once its size settles: widths of an SVG that
 // another width replaced (a zoom's steps, a prepared width never shown) are released a while
-// later, while widths still drawn stay.
+// later, while widths still drawn stay. A scene that unloads leaves its pictures behind only
+// until the frame drawn without it.
 #include "engine/render/RenderFixture.h"
 
 #include <chrono>
 #include <thread>
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 
 using namespace engine;
@@ -72,6 +74,37 @@ TEST_F(TextureCacheTest, APreparedWidthOutlivesItsScenesPreparationOnly) {
     const int64_t loads = cache().LoadCount();
     Frames(1, {40});
     EXPECT_EQ(cache().LoadCount(), loads);  // the drawn width is the one kept
+}
+
+TEST_F(TextureCacheTest, AnUnloadedScenesPicturesGoOnceAFrameIsDrawnWithoutIt) {
+    constexpr const char* LEAVING = "LeavingScene";
+    SceneRegistry::Register(LEAVING, [](Scene& s) { s.CreateRoot("Hills")->AddComponent<SpriteRenderer>()->sprite = Sprite::FromPath("home/hills_far"); });
+    graphics->SetFramePolicy(FramePolicy::EveryFrame);
+    struct Case {
+        const char* what;
+        bool afterFrame;
+        size_t left;
+    };
+    const Case cases[] = {{"released as the frame without it ends", true, 0}, {"released at once: the last frame still drew it", false, 1}};
+    for (const Case& c : cases) {
+        cache().Clear();
+        auto load = runtime.scenes().LoadSceneAsync(LEAVING);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!load->isDone && std::chrono::steady_clock::now() < limit) runtime.StepFrames(1);  // prepared by the worker
+        ASSERT_TRUE(load->isDone) << c.what;
+        runtime.StepFrames(1);
+        ASSERT_EQ(cache().Count(), 1u) << c.what;
+        auto unload = runtime.scenes().UnloadSceneAsync(LEAVING);
+        ASSERT_TRUE(unload);
+        const bool afterFrame = c.afterFrame;
+        unload->completed.Connect([afterFrame](AsyncOperation&) {
+            if (afterFrame) Runtime::Current().scenes().UnloadUnusedAssetsAfterFrame();
+            else Runtime::Current().scenes().UnloadUnusedAssets();
+        }).Release();
+        runtime.StepFrames(2);
+        EXPECT_EQ(cache().Count(), c.left) << c.what;
+    }
+    SceneRegistry::Unregister(LEAVING);
 }
 
 }  // namespace
