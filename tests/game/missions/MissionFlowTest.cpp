@@ -107,6 +107,8 @@ TEST_F(MissionFlowTest, BrakingTakesLongerTheSlowerTheTruckGoes) {
 
 TEST_F(MissionFlowTest, TheTruckArrivesTheCameraPullsBackAndTheMissionFinishesThreeSecondsLater) {
     FixTravelTime(3);
+    // The cat in the tree, a plain location: the accident was played last.
+    mission().lastMissionType = MissionTypeId::Accident;
     LaunchTruckMission();
     float roadY = truck().object()->transform.position().y;
     truck().SetSpeed(MissionVehicleController::Speed::Slow);
