@@ -33,6 +33,7 @@
 #include "engine/rig/SkeletonAnimation.h"
 #include "game/missions/AccidentMissionLocation.h"
 #include "game/missions/ActionCloudAnimationView.h"
+#include "game/missions/CatRescueMissionLocation.h"
 #include "game/missions/Collision2DTrigger.h"
 #include "game/missions/MissionHeliController.h"
 #include "game/missions/MissionLocation.h"
@@ -221,15 +222,9 @@ ActionCloudAnimationView* ActionCloud(Object* piece, const LayoutNode& look) {
     return view;
 }
 
-// The accident: the patient (the accident's rig), the paramedics who run out from the
-// vehicle, the area the child taps, the obstacle on the road and the action cloud.
-MissionLocation* BuildAccident(Object* piece, const LayoutNode& look, MissionVehicleController* vehicle) {
-    auto* accident = piece->AddComponent<AccidentMissionLocation>();
-    accident->vehicle = vehicle;
-    accident->skeletonAnimation = Person(piece, "Patient", look.Child("patient"));
-    accident->blocker = PictureChild(piece, "Blocker", look.Child("blocker"), "Characters", 5);
-
-    LayoutNode medics = look.Child("paramedics");
+// The paramedics who run out from the vehicle ("paramedics": "look" of the person, "start"
+// and "end" of the run, local to the piece); hidden until they run out.
+ParamedicAnimationView* Paramedics(Object* piece, const LayoutNode& medics) {
     Object* container = piece->CreateChild("Paramedics");
     auto* paramedics = piece->AddComponent<ParamedicAnimationView>();
     paramedics->characterContainer = container;
@@ -242,7 +237,33 @@ MissionLocation* BuildAccident(Object* piece, const LayoutNode& look, MissionVeh
     paramedics->endPostion = end;
     container->transform.SetLocalPosition(start->transform.localPosition());
     container->SetActive(false);
-    accident->paramedics = paramedics;
+    return paramedics;
+}
+
+// The cat up the tree ("cat": its picture, "landing" where it jumps down to) and the paramedic
+// who lures it down.
+MissionLocation* BuildCatRescue(Object* piece, const LayoutNode& look, MissionVehicleController* vehicle) {
+    auto* rescue = piece->AddComponent<CatRescueMissionLocation>();
+    rescue->vehicle = vehicle;
+    rescue->paramedics = Paramedics(piece, look.Child("paramedics"));
+    LayoutNode catLook = look.Child("cat");
+    rescue->cat = PictureChild(piece, "Cat", catLook, "Characters", 4);
+    Object* landing = piece->CreateChild("CatLanding");
+    landing->transform.SetLocalPosition(catLook.Vec3("landing", {0, -1.2f, 0}));
+    rescue->catLandingPosition = landing;
+    return rescue;
+}
+
+// The accident: the patient (the accident's rig), the paramedics who run out from the
+// vehicle, the area the child taps, the obstacle on the road and the action cloud.
+MissionLocation* BuildAccident(Object* piece, const LayoutNode& look, MissionVehicleController* vehicle) {
+    auto* accident = piece->AddComponent<AccidentMissionLocation>();
+    accident->vehicle = vehicle;
+    accident->skeletonAnimation = Person(piece, "Patient", look.Child("patient"));
+    accident->blocker = PictureChild(piece, "Blocker", look.Child("blocker"), "Characters", 5);
+
+    LayoutNode medics = look.Child("paramedics");
+    accident->paramedics = Paramedics(piece, medics);
     accident->paramedicsResolvedSkinId = medics.String("resolvedSkin", "");
 
     LayoutNode area = look.Child("tapArea");
@@ -265,6 +286,7 @@ MissionLocation* BuildAccident(Object* piece, const LayoutNode& look, MissionVeh
 // the others play the plain one.
 MissionLocation* BuildAction(Object* piece, const LayoutNode& entry, MissionTypeId type, MissionVehicleController* vehicle) {
     if (type == MissionTypeId::Accident && entry.Child("accident").IsObject()) return BuildAccident(piece, entry.Child("accident"), vehicle);
+    if (type == MissionTypeId::RescueCat && entry.Child("catRescue").IsObject()) return BuildCatRescue(piece, entry.Child("catRescue"), vehicle);
     return piece->AddComponent<MissionLocation>();
 }
 

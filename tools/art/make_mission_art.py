@@ -232,7 +232,7 @@ def location_cat_tree():
         b += circ(cx, cy, 14, CORAL, 4)
     # the branch the cat sits on reaches out over the garden
     b += pth(f"M{x + 60},300 Q{x + 170},290 {x + 290},250", "none", 28, INK) + pth(f"M{x + 60},300 Q{x + 170},290 {x + 290},250", "none", 18, "#a0785a")
-    b += cat(x + 270, 236, 1.0)
+    # the cat on the branch is a picture of its own (cat.svg): it jumps down
     b += kid(x + 420, 500, "#ffd166", 1.0, arm_up=True)
     return svg(W, H, b, d.text())
 
@@ -250,6 +250,11 @@ def location_bike_accident():
     b += ln(bx, by - 70, bx - 10, by - 100, INK, 8) + ln(bx - 30, by - 104, bx + 10, by - 96, INK, 8)
     b += bush(1720, 515, 0.8)
     return svg(W, H, b, d.text())
+
+
+def cat_picture():
+    """The cat that sits up the tree and jumps down to its rescuer (180 x 120)."""
+    return svg(180, 120, ell(96, 112, 60, 6, INK, 0, None, op=0.15) + cat(96, 84, 1.0))
 
 
 def warning_triangle():
@@ -389,6 +394,7 @@ def main():
     write("missions/countryside/foreground_bushes.svg", foreground(0))
     write("missions/countryside/foreground_grass.svg", foreground(1))
     write("missions/countryside/location_cat_tree.svg", location_cat_tree())
+    write("missions/countryside/cat.svg", cat_picture())
     write("missions/countryside/location_bike_accident.svg", location_bike_accident())
     write("missions/effects/warning_triangle.svg", warning_triangle())
     write("missions/effects/action_cloud.svg", action_cloud())

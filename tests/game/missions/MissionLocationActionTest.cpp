@@ -8,6 +8,7 @@
 #include "engine/rig/SkeletonAnimation.h"
 #include "game/missions/AccidentMissionLocation.h"
 #include "game/missions/ActionCloudAnimationView.h"
+#include "game/missions/CatRescueMissionLocation.h"
 #include "game/missions/ParamedicAnimationView.h"
 
 namespace {
@@ -95,13 +96,59 @@ TEST_F(MissionLocationActionTest, TheAccidentIsResolvedByATapAndTheMissionFinish
     EXPECT_TRUE(log.Contains("[FinishedMissionMediator::OnMissionFinished] Showing the end screen"));
 }
 
+TEST_F(MissionLocationActionTest, TheCatJumpsDownToTheParamedicWhoCheersRunsBackAndTheAmbulanceDrivesOff) {
+    LaunchTo(MissionTypeId::RescueCat);
+    auto& location = *dynamic_cast<CatRescueMissionLocation*>(view().selectedLocation());
+    ParamedicAnimationView& paramedics = *location.paramedics;
+    engine::Object* cat = location.cat.Get();
+    engine::Vec3 onBranch = cat->transform.localPosition();
+    ASSERT_GE(FramesUntil("[MissionView::OnLocationReached] Target location reached", 60 * 60), 0);
+    EXPECT_FALSE(truck().acceptingTouchInput());
+    ASSERT_GE(FramesUntil("[CatRescueMissionLocation::Rescue] Rescuing the cat", 60 * 4), 0);
+    EXPECT_TRUE(paramedics.characterContainer->activeSelf());
+    auto animation = [&] { return paramedics.paramedicAnimation->state().GetCurrent(0)->animation().name; };
+    Seconds(CatRescueMissionLocation::LURE_DELAY + 0.1);
+    EXPECT_EQ(animation(), CatRescueMissionLocation::LURE_ANIMATION);
+    EXPECT_NEAR(paramedics.characterContainer->transform.position().x, paramedics.endPostion->transform.position().x, 1e-3);
+    EXPECT_EQ(cat->transform.localPosition(), onBranch);
+    ASSERT_GE(FramesUntil("[CatRescueMissionLocation::Rescue] The cat is down", 60 * 3), 0);
+    EXPECT_TRUE(location.catDown());
+    EXPECT_EQ(animation(), CatRescueMissionLocation::CHEER_ANIMATION);
+    engine::Vec3 landing = location.catLandingPosition->transform.position();
+    EXPECT_NEAR(cat->transform.position().x, landing.x, 1e-3);
+    EXPECT_NEAR(cat->transform.position().y, landing.y, 1e-3);
+    ASSERT_GE(FramesUntil("[MissionMediator::OnMissionFinished] Mission finished", 60 * 4), 0);
+    EXPECT_FALSE(paramedics.characterContainer->activeSelf());
+    EXPECT_EQ(truck().speed(), MissionVehicleController::Speed::Slow);
+    // The cat stays where it landed.
+    EXPECT_NEAR(cat->transform.position().x, landing.x, 1e-3);
+}
+
+// The plain location sets no speed, stops nothing and ends its action at once.
+TEST_F(MissionLocationActionTest, ThePlainLocationLeavesTheVehicleAloneAndEndsItsActionAtOnce) {
+    LaunchTo(MissionTypeId::RescueCat);
+    Seconds(1);
+    MissionVehicleController::Speed speed = truck().speed();
+    auto* plain = missionScene()->Find("Mission")->CreateChild("Location_plain")->AddComponent<MissionLocation>();
+    int finished = 0;
+    engine::Connection onFinished = plain->onMissionFinished.Connect([&finished] { ++finished; });
+    plain->StartDrive();
+    plain->OnArrivedAtMissionLocation();
+    EXPECT_EQ(truck().speed(), speed);
+    EXPECT_TRUE(truck().acceptingTouchInput());
+    plain->StartMission(5);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(MissionLocationActionTest, ADestinationWithoutItsSceneryPieceIsReachedWhereTheVehicleIsAndTheMissionEnds) {
     LaunchTo(MissionTypeId::RescueCat);
     MissionLocation& location = *view().selectedLocation();
     location.scenery = nullptr;
+    engine::Vec3 builtAt = location.transform().position();
     ASSERT_GE(FramesUntil("[MissionMediator::OnTimerFinished] Spawning mission location", 60 * 5), 0);
     EXPECT_FALSE(view().mainSpawner->shouldSpawn());
-    EXPECT_FALSE(location.object()->activeSelf());
+    // Nothing was put in front of the band.
+    EXPECT_EQ(location.transform().position(), builtAt);
     EXPECT_TRUE(log.Contains("[MissionView::FinishSpawningWithSelectedLocation] Location id=cat_in_tree has no scenery"));
     EXPECT_EQ(location.state(), MissionLocation::State::LocationReached);
     EXPECT_GE(FramesUntil("[MissionMediator::OnMissionFinished] Mission finished", 60 * 60), 0);
