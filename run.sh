@@ -15,10 +15,24 @@ fi
 out=out/tour
 rm -rf "$out"
 mkdir -p "$out"
-echo "No display found: playing the headless tour (tests/scripts/tour_first_visit.txt, then tour.txt)."
+echo "No display found: playing the headless tour (tests/scripts/tour_first_visit.txt, tour.txt, then the house)."
 echo "Screenshots go to $out/."
 cd "$out"
 game=../../build/app/rescue-hospital
+extra=("$@")
 "$game" --headless --seed 5 --prefs-dir prefs --script ../../tests/scripts/tour_first_visit.txt "$@"
 "$game" --headless --seed 5 --prefs-dir prefs --script ../../tests/scripts/tour.txt "$@"
+# A returning player (past the house tutorial) in the house: the rooms, a search of five finds,
+# the alarm, a mission with its celebration. Each part starts from the same fresh preferences.
+returning() {
+  local seed=$1 script=$2
+  rm -rf prefs_house && mkdir -p prefs_house
+  cp ../../tests/scripts/returning_player.json prefs_house/preferences.json
+  "$game" --headless --seed "$seed" --prefs-dir prefs_house --script "../../tests/scripts/$script" "${extra[@]}"
+}
+returning 3 house_tour.txt
+returning 5 house_rooms.txt
+returning 5 house_search.txt
+returning 3 house_alarm.txt
+returning 3 mission_countryside.txt
 echo "Tour done: $(ls "$PWD"/*.png | wc -l) screenshots in $PWD"
