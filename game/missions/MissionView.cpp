@@ -145,7 +145,7 @@ void MissionView::Exit() {
     scenes.LoadSceneAsync(SceneNames::HOUSE);
     if (own.empty()) return;
     if (auto unload = scenes.UnloadSceneAsync(own))
-        unload->completed.Connect([](engine::AsyncOperation&) { engine::Runtime::Current().scenes().UnloadUnusedAssets(); }).Release();
+        unload->completed.Connect([](engine::AsyncOperation&) { engine::Runtime::Current().scenes().UnloadUnusedAssetsAfterFrame(); }).Release();
 }
 
 std::string MissionView::DebugText() const {
