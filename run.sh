@@ -23,16 +23,18 @@ extra=("$@")
 "$game" --headless --seed 5 --prefs-dir prefs --script ../../tests/scripts/tour_first_visit.txt "$@"
 "$game" --headless --seed 5 --prefs-dir prefs --script ../../tests/scripts/tour.txt "$@"
 # A returning player (past the house tutorial) in the house: the rooms, a search of five finds,
-# the alarm, a mission with its celebration. Each part starts from the same fresh preferences.
-returning() {
-  local seed=$1 script=$2
-  rm -rf prefs_house && mkdir -p prefs_house
-  cp ../../tests/scripts/returning_player.json prefs_house/preferences.json
-  "$game" --headless --seed "$seed" --prefs-dir prefs_house --script "../../tests/scripts/$script" "${extra[@]}"
+# the alarm; then the missions. Each part starts from fresh preferences.
+play() {
+  local prefs=$1 seed=$2 script=$3
+  rm -rf prefs_part && mkdir -p prefs_part
+  [ -n "$prefs" ] && cp "../../tests/scripts/$prefs" prefs_part/preferences.json
+  "$game" --headless --seed "$seed" --prefs-dir prefs_part --script "../../tests/scripts/$script" "${extra[@]}"
 }
-returning 3 house_tour.txt
-returning 5 house_rooms.txt
-returning 5 house_search.txt
-returning 3 house_alarm.txt
-returning 3 mission_countryside.txt
+play returning_player.json 3 house_tour.txt
+play returning_player.json 5 house_rooms.txt
+play returning_player.json 5 house_search.txt
+play returning_player.json 3 house_alarm.txt
+# The missions, loaded straight away: the cat up the tree, then the bike accident.
+play "" 7 mission_countryside.txt
+play "" 3 mission_accident.txt
 echo "Tour done: $(ls "$PWD"/*.png | wc -l) screenshots in $PWD"
