@@ -20,6 +20,7 @@ echo "Screenshots go to $out/."
 cd "$out"
 game=../../build/app/rescue-hospital
 extra=("$@")
+mkdir -p docs  # the scripts that make the README's pictures write them to docs/
 "$game" --headless --seed 5 --prefs-dir prefs --script ../../tests/scripts/tour_first_visit.txt "$@"
 "$game" --headless --seed 5 --prefs-dir prefs --script ../../tests/scripts/tour.txt "$@"
 # A returning player (past the house tutorial) in the house: the rooms, a search of five finds,
@@ -37,4 +38,4 @@ play returning_player.json 3 house_alarm.txt
 # The missions, loaded straight away: the cat up the tree, then the bike accident.
 play "" 7 mission_countryside.txt
 play "" 3 mission_accident.txt
-echo "Tour done: $(ls "$PWD"/*.png | wc -l) screenshots in $PWD"
+echo "Tour done: $(ls "$PWD"/*.png "$PWD"/docs/*.png | wc -l) screenshots in $PWD"
