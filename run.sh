@@ -15,10 +15,27 @@ fi
 out=out/tour
 rm -rf "$out"
 mkdir -p "$out"
-echo "No display found: playing the headless tour (tests/scripts/tour_first_visit.txt, then tour.txt)."
+echo "No display found: playing the headless tour (tests/scripts/tour_first_visit.txt, tour.txt, then the house)."
 echo "Screenshots go to $out/."
 cd "$out"
 game=../../build/app/rescue-hospital
+extra=("$@")
+mkdir -p docs  # the scripts that make the README's pictures write them to docs/
 "$game" --headless --seed 5 --prefs-dir prefs --script ../../tests/scripts/tour_first_visit.txt "$@"
 "$game" --headless --seed 5 --prefs-dir prefs --script ../../tests/scripts/tour.txt "$@"
-echo "Tour done: $(ls "$PWD"/*.png | wc -l) screenshots in $PWD"
+# A returning player (past the house tutorial) in the house: the rooms, a search of five finds,
+# the alarm; then the missions. Each part starts from fresh preferences.
+play() {
+  local prefs=$1 seed=$2 script=$3
+  rm -rf prefs_part && mkdir -p prefs_part
+  [ -n "$prefs" ] && cp "../../tests/scripts/$prefs" prefs_part/preferences.json
+  "$game" --headless --seed "$seed" --prefs-dir prefs_part --script "../../tests/scripts/$script" "${extra[@]}"
+}
+play returning_player.json 3 house_tour.txt
+play returning_player.json 5 house_rooms.txt
+play returning_player.json 5 house_search.txt
+play returning_player.json 3 house_alarm.txt
+# The missions, loaded straight away: the cat up the tree, then the bike accident.
+play "" 7 mission_countryside.txt
+play "" 3 mission_accident.txt
+echo "Tour done: $(ls "$PWD"/*.png "$PWD"/docs/*.png | wc -l) screenshots in $PWD"

@@ -5,8 +5,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "app/InputCommands.h"
@@ -22,6 +20,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/movie/MovieDecoder.h"
 #include "engine/movie/MoviePlayer.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Display.h"
@@ -153,15 +152,13 @@ int Driver::Run() {
 }
 
 int Driver::RunScript() {
-    std::ifstream in(_options.script, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "cannot read script '%s'\n", _options.script.c_str());
+    engine::FileText file = engine::ReadFile(_options.script, Script::MAX_FILE_BYTES);
+    if (file.status != engine::ReadStatus::Ok) {
+        std::fprintf(stderr, "cannot read script '%s': %s\n", _options.script.c_str(), file.problem.c_str());
         return 1;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    auto lines = Script::Parse(text.str(), _options.script, error);
+    auto lines = Script::Parse(file.text, _options.script, error);
     if (!lines) {
         std::fprintf(stderr, "script failed: %s\n", error.c_str());
         return 1;

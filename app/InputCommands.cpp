@@ -135,6 +135,7 @@ void RegisterInputCommands() {
         for (int i = 0; i < 5; ++i)
             if (!ParseNumber(l.args[i], v[i])) return "drag needs X1 Y1 X2 Y2 SECONDS, got '" + l.args[i] + "'";
         if (v[4] < 0) return "drag needs seconds of zero or more";
+        if (v[4] > Script::MAX_SECONDS) return "drag of " + l.args[4] + " s is out of range (at most " + std::to_string(Script::MAX_SECONDS) + " s)";
         return Drag(d, FromTopLeft(d, v[0], v[1]), FromTopLeft(d, v[2], v[3]), d.FramesFor(v[4]));
     });
     Script::RegisterCommand("swipe", 2, 2, [](Driver& d, const ScriptLine& l) -> std::string {

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Script.h"
+#include "engine/core/Runtime.h"
+#include "game/core/EventId.h"
 #include "game/core/HiddenObjects.h"
 #include "engine/core/Object.h"
 #include "game/core/UserState.h"
@@ -111,6 +113,21 @@ void RegisterModelCommands() {
         std::ofstream file(l.args[0], std::ios::binary | std::ios::trunc);
         file << ModelsJson(*injector).dump(2) << "\n";
         if (!file) return "cannot write '" + l.args[0] + "'";
+        return {};
+    });
+    // Development: an accepted alarm for VEHICLE, as the touched alarm point sets it.
+    Script::RegisterCommand("launch-vehicle", 1, 1, [](Driver&, const ScriptLine& l) -> std::string {
+        MissionVehicleId vehicle;
+        try {
+            vehicle = EnumExtensions::ToEnum<MissionVehicleId>(l.args[0]);
+        } catch (const std::exception&) {
+            return "unknown vehicle '" + l.args[0] + "'";
+        }
+        mvc::Context* context = engine::Runtime::CurrentService<mvc::Context>();
+        if (!context || !context->injector().Has<House>()) return "launch-vehicle needs the game's context (start from 01_Init)";
+        context->injector().Get<Mission>().selectedVehicle = vehicle;
+        context->injector().Get<House>().state = House::State::ReadyForMissionLaunch;
+        context->dispatcher().Dispatch(EventId::HOUSE_STATE_UPDATED);
         return {};
     });
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <exception>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -10,6 +9,7 @@
 #include "engine/core/TreeDump.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/EnumExtensions.h"
 #include "game/core/EventId.h"
@@ -43,10 +43,11 @@ bool ParseNumber(const std::string& text, double& out) {
     return !text.empty() && *end == 0 && std::isfinite(out);
 }
 
-bool WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out);
+// Writes a dump; the failure message names the file and why ("No space left on device").
+std::string WriteDump(const std::string& path, const std::string& text) {
+    std::string problem;
+    if (engine::WriteFile(path, text, &problem)) return {};
+    return "cannot write '" + path + "' (" + problem + ")";
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ bool Script::HasCommand(const std::string& name) { return Commands().count(name)
 
 std::optional<std::vector<ScriptLine>> Script::Parse(const std::string& text, const std::string& fileName, std::string& error) {
     std::vector<ScriptLine> lines;
-    std::istringstream in(text);
+    std::istringstream in(text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? text.substr(3) : text);  // a byte-order mark is no command
     std::string raw;
     int number = 0;
     while (std::getline(in, raw)) {
@@ -97,12 +98,14 @@ void RegisterCoreCommands() {
     Script::RegisterCommand("wait", 1, 1, [](Driver& d, const ScriptLine& l) -> std::string {
         double s;
         if (!ParseNumber(l.args[0], s) || s < 0) return "wait needs seconds, got '" + l.args[0] + "'";
+        if (s > Script::MAX_SECONDS) return "wait of " + l.args[0] + " s is out of range (at most " + std::to_string(Script::MAX_SECONDS) + " s)";
         d.StepFrames(d.FramesFor(s));
         return {};
     });
     Script::RegisterCommand("frames", 1, 1, [](Driver& d, const ScriptLine& l) -> std::string {
         double n;
         if (!ParseNumber(l.args[0], n) || n < 0 || n != std::floor(n)) return "frames needs a whole number, got '" + l.args[0] + "'";
+        if (n > Script::MAX_FRAMES) return "frames " + l.args[0] + " is out of range (at most " + std::to_string(Script::MAX_FRAMES) + ")";
         d.StepFrames(static_cast<int>(n));
         return {};
     });
@@ -129,12 +132,10 @@ void RegisterCoreCommands() {
         return "expected a log line containing '" + l.rest + "'";
     });
     Script::RegisterCommand("dump-tree", 1, 1, [](Driver& d, const ScriptLine& l) -> std::string {
-        if (!WriteFile(l.args[0], engine::DumpTree(d.runtime().scenes()))) return "cannot write '" + l.args[0] + "'";
-        return {};
+        return WriteDump(l.args[0], engine::DumpTree(d.runtime().scenes()));
     });
     Script::RegisterCommand("dump-prefs", 1, 1, [](Driver&, const ScriptLine& l) -> std::string {
-        if (!WriteFile(l.args[0], engine::Preferences::Shared().ToJson(true) + "\n")) return "cannot write '" + l.args[0] + "'";
-        return {};
+        return WriteDump(l.args[0], engine::Preferences::Shared().ToJson(true) + "\n");
     });
     // Development: sends a global event as the game's own parts would (the search's finds, say).
     Script::RegisterCommand("dispatch", 1, 1, [](Driver&, const ScriptLine& l) -> std::string {

@@ -1,5 +1,6 @@
 #pragma once
-// Driver scripts: one command a line, '#' starts a comment, blank lines are skipped.
+// Driver scripts: one command a line, '#' starts a comment, blank lines are skipped; a leading
+// UTF-8 byte-order mark is ignored.
 // Commands are registered by name with a handler that acts on the driver (stepping frames,
 // injecting input, checking expectations). Unknown commands fail the parse.
 
@@ -24,6 +25,12 @@ using ScriptHandler = std::function<std::string(Driver&, const ScriptLine&)>;
 
 class Script {
 public:
+    // The longest run one command may ask for: an hour of game time (`wait`), or an hour of
+    // frames at 60 per second (`frames`).
+    static constexpr int MAX_SECONDS = 3600;
+    static constexpr int MAX_FRAMES = 216000;
+    // The largest script file read.
+    static constexpr size_t MAX_FILE_BYTES = 1024 * 1024;
     // Registers a command taking between `minArgs` and `maxArgs` arguments (-1: any number).
     static void RegisterCommand(const std::string& name, int minArgs, int maxArgs, ScriptHandler handler);
     static bool HasCommand(const std::string& name);

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "content/Content.h"
+#include "BenchGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -35,52 +35,12 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-constexpr int WIDTH = 1280, HEIGHT = 720;
-enum class Drawing { Off, On };
+using bench::Drawing;
 
 // The game booted headless to the home screen, for a player who has finished the house tutorial.
-struct Game {
-    fs::path folder = fs::temp_directory_path() / ("rh_bench_house_" + std::to_string(::getpid()));
-    std::unique_ptr<engine::Runtime> runtime;
-    std::unique_ptr<engine::InputSystem> input;
-    std::unique_ptr<engine::Display> display;
-    std::unique_ptr<engine::Graphics> graphics;
-
-    explicit Game(Drawing drawing) {
-        engine::Log::SetStderr(false);
-        engine::Platform::SetLanguageOverride("en");
-        engine::Random::SeedShared(3);
-        fs::create_directories(folder);
-        engine::Preferences::Shared().Open(folder.string());
-        runtime = std::make_unique<engine::Runtime>();
-        runtime->SetScreenSize(WIDTH, HEIGHT);
-        input = std::make_unique<engine::InputSystem>(*runtime, engine::EventSource::InjectedOnly);
-        input->SetUiRaycaster(engine::UiRaycast);
-        if (drawing == Drawing::On) {
-            display = engine::Display::Create(engine::DisplayMode::Headless, WIDTH, HEIGHT);
-            graphics = std::make_unique<engine::Graphics>(*display, *runtime);
-        }
-        content::RegisterContent();
-        runtime->scenes().LoadSceneAsync(SceneNames::Init);
-        StepUntil([this] { return runtime->scenes().IsLoaded(SceneNames::Home) && !runtime->scenes().IsLoaded(SceneNames::VosselIntro); });
+struct Game : bench::BenchGame {
+    explicit Game(bench::Drawing drawing) : BenchGame("house", drawing) {
         engine::Runtime::CurrentService<mvc::Context>()->injector().Get<UserState>().AddProgressMarker("tuth0f");
-    }
-    ~Game() {
-        runtime->scenes().UnloadAll();
-        graphics.reset();
-        display.reset();
-        input.reset();
-        runtime.reset();
-        fs::remove_all(folder);
-    }
-    // One fixed frame; drawn when there is a display (headless runs draw on demand only).
-    void Frame() {
-        runtime->StepFrames(1);
-        if (graphics) graphics->RenderFrame();
-    }
-    template <class F> void StepUntil(F done) {
-        for (int i = 0; i < 2000 && !done(); ++i) Frame();
     }
     CameraControllerHouseView* Controller() {
         engine::Scene* house = runtime->scenes().GetScene(SceneNames::HOUSE);
@@ -141,6 +101,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak RSS with the house loaded (drawn at %dx%d): %.1f MB\n", WIDTH, HEIGHT, usage.ru_maxrss / 1024.0);
+    std::printf("peak RSS with the house loaded (drawn at %dx%d): %.1f MB\n", bench::BenchGame::WIDTH, bench::BenchGame::HEIGHT, usage.ru_maxrss / 1024.0);
     return 0;
 }

@@ -1,6 +1,8 @@
 // A frame of "Mission_Ambulance_Countryside" headless (physics of the truck on its wheels, the
 // scenery bands, the parallax planes, the tweens of the truck's animation and camera), without
-// drawing; and the build and activation of that scene as it happens behind the curtain. Goals:
+// drawing; a frame drawn at 1280 x 720 while the bike accident's action cloud covers the scene
+// with its dust and stars (counter: particles alive); and the build and activation of that
+// scene as it happens behind the curtain. Goals:
 // a frame at most 0.3 ms (median), the load at most 300 ms. The counters say how many pieces
 // of scenery were made during the drive after the first pass (goal: none, they are recycled).
 #include <benchmark/benchmark.h>
@@ -22,8 +24,12 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/core/Configuration.h"
+#include "game/core/Mission.h"
 #include "game/core/SceneNames.h"
+#include "game/missions/AccidentMissionLocation.h"
+#include "game/missions/ActionCloudAnimationView.h"
 #include "game/missions/MissionView.h"
 #include "game/missions/SceneryElementSpawner.h"
 #include "game/missions/TruckController.h"
@@ -103,6 +109,39 @@ void BM_MissionFrame(benchmark::State& state) {
     state.counters["children_of_band"] = static_cast<double>(band->object()->ChildCount());
 }
 
+// The accident waiting for its tap (argument 0, the baseline), and from its tap (argument 1):
+// the frames of the second to the fourth second, the cloud up and its particles at their
+// fullest; each frame drawn.
+void BM_AccidentCloudFrame(benchmark::State& state) {
+    Game game(true);
+    mvc::Context* context = engine::Runtime::CurrentService<mvc::Context>();
+    Configuration& configuration = context->injector().Get<Configuration>();
+    configuration.mission.missionTravelTimeoutMin = configuration.mission.missionTravelTimeoutMax = 2;
+    // The accident: the cat was played last.
+    context->injector().Get<Mission>().lastMissionType = MissionTypeId::RescueCat;
+    game.LoadMission();
+    auto* accident = dynamic_cast<AccidentMissionLocation*>(game.Find("Mission")->GetComponent<MissionView>()->selectedLocation());
+    if (!accident) {
+        state.SkipWithError("the accident was not chosen");
+        return;
+    }
+    for (int i = 0; i < 60 * 60 && !accident->touchTrigger->activeInHierarchy(); ++i) game.runtime->StepFrames(1);
+    if (state.range(0) == 1) accident->OnTouch();
+    game.runtime->StepFrames(60);
+    engine::Object* cloud = accident->actionCloud->container.Get();
+    int particles = 0;
+    for (auto _ : state) {
+        game.runtime->StepFrames(1);
+        game.graphics->RenderFrame();
+        state.PauseTiming();
+        particles = 0;
+        for (const char* name : {"Dust", "Stars"}) particles += cloud->FindChild(name)->GetComponent<engine::ParticleSystem>()->particleCount();
+        state.ResumeTiming();
+    }
+    state.counters["particles"] = particles;
+    state.counters["cloud_shown"] = cloud->activeSelf() ? 1 : 0;
+}
+
 // The first load of the process: every picture of the scene is read and rasterised.
 void BM_MissionSceneLoadCold(benchmark::State& state) {
     Game game(true);
@@ -130,5 +169,6 @@ void BM_MissionSceneLoad(benchmark::State& state) {
 BENCHMARK(BM_MissionSceneLoadCold)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 // 60 s of driving fast per run, so the band is recycled many times.
 BENCHMARK(BM_MissionFrame)->Iterations(3600)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AccidentCloudFrame)->Arg(0)->Arg(1)->Iterations(180)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MissionSceneLoad)->Iterations(10)->UseManualTime()->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

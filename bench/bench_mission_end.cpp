@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "content/Content.h"
+#include "BenchGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -28,50 +28,13 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-constexpr int WIDTH = 1280, HEIGHT = 720;
 constexpr int FPS = 60;
 
-struct Game {
-    fs::path folder = fs::temp_directory_path() / ("rh_bench_mission_end_" + std::to_string(::getpid()));
-    std::unique_ptr<engine::Runtime> runtime;
-    std::unique_ptr<engine::InputSystem> input;
-    std::unique_ptr<engine::Display> display;
-    std::unique_ptr<engine::Graphics> graphics;
-
-    Game() {
-        engine::Log::SetStderr(false);
-        engine::Platform::SetLanguageOverride("en");
-        engine::Random::SeedShared(3);
-        fs::create_directories(folder);
-        engine::Preferences::Shared().Open(folder.string());
-        runtime = std::make_unique<engine::Runtime>();
-        runtime->SetScreenSize(WIDTH, HEIGHT);
-        input = std::make_unique<engine::InputSystem>(*runtime, engine::EventSource::InjectedOnly);
-        input->SetUiRaycaster(engine::UiRaycast);
-        display = engine::Display::Create(engine::DisplayMode::Headless, WIDTH, HEIGHT);
-        graphics = std::make_unique<engine::Graphics>(*display, *runtime);
-        content::RegisterContent();
-        runtime->scenes().LoadSceneAsync(SceneNames::Init);
-        StepUntil([this] { return runtime->scenes().IsLoaded(SceneNames::Home) && !runtime->scenes().IsLoaded(SceneNames::VosselIntro); });
+struct Game : bench::BenchGame {
+    Game() : BenchGame("mission_end", bench::Drawing::On) {
         runtime->scenes().UnloadSceneAsync(SceneNames::Home);
         runtime->scenes().LoadSceneAsync(SceneNames::MISSION_END);
         StepUntil([this] { return runtime->scenes().IsLoaded(SceneNames::MISSION_END) && !runtime->scenes().IsLoaded(SceneNames::Home); });
-    }
-    ~Game() {
-        runtime->scenes().UnloadAll();
-        graphics.reset();
-        display.reset();
-        input.reset();
-        runtime.reset();
-        fs::remove_all(folder);
-    }
-    void Frame() {
-        runtime->StepFrames(1);
-        graphics->RenderFrame();
-    }
-    template <class F> void StepUntil(F done) {
-        for (int i = 0; i < 2000 && !done(); ++i) Frame();
     }
     int ConfettiPieces() {
         engine::Object* confetti = runtime->scenes().GetScene(SceneNames::MISSION_END)->Find("MissionCanvas/FinishedMission/Confetti");

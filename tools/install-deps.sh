@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tests and its benchmarks need.
+# Installs the Debian packages the game, its tests, its benchmarks and its fuzz targets need.
 # Idempotent: quiet and quick when everything is already present.
 # With --tools it also installs what the content generators in tools/ need (ffmpeg for
 # tools/make_logo_movie.py, oggenc for tools/sounds/make_sounds.py).
@@ -13,6 +13,7 @@ PACKAGES=(
   libcurl4-openssl-dev libstb-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libtweeny-dev
   fonts-wqy-microhei fonts-tlwg-loma-ttf
+  libclang-rt-14-dev
 )
 if [ "${1:-}" = "--tools" ]; then
   PACKAGES+=(ffmpeg vorbis-tools)

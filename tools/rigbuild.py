@@ -202,6 +202,21 @@ def build(desc, base):
             "skins": skins, "animations": animations}
 
 
+def write_rigs(descs, root, program):
+    """Builds every description into data/rigs/<name>.json under `root`, saying what it wrote;
+    returns 1 after printing the first failure, else 0."""
+    for desc in descs:
+        try:
+            rig = build(desc, root)
+        except RigBuildError as e:
+            print(f"{program}: {desc['name']}: {e}", file=sys.stderr)
+            return 1
+        out = Path(root) / "data" / "rigs" / f"{desc['name']}.json"
+        out.write_text(json.dumps(rig, indent=1) + "\n")
+        print(f"wrote {out.relative_to(root)}")
+    return 0
+
+
 def main(argv):
     if len(argv) != 3:
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)

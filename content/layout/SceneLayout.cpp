@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/JsonLimits.h"
 #include "engine/platform/Resources.h"
 
 namespace content {
@@ -33,26 +34,6 @@ void LogBad(const std::string& file, const std::string& where, const std::string
         engine::Log::Error("[SceneLayout] {0}: {1}", file, message);
     else
         engine::Log::Error("[SceneLayout] {0}: {1}: {2}", file, where, message);
-}
-
-// The deepest nesting of arrays and objects in JSON text (brackets inside strings do not count).
-int NestingDepth(const std::string& text) {
-    int depth = 0, deepest = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
 }
 
 // A number that stays finite as a float.
@@ -243,7 +224,7 @@ SceneLayout SceneLayout::Empty(const std::string& file, const std::string& fault
 
 SceneLayout SceneLayout::Parse(const std::string& text, const std::string& file) {
     if (static_cast<long long>(text.size()) > MAX_FILE_BYTES) return Empty(file, TooLarge());
-    if (NestingDepth(text) > MAX_DEPTH) return Empty(file, "nested deeper than " + std::to_string(MAX_DEPTH) + " levels, not read");
+    if (engine::JsonDepthExceededAt(text, MAX_DEPTH) != std::string_view::npos) return Empty(file, "nested deeper than " + std::to_string(MAX_DEPTH) + " levels, not read");
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text);

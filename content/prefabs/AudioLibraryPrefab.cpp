@@ -36,6 +36,8 @@ const Entry ENTRIES[] = {
     {AudioId::HelicopterAccelerate, "helicopter_accelerate", 0.6f},
     {AudioId::HelicopterAlarm, "helicopter_alarm", 0.45f},
     {AudioId::HelicopterAlarmEU, "helicopter_alarm_eu", 0.45f},
+    {AudioId::TruckDriving, "truck_driving", 0.7f},
+    {AudioId::BoatDriveFast, "boat_drive_fast", 0.7f},
     {AudioId::StaffTickle, "staff_tickle", 0.8f},
     {AudioId::ClosetDoorOpen, "closet_door_open", 0.7f},
     {AudioId::ClosetDoorClose, "closet_door_close", 0.7f},

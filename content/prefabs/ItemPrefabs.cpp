@@ -9,8 +9,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "engine/platform/JsonLimits.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/ConfigService.h"
 #include "game/core/HiddenObjects.h"
 #include "game/hiddenobjects/HiddenObjectItem.h"
 
@@ -40,7 +42,8 @@ float ItemWorldSize(HiddenObjectSizeId size) {
 
 void RegisterItemPrefabs() {
     std::optional<std::string> text = engine::Resources::LoadText("config/items");
-    if (!text) return;
+    // A file beyond the configuration's limits is reported by ConfigService; no prefabs then.
+    if (!text || text->size() > ConfigService::MAX_FILE_BYTES || engine::JsonDepthExceededAt(*text, ConfigService::MAX_DEPTH) != std::string_view::npos) return;
     nlohmann::json entries = nlohmann::json::parse(*text, nullptr, false);
     if (!entries.is_array()) return;
     std::set<std::string> registered;

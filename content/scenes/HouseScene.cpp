@@ -16,13 +16,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SkeletonRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/rig/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/core/AspectRatioWidthScaler.h"
 #include "game/core/CheckFramework.h"
+#include "game/core/Configuration.h"
 #include "game/core/EnumExtensions.h"
 #include "game/core/SceneNames.h"
 #include "game/house/CameraControllerHouseView.h"
@@ -30,8 +33,16 @@
 #include "game/house/CloudMover.h"
 #include "game/house/DynamicFloorsView.h"
 #include "game/house/HouseButtonsUIView.h"
+#include "game/house/BossCharacterController.h"
+#include "game/house/CharacterMovementPosition.h"
+#include "game/house/DriverCharacterController.h"
+#include "game/house/HeliSpineController.h"
+#include "game/house/HouseBoatController.h"
 #include "game/house/HouseHelicopterController.h"
 #include "game/house/HouseTruckController.h"
+#include "game/house/TruckDoorDecoration.h"
+#include "game/house/TruckSpineController.h"
+#include "game/house/VehicleIdleTouchDecoration.h"
 #include "game/house/HouseView.h"
 #include "game/house/ObjectFollower.h"
 #include "game/house/PulsingHighlight.h"
@@ -45,6 +56,7 @@
 #include "game/ui/FadeableCanvasGroup.h"
 #include "game/ui/TouchFollower.h"
 #include "game/ui/TouchTrigger.h"
+#include "mvc/Context.h"
 
 namespace content {
 
@@ -103,15 +115,6 @@ public:
             .SetLoops(-1, engine::LoopType::Yoyo);
     }
     const char* TypeName() const override { return "Bob"; }
-};
-
-// The helicopter's rotor turns slowly while it waits on the roof.
-class RotorIdle : public engine::Component {
-public:
-    void Start() override {
-        engine::Tweens::ScaleX(object(), 0.55f, 0.45f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
-    }
-    const char* TypeName() const override { return "RotorIdle"; }
 };
 
 // Nudges the zoom-out hint's hand up towards the button and back, again and again.
@@ -309,23 +312,73 @@ void BuildRadio(const LayoutNode& radio, const std::map<std::string, Room>& room
     }).Release();
 }
 
+// A way point at a world position.
+CharacterMovementPosition* WayPoint(Object* parent, const std::string& name, Vec2 at) {
+    Object* o = parent->CreateChild(name);
+    o->transform.SetPosition(at);
+    return o->AddComponent<CharacterMovementPosition>();
+}
+
+// The vehicle's skeleton on a child "Skeleton", mirrored for a vehicle that faces left.
+engine::SkeletonAnimation* VehicleRig(Object* vehicle, const LayoutNode& entry) {
+    Object* o = vehicle->CreateChild("Skeleton");
+    auto* skeleton = o->AddComponent<engine::SkeletonAnimation>(entry.RequiredString("rig", ""));
+    auto* renderer = o->AddComponent<engine::SkeletonRenderer>();
+    renderer->sortingLayerName = "Characters";
+    renderer->sortingOrder = 1;
+    skeleton->Initialize();
+    skeleton->SetFlipX(entry.Bool("flipX", false));
+    return skeleton;
+}
+
+// A decoration of the vehicle's room named by the entry's field `field` (none without it).
+template <class C>
+C* RoomDecoration(Object* content, const LayoutNode& entry, const char* field) {
+    std::string name = entry.String(field, "");
+    if (name.empty()) return nullptr;
+    Object* o = content->FindChild(name);
+    C* component = o ? o->GetComponent<C>() : nullptr;
+    if (!component) engine::Log::Error("[HouseScene] {0}.{1}: no decoration '{2}' in the room", entry.path(), field, name);
+    return component;
+}
+
+// The point in a vehicle its driver hops to ("seat", vehicle units; none without it).
+Object* Seat(Object* vehicle, const LayoutNode& entry) {
+    if (!entry.Has("seat")) return nullptr;
+    Object* seat = vehicle->CreateChild("Seat");
+    seat->transform.SetLocalPosition(Vec3(entry.Vec2("seat", {0, 0})));
+    return seat;
+}
+
+// True when a mission scene exists for the vehicle (or the configuration is not loaded): only
+// such vehicles are launched by the house.
+bool HasMission(MissionVehicleId id) {
+    Configuration* configuration = mvc::FindInContext<Configuration>();
+    if (!configuration || configuration->mission.idMissionSceneMap.empty()) return true;
+    for (auto& [sceneId, scene] : configuration->mission.idMissionSceneMap)
+        if (scene.vehicle == id) return true;
+    return false;
+}
+
 // The vehicles of the house, each parked in its room's content, and their nodes and way points.
+// The drivers, the truck's door and idle-touch decoration are the room's decorations, built before.
 void BuildVehicles(Object* houseRoot, const LayoutNode& layout, const std::map<std::string, Room>& rooms, HouseView* house, float depth,
                    const HouseBuildOptions& options) {
     for (const LayoutNode& entry : layout.List("vehicles")) {
         std::string idName = entry.RequiredString("id", "None");
         MissionVehicleId id;
         if (!ReadId(entry, idName, id)) continue;
-        std::string name = entry.String("name", idName);
+        std::string name = entry.String("name", "Vehicle_" + idName);
         if (!options.vehicles.empty() && !options.vehicles.count(name)) continue;
         auto parked = options.parking.find(name);
-        std::string roomId = parked != options.parking.end() ? parked->second.room : entry.RequiredString("room", "");
-        auto it = rooms.find(roomId);
+        auto it = rooms.find(parked != options.parking.end() ? parked->second.room : entry.RequiredString("room", ""));
         if (it == rooms.end()) continue;
         Vec2 position = parked != options.parking.end() ? Vec2{parked->second.x, parked->second.y} : entry.RequiredVec2("position", {0, 0});
-        Object* vehicle = it->second.content->CreateChild(name);
+        Object* content = it->second.content;
+        // Parked away from its room it has no driver, door or idle decoration there.
+        const bool parkedElsewhere = parked != options.parking.end();
+        Object* vehicle = content->CreateChild(name);
         vehicle->transform.SetLocalPosition(Vec3(position) + Vec3{0, 0, -0.5f});
-        Picture(vehicle, entry.RequiredString("picture", ""), "Characters", 1)->flipX = entry.Bool("flipX", false);
 
         LayoutNode zoom = entry.Child("zoomInNode");
         CameraNode* node = AddNode(houseRoot, name + "ZoomInNode", zoom.RequiredVec2("position", {0, 0}), zoom.Float("size", 5.4f), depth);
@@ -333,33 +386,63 @@ void BuildVehicles(Object* houseRoot, const LayoutNode& layout, const std::map<s
         HouseVehicleController* controller = nullptr;
         if (id == MissionVehicleId::Truck) {
             auto* truck = vehicle->AddComponent<HouseTruckController>();
+            auto* spine = vehicle->AddComponent<TruckSpineController>();
+            spine->skeletonAnimation = VehicleRig(vehicle, entry);
+            truck->spineController = spine;
             truck->truckContainer = vehicle;
             Object* off = houseRoot->CreateChild(name + "OffScreen");
             off->transform.SetPosition(entry.RequiredVec2("offScreen", {-60, 0}));
             truck->offScreenPosition = off;
+            truck->driver = parkedElsewhere ? nullptr : RoomDecoration<DriverCharacterController>(content, entry, "driver");
+            truck->driverSeat = Seat(vehicle, entry);
+            truck->door = parkedElsewhere ? nullptr : RoomDecoration<TruckDoorDecoration>(content, entry, "door");
+            if (auto* idle = parkedElsewhere ? nullptr : RoomDecoration<VehicleIdleTouchDecoration>(content, entry, "idleTouch")) {
+                // Its light sits on the truck's roof: it leaves with the truck.
+                idle->object()->SetParent(vehicle, true);
+                truck->idleTouchDecoration = idle;
+            }
             controller = truck;
         } else if (id == MissionVehicleId::Helicopter) {
             auto* heli = vehicle->AddComponent<HouseHelicopterController>();
+            auto* spine = vehicle->AddComponent<HeliSpineController>();
+            spine->skeletonAnimation = VehicleRig(vehicle, entry);
+            spine->SetState(HeliSpineController::State::Stand);
+            heli->spineController = spine;
             heli->container = vehicle;
-            Object* up = houseRoot->CreateChild(name + "Up");
-            up->transform.SetPosition(entry.RequiredVec2("up", {0, 0}));
-            Object* out = houseRoot->CreateChild(name + "Out");
-            out->transform.SetPosition(entry.RequiredVec2("out", {0, 0}));
-            heli->heliUp = up;
-            heli->heliOut = out;
-            LayoutNode rotorLayout = entry.Child("rotor");
-            if (rotorLayout.IsObject()) {
-                Object* rotor = vehicle->CreateChild("Rotor");
-                rotor->transform.SetLocalPosition(Vec3(rotorLayout.Vec2("position", {0, 0})) + Vec3{0, 0, -0.05f});
-                Picture(rotor, rotorLayout.RequiredString("picture", ""), "Characters", 2);
-                rotor->AddComponent<RotorIdle>();
-                heli->rotor = rotor;
-            }
+            heli->heliUp = WayPoint(houseRoot, name + "Up", entry.RequiredVec2("up", {0, 0}));
+            heli->heliOut = WayPoint(houseRoot, name + "Out", entry.RequiredVec2("out", {0, 0}));
+            heli->driver = RoomDecoration<DriverCharacterController>(content, entry, "driver");
+            heli->driverSeat = Seat(vehicle, entry);
+            heli->idleTouchDecoration = RoomDecoration<VehicleIdleTouchDecoration>(content, entry, "idleTouch");
             controller = heli;
+        } else if (id == MissionVehicleId::Boat) {
+            auto* boat = vehicle->AddComponent<HouseBoatController>();
+            boat->boatContainer = vehicle;
+            Object* body = vehicle->CreateChild("Body");
+            boat->container = body;
+            boat->skeletonAnimation = VehicleRig(body, entry);
+            Object* off = houseRoot->CreateChild(name + "OffScreen");
+            off->transform.SetPosition(entry.RequiredVec2("offScreen", {60, 0}));
+            boat->offScreenPosition = off;
+            LayoutNode little = entry.Child("bossBoat");
+            Object* bossBoat = content->CreateChild("BossBoat");
+            bossBoat->transform.SetLocalPosition(Vec3(little.RequiredVec2("position", {0, 0})) + Vec3{0, 0, -0.4f});
+            Object* hull = bossBoat->CreateChild("Hull");
+            Picture(hull, little.RequiredString("picture", ""), "Characters", 3);
+            hull->transform.SetLocalPosition(Vec3(little.Vec2("hull", {0, 0})));
+            hull->AddComponent<Bob>()->height = 0.06f;
+            boat->bossBoatContainer = bossBoat;
+            const Vec3 centre = content->transform.position();
+            const Vec2 roomCentre{centre.x, centre.y};
+            boat->bossJumpOff = WayPoint(houseRoot, name + "BossJumpOff", roomCentre + entry.RequiredVec2("bossJumpOff", {0, 0}));
+            boat->bossJumpTo = WayPoint(houseRoot, name + "BossJumpTo", roomCentre + entry.RequiredVec2("bossJumpTo", {0, 0}));
+            auto boss = rooms.find(entry.RequiredString("bossRoom", "reception"));
+            if (boss != rooms.end()) boat->boss = RoomDecoration<BossCharacterController>(boss->second.content, entry, "boss");
+            controller = boat;
         } else {
             controller = vehicle->AddComponent<HouseVehicleController>();
         }
-        house->vehicles.push_back({id, controller, node});
+        if (HasMission(id)) house->vehicles.push_back({id, controller, node});
     }
 }
 

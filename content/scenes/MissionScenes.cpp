@@ -29,10 +29,17 @@
 #include "game/house/ObjectFollower.h"
 #include "game/house/TruckSpineController.h"
 #include "game/house/TutorialHideHouseButtonView.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkeletonRenderer.h"
+#include "engine/rig/SkeletonAnimation.h"
+#include "game/missions/AccidentMissionLocation.h"
+#include "game/missions/ActionCloudAnimationView.h"
+#include "game/missions/CatRescueMissionLocation.h"
 #include "game/missions/Collision2DTrigger.h"
 #include "game/missions/MissionHeliController.h"
 #include "game/missions/MissionLocation.h"
 #include "game/missions/MissionView.h"
+#include "game/missions/ParamedicAnimationView.h"
 #include "game/missions/ParallaxScrollingPlane.h"
 #include "game/missions/ParallaxScrollingRoot.h"
 #include "game/missions/SceneryElementSpawner.h"
@@ -155,9 +162,138 @@ CameraNode* Node(Object* parent, const std::string& name, const LayoutNode& look
     return node;
 }
 
+// A person on a staff body rig: "rig", "skins" (applied together), "at" (the feet, local to
+// `parent`), "scale", "mirror" (drawn facing right), "animation" (looping) and "order".
+engine::SkeletonAnimation* Person(Object* parent, const std::string& name, const LayoutNode& look) {
+    Object* o = parent->CreateChild(name);
+    o->transform.SetLocalPosition(look.Vec3("at", {0, 0, 0}));
+    float scale = look.Float("scale", 1);
+    o->transform.SetLocalScale({look.Bool("mirror", false) ? -scale : scale, scale, 1});
+    auto* animation = o->AddComponent<engine::SkeletonAnimation>(look.RequiredString("rig", "rigs/character_male"));
+    auto* renderer = o->AddComponent<engine::SkeletonRenderer>();
+    renderer->sortingLayerName = look.String("layer", "Characters");
+    renderer->sortingOrder = look.Int("order", 0);
+    if (animation->Initialize()) {
+        std::vector<std::string> skins = look.Strings("skins");
+        if (!skins.empty() && !animation->skeleton().SetSkin(skins))
+            engine::Log::Error("[SceneLayout] {0}: {1}.skins: the rig has not all of these skins", look.file(), look.path());
+        animation->state().SetAnimation(0, look.String("animation", "idle"), true);
+    }
+    return animation;
+}
+
+// The puff of the action cloud: its picture popping in and out, and dust and stars flying off it
+// while it is shown ("cloud": "art", "at", "size", "dustColours", "starColours").
+ActionCloudAnimationView* ActionCloud(Object* piece, const LayoutNode& look) {
+    Object* cloud = PictureChild(piece, "ActionCloud", look, "Characters", 20);
+    auto puffs = [&](const std::string& name, const LayoutNode& kind) {
+        Object* o = cloud->CreateChild(name);
+        o->transform.SetLocalPosition({0, 0, -0.01f});
+        auto* ps = o->AddComponent<engine::ParticleSystem>();
+        ps->sortingLayerName = "Characters";
+        ps->sortingOrder = kind.Int("order", 21);
+        ps->sprite = engine::Sprite::FromPath(kind.RequiredString("art", ""));
+        ps->rateOverTime = kind.Float("rate", 12);
+        ps->shapeRadius = kind.Float("radius", 1.2f);
+        ps->spread = kind.Float("spread", 360);
+        engine::Vec2 speed = kind.Vec2("speed", {1.5f, 3});
+        ps->startSpeedMin = speed.x;
+        ps->startSpeedMax = speed.y;
+        engine::Vec2 lifetime = kind.Vec2("lifetime", {0.5f, 0.9f});
+        ps->startLifetimeMin = lifetime.x;
+        ps->startLifetimeMax = lifetime.y;
+        engine::Vec2 size = kind.Vec2("size", {0.3f, 0.6f});
+        ps->startSizeMin = size.x;
+        ps->startSizeMax = size.y;
+        ps->angularVelocityMin = -kind.Float("spin", 180);
+        ps->angularVelocityMax = kind.Float("spin", 180);
+        ps->gravity = kind.Vec2("gravity", {0, 0});
+        ps->endSizeFactor = kind.Float("endSize", 0.4f);
+        ps->endTint = engine::Color{1, 1, 1, 0};
+        for (const std::string& text : kind.Strings("colours")) {
+            engine::Color c = engine::Color::White();
+            if (engine::Color::TryParseHtml(text, c)) ps->startColors.push_back(c);
+        }
+    };
+    puffs("Dust", look.Child("dust"));
+    puffs("Stars", look.Child("stars"));
+    cloud->SetActive(false);
+    auto* view = piece->AddComponent<ActionCloudAnimationView>();
+    view->container = cloud;
+    return view;
+}
+
+// The paramedics who run out from the vehicle ("paramedics": "look" of the person, "start"
+// and "end" of the run, local to the piece); hidden until they run out.
+ParamedicAnimationView* Paramedics(Object* piece, const LayoutNode& medics) {
+    Object* container = piece->CreateChild("Paramedics");
+    auto* paramedics = piece->AddComponent<ParamedicAnimationView>();
+    paramedics->characterContainer = container;
+    paramedics->paramedicAnimation = Person(container, "Paramedic", medics.Child("look"));
+    Object* start = piece->CreateChild("ParamedicsStart");
+    start->transform.SetLocalPosition(medics.Vec3("start", {4, -1.3f, 0}));
+    Object* end = piece->CreateChild("ParamedicsEnd");
+    end->transform.SetLocalPosition(medics.Vec3("end", {2, -1.3f, 0}));
+    paramedics->startPosition = start;
+    paramedics->endPostion = end;
+    container->transform.SetLocalPosition(start->transform.localPosition());
+    container->SetActive(false);
+    return paramedics;
+}
+
+// The cat up the tree ("cat": its picture, "landing" where it jumps down to) and the paramedic
+// who lures it down.
+MissionLocation* BuildCatRescue(Object* piece, const LayoutNode& look, MissionVehicleController* vehicle) {
+    auto* rescue = piece->AddComponent<CatRescueMissionLocation>();
+    rescue->vehicle = vehicle;
+    rescue->paramedics = Paramedics(piece, look.Child("paramedics"));
+    LayoutNode catLook = look.Child("cat");
+    rescue->cat = PictureChild(piece, "Cat", catLook, "Characters", 4);
+    Object* landing = piece->CreateChild("CatLanding");
+    landing->transform.SetLocalPosition(catLook.Vec3("landing", {0, -1.2f, 0}));
+    rescue->catLandingPosition = landing;
+    return rescue;
+}
+
+// The accident: the patient (the accident's rig), the paramedics who run out from the
+// vehicle, the area the child taps, the obstacle on the road and the action cloud.
+MissionLocation* BuildAccident(Object* piece, const LayoutNode& look, MissionVehicleController* vehicle) {
+    auto* accident = piece->AddComponent<AccidentMissionLocation>();
+    accident->vehicle = vehicle;
+    accident->skeletonAnimation = Person(piece, "Patient", look.Child("patient"));
+    accident->blocker = PictureChild(piece, "Blocker", look.Child("blocker"), "Characters", 5);
+
+    LayoutNode medics = look.Child("paramedics");
+    accident->paramedics = Paramedics(piece, medics);
+    accident->paramedicsResolvedSkinId = medics.String("resolvedSkin", "");
+
+    LayoutNode area = look.Child("tapArea");
+    Object* tap = piece->CreateChild("AccidentTapArea");
+    tap->transform.SetLocalPosition(area.Vec3("at", {0, 0, -0.5f}));
+    auto* box = tap->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(area.RequiredVec2("size", {3, 2}));
+    box->SetTrigger(true);
+    tap->AddComponent<TouchTrigger>()->onTouchEvent.Connect([a = engine::Ref<AccidentMissionLocation>(accident)] {
+        if (a) a->OnTouch();
+    }).Release();
+    tap->SetActive(false);
+    accident->touchTrigger = tap;
+
+    accident->actionCloud = ActionCloud(piece, look.Child("cloud"));
+    return accident;
+}
+
+// The location component of a destination by its type: the staged actions have their own,
+// the others play the plain one.
+MissionLocation* BuildAction(Object* piece, const LayoutNode& entry, MissionTypeId type, MissionVehicleController* vehicle) {
+    if (type == MissionTypeId::Accident && entry.Child("accident").IsObject()) return BuildAccident(piece, entry.Child("accident"), vehicle);
+    if (type == MissionTypeId::RescueCat && entry.Child("catRescue").IsObject()) return BuildCatRescue(piece, entry.Child("catRescue"), vehicle);
+    return piece->AddComponent<MissionLocation>();
+}
+
 // The destinations: each a piece of road that closes the band, with the area that tells the
 // arrival and the camera's two nodes. The ground runs on to the left, so the truck can drive on.
-void BuildLocations(Object* root, Object* roadObject, const LayoutNode& road, const LayoutNode& top, MissionView* view) {
+void BuildLocations(Object* root, Object* roadObject, const LayoutNode& road, const LayoutNode& top, MissionView* view, MissionVehicleController* vehicle) {
     Object* holder = root->CreateChild("Locations");
     auto* controller = holder->AddComponent<MissionLocationsController>();
     Vec2 size = road.RequiredVec2("pieceSize", {19.2f, 7.6f});
@@ -171,9 +307,10 @@ void BuildLocations(Object* root, Object* roadObject, const LayoutNode& road, co
         Object* position = piece->CreateChild("MissionPosition");
         position->transform.SetLocalPosition(entry.Vec3("missionPosition", {0, 0, 0}));
         position->AddComponent<CharacterMovementPosition>();
-        auto* location = piece->AddComponent<MissionLocation>();
+        MissionTypeId type = EnumField(entry, "type", MissionTypeId::None);
+        MissionLocation* location = BuildAction(piece, entry, type, vehicle);
         location->id = id;
-        location->type = EnumField(entry, "type", MissionTypeId::None);
+        location->type = type;
         location->scenery = scenery;
         location->cameraNode = Node(piece, "CameraNode", entry.Child("cameraNode"));
         location->celebrationCameraNode = Node(piece, "CelebrationCameraNode", entry.Child("celebrationCameraNode"));
@@ -320,7 +457,8 @@ MissionFrame BuildFrame(engine::Scene& scene, const LayoutNode& top) {
     return frame;
 }
 
-void FinishFrame(engine::Scene& scene, MissionFrame& frame, const LayoutNode& top, Object* vehicle) {
+void FinishFrame(engine::Scene& scene, MissionFrame& frame, const LayoutNode& top, MissionVehicleController* controller) {
+    Object* vehicle = controller->object();
     frame.follower->target = vehicle;
     BuildParallax(frame.root, frame.camera->object(), top);
     LayoutNode band = top.Child("band");
@@ -331,7 +469,7 @@ void FinishFrame(engine::Scene& scene, MissionFrame& frame, const LayoutNode& to
     frame.view->mainCamera = frame.camera;
     frame.view->mainSpawner = mainSpawner;
     frame.view->foregroundSpawner = foregroundSpawner;
-    BuildLocations(frame.root, mainSpawner->object(), band, top, frame.view);
+    BuildLocations(frame.root, mainSpawner->object(), band, top, frame.view, controller);
     BuildCanvas(scene, frame.view, top.Child("homeButton"));
 }
 
@@ -341,7 +479,7 @@ void BuildTruckMission(engine::Scene& scene, const std::string& sceneName) {
     MissionFrame frame = BuildFrame(scene, top);
     TruckController* truck = BuildTruck(frame.root, top.Child("truck"), frame.follower);
     frame.follower->offset.x = truck->cameraOffsetSlow;
-    FinishFrame(scene, frame, top, truck->object());
+    FinishFrame(scene, frame, top, truck);
 }
 
 CharacterMovementPosition* Marker(Object* parent, const std::string& name, Vec3 at) {
@@ -408,7 +546,7 @@ void BuildHeliMission(engine::Scene& scene, const std::string& sceneName) {
     MissionFrame frame = BuildFrame(scene, top);
     MissionHeliController* heli = BuildHelicopter(frame.root, frame.camera->object(), top.Child("helicopter"), frame.follower);
     frame.follower->offset.x = heli->cameraOffsetSlow;
-    FinishFrame(scene, frame, top, heli->object());
+    FinishFrame(scene, frame, top, heli);
     // Where it settles: the first destination's position, until each destination hands its own.
     MissionLocationsController* locations = frame.view->locations.Get();
     if (locations && !locations->locations.empty() && locations->locations.front())

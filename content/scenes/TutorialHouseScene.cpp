@@ -105,10 +105,10 @@ void BuildTutorialHouse(engine::Scene& scene) {
     LayoutNode ambulance = layout.Child("ambulance");
     std::string ambulanceRoom = ambulance.RequiredString("room", "reception");
     Vec2 parked = ambulance.RequiredVec2("position", {-16, -3.6f});
-    options.vehicles = {"Ambulance"};
+    options.vehicles = {"Vehicle_Truck"};
     options.zoomOutHint = false;
-    options.parking["Ambulance"] = {ambulanceRoom, parked.x, parked.y};
-    options.alarmCarriers["Truck"] = "Floors/" + ambulanceRoom + "/Content/Ambulance";
+    options.parking["Vehicle_Truck"] = {ambulanceRoom, parked.x, parked.y};
+    options.alarmCarriers["Truck"] = "Floors/" + ambulanceRoom + "/Content/Vehicle_Truck";
     LayoutNode overview = layout.Child("overview");
     options.overrideCamera = true;
     Vec2 overviewAt = overview.RequiredVec2("position", {0, 11});
@@ -136,7 +136,7 @@ void BuildTutorialHouse(engine::Scene& scene) {
     for (const auto& [id, roomRoot] : built.roomRoots)
         for (HiddenObjectLocationContainer* closet : roomRoot->GetComponentsInChildren<HiddenObjectLocationContainer>(true))
             houseView->hiddenObjectContainers.push_back(closet);
-    if (Object* zoom = root->FindChild("AmbulanceZoomInNode")) {
+    if (Object* zoom = root->FindChild("Vehicle_TruckZoomInNode")) {
         LayoutNode zoomLayout = ambulance.Child("zoomInNode");
         Vec2 at = zoomLayout.RequiredVec2("position", {-14, 5.4f});
         zoom->transform.SetPosition({at.x, at.y, depth});

@@ -150,6 +150,10 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadUnusedAssets() {
     return op;
 }
 
+void SceneManager::UnloadUnusedAssetsAfterFrame() {
+    Runtime::Current().Post([] { Runtime::Current().scenes().UnloadUnusedAssets(); });
+}
+
 void SceneManager::AddResourceReleaser(std::function<void()> releaser) { Releasers().push_back(std::move(releaser)); }
 
 std::vector<Scene*> SceneManager::LoadedScenes() const {

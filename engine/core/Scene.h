@@ -104,6 +104,9 @@ public:
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
     // Frees resources that no loaded scene references any more (runs the registered releasers).
     std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+    // UnloadUnusedAssets once the current frame is drawn (at its end): called as a scene finishes
+    // unloading, the frame drawn without it decides what is unused, not the last one with it.
+    void UnloadUnusedAssetsAfterFrame();
     // Adds a releaser run by UnloadUnusedAssets (a texture cache, say).
     static void AddResourceReleaser(std::function<void()> releaser);
     // Called on each loading frame of a built scene that is not active yet, from the frame it is

@@ -4,11 +4,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/JsonLimits.h"
 
 namespace engine {
 
@@ -21,15 +22,22 @@ Preferences& Preferences::Shared() {
 
 bool Preferences::Open(const std::string& folder) {
     _values.clear();
+    _savingOff = false;
     std::error_code ec;
     fs::create_directories(folder, ec);
     _path = (fs::path(folder) / FILE_NAME).string();
-    if (!fs::exists(_path)) return true;
-    std::ifstream in(_path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    FileText file = ReadFile(_path, MAX_FILE_BYTES);
+    if (file.status == ReadStatus::Missing) return true;
+    if (file.status == ReadStatus::ReadError || file.status == ReadStatus::NotRegular) {
+        // Not ours to judge or move: it may be a good file this user cannot read.
+        _savingOff = true;
+        Log::Error("[Preferences::Open] Cannot read preferences file {0} ({1}); it stays where it is, starting empty and not saving in this run", _path, file.problem);
+        return false;
+    }
     try {
-        auto json = nlohmann::json::parse(text.str());
+        if (file.status == ReadStatus::TooLarge) throw std::runtime_error(file.problem);
+        CheckJsonLimits(file.text, {MAX_FILE_BYTES, MAX_DEPTH});
+        auto json = nlohmann::json::parse(file.text);
         if (!json.is_object()) throw std::runtime_error("not a JSON object");
         for (auto& [key, value] : json.items()) {
             if (!value.is_string()) throw std::runtime_error("value of '" + key + "' is not a string");
@@ -38,9 +46,14 @@ bool Preferences::Open(const std::string& folder) {
         return true;
     } catch (const std::exception& e) {
         _values.clear();
-        std::string aside = _path + ".broken";
-        fs::rename(_path, aside, ec);
-        Log::Error("[Preferences::Open] Unreadable preferences file {0} ({1}); kept aside as {2}, starting empty", _path, e.what(), aside);
+        std::string problem;
+        if (std::optional<std::string> aside = KeepAside(_path, &problem)) {
+            Log::Error("[Preferences::Open] Damaged preferences file {0} ({1}); kept aside as {2}, starting empty", _path, e.what(), *aside);
+        } else {
+            _savingOff = true;
+            Log::Error("[Preferences::Open] Damaged preferences file {0} ({1}); it cannot be kept aside ({2}), so it stays where it is, starting empty and not saving in this run",
+                       _path, e.what(), problem);
+        }
         return false;
     }
 }
@@ -95,6 +108,7 @@ std::string Preferences::ToJson(bool pretty) const {
 
 bool Preferences::Save() {
     if (_path.empty()) return true;  // in-memory store
+    if (_savingOff) return false;    // said once, when the file was found unreadable
     std::string tmp = _path + ".tmp";
     std::string text = ToJson();
     FILE* f = std::fopen(tmp.c_str(), "wb");
@@ -113,6 +127,8 @@ bool Preferences::Save() {
         Log::Error("[Preferences::Save] Writing {0} failed; the previous file is kept", _path);
         return false;
     }
+    // The rename is an entry of the folder: flush it too, or a power loss can undo it.
+    if (!SyncFolder(fs::path(_path).parent_path().string())) Log::Warning("[Preferences::Save] Cannot flush the folder of {0}", _path);
     return true;
 }
 

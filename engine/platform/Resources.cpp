@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
+
+#include "engine/platform/Files.h"
 
 namespace engine {
 
@@ -49,18 +49,31 @@ std::optional<std::string> Resources::Locate(std::string_view relativePath) {
     return p.string();
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path) {
+TextAsset Resources::ReadText(std::string_view path, size_t maxBytes) {
     std::string rel(path);
-    std::optional<std::string> file;
-    if (fs::path(rel).has_extension()) file = Locate(rel);
-    if (!file) file = Locate(rel + ".json");
-    if (!file) file = Locate(rel + ".txt");
-    if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::vector<std::string> names;
+    if (fs::path(rel).has_extension()) names.push_back(rel);
+    names.push_back(rel + ".json");
+    names.push_back(rel + ".txt");
+    TextAsset asset;
+    std::error_code ec;
+    for (const std::string& name : names) {
+        fs::path p = fs::path(DataRoot()) / name;
+        if (!fs::exists(p, ec)) continue;
+        asset.file = name;
+        FileText file = ReadFile(p.string(), maxBytes);
+        if (file.status == ReadStatus::Ok) asset.text = std::move(file.text);
+        else asset.problem = std::move(file.problem);
+        return asset;
+    }
+    asset.problem = "no such file";
+    return asset;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    TextAsset asset = ReadText(path);
+    if (!asset.problem.empty()) return std::nullopt;
+    return std::move(asset.text);
 }
 
 }  // namespace engine

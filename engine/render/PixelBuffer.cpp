@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Art.h"
 
 namespace engine {
@@ -155,12 +157,45 @@ std::vector<uint8_t> PixelBuffer::EncodePng() const {
     return bytes;
 }
 
+namespace {
+
+// An SDL stream that appends what is written to a text, so that the PNG encoder's output is
+// written to the file by one checked write (SDL's file streams do not report a full disk).
+size_t AppendToText(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+Sint64 TextSize(SDL_RWops* stream) { return static_cast<Sint64>(static_cast<std::string*>(stream->hidden.unknown.data1)->size()); }
+Sint64 TextSeek(SDL_RWops* stream, Sint64, int) { return TextSize(stream); }
+size_t TextRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int TextClose(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+}
+
+}  // namespace
+
 bool PixelBuffer::SavePng(const std::string& filePath) const {
     SDL_Surface* s = ToSurface();
     if (!s) return false;
-    bool ok = IMG_SavePNG(s, filePath.c_str()) == 0;
-    if (!ok) Log::Error("[PixelBuffer::SavePng] Cannot write {0}: {1}", filePath, SDL_GetError());
+    std::string png;
+    SDL_RWops* stream = SDL_AllocRW();
+    bool ok = stream != nullptr;
+    if (ok) {
+        stream->type = SDL_RWOPS_UNKNOWN;
+        stream->hidden.unknown.data1 = &png;
+        stream->size = TextSize;
+        stream->seek = TextSeek;
+        stream->read = TextRead;
+        stream->write = AppendToText;
+        stream->close = TextClose;
+        ok = IMG_SavePNG_RW(s, stream, 1) == 0;
+    }
     SDL_FreeSurface(s);
+    std::string problem = ok ? std::string() : SDL_GetError();
+    ok = ok && WriteFile(filePath, png, &problem);
+    if (!ok) Log::Error("[PixelBuffer::SavePng] Cannot write {0}: {1}", filePath, problem);
     return ok;
 }
 

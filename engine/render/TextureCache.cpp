@@ -37,7 +37,40 @@ constexpr int64_t PREPARED_KEEP_FRAMES = 600;
 constexpr double CROP_SAVING = 0.10;
 // Clear pixels kept around the content, so filtering at its edges samples what it did before.
 constexpr int CROP_MARGIN = 2;
+// Frames a width of an SVG survives once another width of it is drawn instead, and how often
+// that is checked.
+constexpr int64_t WIDTH_KEEP_FRAMES = 30;
+constexpr int64_t WIDTH_SWEEP_FRAMES = 30;
+// A scene's preparation lasts 3 s at most.
+constexpr int64_t PREPARE_MAX_FRAMES = 180;
+// The file and kind of a key "<file>@<width>" (or '#').
+std::string_view StemOf(const std::string& key) { return std::string_view(key.data(), key.find_last_of("@#") + 1); }
 }  // namespace
+
+void TextureCache::BeginFrame() {
+    if (++_frame % WIDTH_SWEEP_FRAMES == 0) ReleaseReplacedWidths();
+}
+
+void TextureCache::ReleaseReplacedWidths() {
+    std::unordered_map<std::string, int64_t> newest;
+    for (auto& [key, e] : _entries) {
+        if (e.queued || e.undrawn) continue;
+        int64_t& last = newest[std::string(StemOf(key))];
+        last = std::max(last, e.lastUsed);
+    }
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        const Entry& e = it->second;
+        auto found = newest.find(std::string(StemOf(it->first)));
+        // A prepared width waits out its scene's preparation before another width replaces it.
+        const int64_t keep = e.undrawn ? PREPARE_MAX_FRAMES : WIDTH_KEEP_FRAMES;
+        if (!e.queued && found != newest.end() && found->second - e.lastUsed >= keep) {
+            if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+            it = _entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
 
 TexturePicture TextureCache::Measure(SDL_Surface* s, bool crop) const {
     TexturePicture p;

@@ -74,8 +74,10 @@ public:
     // or nothing when none is. Pictures of loading scenes are prepared before they show.
     void SetRefining(bool refining) { _refining = refining; }
 
-    // Marks the start of a rendered frame (entries drawn from now on count as used).
-    void BeginFrame() { ++_frame; }
+    // Marks the start of a rendered frame (entries drawn from now on count as used). Now and
+    // then it releases the widths of an SVG that another width of it has replaced for a while
+    // (a zoom's steps, a prepared width the scene never showed at): one raster per picture.
+    void BeginFrame();
     // Releases the entries not drawn in the last rendered frame.
     void ReleaseUnused();
     void Clear();
@@ -89,6 +91,8 @@ private:
     // Releases the rasters of the file and kind of `key` at other widths not drawn since frame
     // `usedSince` (prepared ones and those the worker makes stay).
     void ReleaseOtherWidths(const std::string& key, int64_t usedSince);
+    // Releases the widths of each SVG last drawn WIDTH_KEEP_FRAMES or more before its newest.
+    void ReleaseReplacedWidths();
     struct Entry {
         TexturePicture picture;
         int64_t lastUsed = 0;

@@ -2,13 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/JsonLimits.h"
 #include "engine/platform/Resources.h"
 
 namespace engine {
@@ -249,8 +250,11 @@ std::shared_ptr<SkeletonData> ParseRig(const json& root, std::string_view source
 
 std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, std::string_view source, std::string* error) {
     try {
+        CheckJsonLimits(text, {MAX_FILE_BYTES, MAX_DEPTH});
         json root = json::parse(text);
         return ParseRig(root, source);
+    } catch (const JsonLimitError& e) {
+        if (error) *error = e.what();
     } catch (const json::parse_error& e) {
         if (error) *error = fmt::format("not valid JSON (byte {})", e.byte);
     } catch (const json::exception& e) {
@@ -262,16 +266,11 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, s
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::LoadFile(const std::string& filePath, std::string* error) {
-    std::ifstream in(filePath, std::ios::binary);
+    FileText file = ReadFile(filePath, MAX_FILE_BYTES);
     std::string problem;
     std::shared_ptr<const SkeletonData> data;
-    if (!in) {
-        problem = "the file cannot be read";
-    } else {
-        std::stringstream s;
-        s << in.rdbuf();
-        data = Parse(s.str(), filePath, &problem);
-    }
+    if (file.status != ReadStatus::Ok) problem = "the file cannot be read: " + file.problem;
+    else data = Parse(file.text, filePath, &problem);
     if (!data) {
         Log::Error("[SkeletonData] Cannot load rig '{0}': {1}", filePath, problem);
         if (error) *error = problem;

@@ -42,12 +42,17 @@ public:
     std::vector<Skin> skins;      // "default" (when present) first
     std::vector<Animation> animations;
 
+    // The largest rig file read, and the deepest nesting in it (the format nests 7 deep).
+    static constexpr size_t MAX_FILE_BYTES = 8 * 1024 * 1024;
+    static constexpr int MAX_DEPTH = 16;
+
     // Loads "rigs/nurse" (data/rigs/nurse.json) through Resources, cached by path. A missing or
     // malformed file logs an error naming the file and the problem and answers null.
     static std::shared_ptr<const SkeletonData> Load(std::string_view path);
     // Loads a rig from a full file path, uncached (tests, tools).
     static std::shared_ptr<const SkeletonData> LoadFile(const std::string& filePath, std::string* error = nullptr);
-    // Parses rig text; `source` names it in errors. On failure answers null and sets `error`.
+    // Parses rig text; `source` names it in errors. On failure (also beyond MAX_FILE_BYTES or
+    // MAX_DEPTH) answers null and sets `error`.
     static std::shared_ptr<const SkeletonData> Parse(std::string_view text, std::string_view source, std::string* error = nullptr);
     // Forgets the cached rigs.
     static void ClearCache();

@@ -35,9 +35,21 @@ SDL_Surface* RenderText(TTF_Font* font, const std::string& text, SDL_Color colou
 }
 }  // namespace
 
+std::string_view Label::LaidOutPart(std::string_view text) {
+    if (text.size() <= MAX_TEXT_BYTES) return text;
+    size_t end = MAX_TEXT_BYTES;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // not inside a character
+    return text.substr(0, end);
+}
+
 void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
     RectTransform* rt = rectTransform();
     if (!rt || text.empty() || ctx.preparing) return;  // texts are not pictures to prepare
+    const std::string_view shown = LaidOutPart(text);
+    if (shown.size() < text.size() && !_cutWarned) {
+        _cutWarned = true;
+        Log::Warning("[Label::DrawGraphic] The text of {0} is {1} bytes long; only its first {2} are laid out", object()->Path(), text.size(), shown.size());
+    }
     Color c = color * stateTint;
     c.a *= groupAlpha;
     if (c.a <= 0.001f) return;
@@ -50,21 +62,22 @@ void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
     std::string file = FontFile();
     Color32 rgb = Color{c.r, c.g, c.b, 1}.ToColor32();
     Color32 orgb = outlineColor.ToColor32();
-    std::string key = text + '\x1f' + file + '\x1f' + std::to_string(px) + '/' + std::to_string(outline) + '/' + std::to_string(wrapWidth) + '/' +
+    std::string key = std::string(shown) + '\x1f' + file + '\x1f' + std::to_string(px) + '/' + std::to_string(outline) + '/' + std::to_string(wrapWidth) + '/' +
                       std::to_string(static_cast<int>(alignment)) + '/' + std::to_string(rgb.r) + ',' + std::to_string(rgb.g) + ',' + std::to_string(rgb.b) +
                       '/' + std::to_string(orgb.r) + ',' + std::to_string(orgb.g) + ',' + std::to_string(orgb.b) + ',' + std::to_string(orgb.a);
     if (key != _key || _owner != ctx.renderer || _ownerId != Graphics::RendererId(ctx.renderer) || !_texture) {
         ReleaseTexture();
         TTF_Font* font = Fonts::Get(file, px);
         if (!font) return;
-        SDL_Surface* glyphs = RenderText(font, text, {rgb.r, rgb.g, rgb.b, 255}, wrapWidth, alignment);
+        const std::string laidOut(shown);
+        SDL_Surface* glyphs = RenderText(font, laidOut, {rgb.r, rgb.g, rgb.b, 255}, wrapWidth, alignment);
         if (!glyphs) {
             Log::Error("[Label::DrawGraphic] Cannot render text: {0}", TTF_GetError());
             return;
         }
         if (outline > 0) {
             TTF_Font* outlined = Fonts::Get(file, px, outline);
-            SDL_Surface* rim = outlined ? RenderText(outlined, text, {orgb.r, orgb.g, orgb.b, orgb.a}, wrapWidth, alignment) : nullptr;
+            SDL_Surface* rim = outlined ? RenderText(outlined, laidOut, {orgb.r, orgb.g, orgb.b, orgb.a}, wrapWidth, alignment) : nullptr;
             if (rim) {
                 SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
                 SDL_Rect at{outline, outline, glyphs->w, glyphs->h};

@@ -19,6 +19,12 @@ enum class VerticalAlign { Top, Middle, Bottom };
 
 class Label : public Graphic {
 public:
+    // The most of a text one label lays out; a longer text is drawn up to this many bytes (cut
+    // at a character boundary), so a runaway text cannot stall the frame or fill the memory.
+    static constexpr size_t MAX_TEXT_BYTES = 2048;
+    // `text` cut to at most MAX_TEXT_BYTES at a UTF-8 character boundary.
+    static std::string_view LaidOutPart(std::string_view text);
+
     std::string text;
     // Font size in canvas units (reference pixels).
     float fontSize = 40;
@@ -53,6 +59,7 @@ private:
     uint64_t _ownerId = 0;
     std::string _key;
     int _texW = 0, _texH = 0;
+    bool _cutWarned = false;
 };
 
 }  // namespace engine

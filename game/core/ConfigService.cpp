@@ -12,7 +12,9 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/platform/JsonLimits.h"
 #include "engine/platform/Resources.h"
+#include "game/core/ConfigFields.h"
 #include "game/core/EnumExtensions.h"
 
 using nlohmann::json;
@@ -21,6 +23,10 @@ struct ConfigService::Data {
     std::optional<json> _global;
     std::map<std::string, std::optional<json>> _configMap;
     std::map<std::string, json> _globalMap;
+    // Where each file was found ("config/rooms.json"), and the entry behind each global id, for
+    // messages that name the file, the entry and the field.
+    std::map<std::string, std::string> files;
+    std::map<std::string, size_t> globalEntries;
 };
 
 namespace {
@@ -96,24 +102,61 @@ void ConfigService::LoadConfigFiles() {
 }
 
 std::optional<json> ConfigService::LoadConfig(const std::string& name) const {
-    std::optional<std::string> text = engine::Resources::LoadText(std::string(CONFIG_PATH) + name);
-    if (!text) {
+    engine::TextAsset asset = engine::Resources::ReadText(std::string(CONFIG_PATH) + name, MAX_FILE_BYTES);
+    if (asset.file.empty()) {
         engine::Log::Warning("[ConfigService::LoadConfig] Failed to load config={0}", name);
         return std::nullopt;
     }
-    json parsed = json::parse(*text);
-    if (!parsed.is_array()) throw std::runtime_error("config '" + name + "' is not a JSON array");
+    _data->files[name] = asset.file;
+    if (!asset.problem.empty()) throw std::runtime_error(asset.file + ": " + asset.problem);
+    json parsed;
+    try {
+        engine::CheckJsonLimits(asset.text, {MAX_FILE_BYTES, MAX_DEPTH});
+        parsed = json::parse(asset.text);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(asset.file + ": " + e.what());
+    }
+    if (!parsed.is_array()) throw std::runtime_error(asset.file + ": not a JSON array");
     return parsed;
 }
 
 void ConfigService::ParseGlobal() {
     _data->_global = LoadConfig(CONFIG_NAME_GLOBAL);
     _data->_globalMap.clear();
+    _data->globalEntries.clear();
     if (!_data->_global) throw std::runtime_error(std::string("config '") + CONFIG_NAME_GLOBAL + "' is not loaded");
-    for (const json& element : *_data->_global) {
+    ForEachEntry(CONFIG_NAME_GLOBAL, *_data->_global, [&](const json& element, size_t index) {
+        std::string id = ConfigFields::Text(element, "id");
         const json* value = element.contains("value") ? &element.at("value") : nullptr;
-        _data->_globalMap[element.at("id").get<std::string>()] = value ? *value : json();
+        _data->_globalMap[id] = value ? *value : json();
+        _data->globalEntries[id] = index;
+    });
+}
+
+std::string ConfigService::Where(const std::string& name, size_t index, const json& element) const {
+    auto file = _data->files.find(name);
+    std::string where = (file == _data->files.end() ? std::string(CONFIG_PATH) + name : file->second) + ": entry " + std::to_string(index);
+    if (element.is_object()) {
+        auto id = element.find("id");
+        if (id != element.end() && id->is_string()) where += " (id '" + id->get<std::string>() + "')";
     }
+    return where;
+}
+
+void ConfigService::ForEachEntry(const char* name, const json& entries, const std::function<void(const json&, size_t)>& read) const {
+    for (size_t index = 0; index < entries.size(); ++index) {
+        try {
+            read(entries[index], index);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(Where(name, index, entries[index]) + ": " + e.what());
+        }
+    }
+}
+
+void ConfigService::WarnNotANumber(const std::string& id, const char* kind) const {
+    const json& element = (*_data->_global)[_data->globalEntries.at(id)];
+    engine::Log::Warning("[ConfigService] {0}: field 'value' is not {1}: {2}; it reads as 0", Where(CONFIG_NAME_GLOBAL, _data->globalEntries.at(id), element), kind,
+                         element.contains("value") ? ConfigFields::Shown(element.at("value")) : std::string("missing"));
 }
 
 std::optional<std::string> ConfigService::GlobalText(const std::string& id) const {
@@ -125,13 +168,17 @@ std::optional<std::string> ConfigService::GlobalText(const std::string& id) cons
 int32_t ConfigService::GetGlobalInt(const std::string& id, int32_t defaultValue) const {
     std::optional<std::string> text = GlobalText(id);
     if (!text) return defaultValue;
-    return ParseInt(*text).value_or(0);
+    std::optional<int32_t> value = ParseInt(*text);
+    if (!value) WarnNotANumber(id, "a 32-bit integer");
+    return value.value_or(0);
 }
 
 float ConfigService::GetGlobalFloat(const std::string& id, float defaultValue) const {
     std::optional<std::string> text = GlobalText(id);
     if (!text) return defaultValue;
-    return ParseFloat(*text).value_or(0.0f);
+    std::optional<float> value = ParseFloat(*text);
+    if (!value) WarnNotANumber(id, "a number");
+    return value.value_or(0.0f);
 }
 
 std::string ConfigService::GetGlobalString(const std::string& id, const std::string& defaultValue) const {
@@ -146,46 +193,58 @@ const json& ConfigService::Config(const char* name) const {
 
 OrderedMap<RoomData> ConfigService::GetRooms() const {
     OrderedMap<RoomData> rooms;
-    for (const json& element : Config(CONFIG_NAME_ROOMS)) {
+    ForEachEntry(CONFIG_NAME_ROOMS, Config(CONFIG_NAME_ROOMS), [&](const json& element, size_t index) {
         RoomData room = RoomData::FromJson(element);
+        if (rooms.Find(room.id)) engine::Log::Warning("[ConfigService::GetRooms] {0}: replaces an earlier room of the same id", Where(CONFIG_NAME_ROOMS, index, element));
         rooms[room.id] = room;
-    }
+    });
     return rooms;
 }
 
-std::vector<HiddenObjects::Item> ConfigService::ReadItems(bool report) const {
-    std::vector<HiddenObjects::Item> items;
+std::vector<std::pair<size_t, HiddenObjects::Item>> ConfigService::ReadItems(bool report) const {
+    std::vector<std::pair<size_t, HiddenObjects::Item>> items;
     std::set<std::string> seen;
-    const json& entries = Config(CONFIG_NAME_ITEMS);
-    for (size_t index = 0; index < entries.size(); ++index) {
-        const json& element = entries[index];
+    ForEachEntry(CONFIG_NAME_ITEMS, Config(CONFIG_NAME_ITEMS), [&](const json& element, size_t index) {
         // A missing key or a wrong JSON type still fails the whole read.
-        std::string id = element.at("id").get<std::string>();
-        std::string size = element.at("size").get<std::string>();
+        std::string id = ConfigFields::Text(element, "id");
+        std::string size = ConfigFields::Text(element, "size");
         std::string problem;
         if (!IsNamedValue(size, EnumInfoOf(HiddenObjectSizeId{}))) problem = "size '" + size + "' is no HiddenObjectSizeId";
         else if (seen.count(id)) problem = "duplicate id, the first entry of that id is kept";
         if (!problem.empty()) {
             if (report)
                 engine::Log::Warning("[ConfigService::GetItems] Skipped entry {0} (id={1}) of config/{2}.json: {3}", index, id, CONFIG_NAME_ITEMS, problem);
-            continue;
+            return;
         }
         seen.insert(id);
-        items.push_back(HiddenObjects::Item::FromJson(element));
-    }
+        items.emplace_back(index, HiddenObjects::Item::FromJson(element));
+    });
     return items;
 }
 
 OrderedMap<HiddenObjects::Item> ConfigService::GetItems() const {
     OrderedMap<HiddenObjects::Item> items;
-    for (HiddenObjects::Item& item : ReadItems(true)) items[item.id] = std::move(item);
+    for (auto& [index, item] : ReadItems(true)) items[item.id] = std::move(item);
     if (items.empty()) engine::Log::Warning("[ConfigService::GetItems] config/{0}.json holds no items", CONFIG_NAME_ITEMS);
     return items;
 }
 
 OrderedMap<std::vector<std::string>> ConfigService::GetCollections() const {
     OrderedMap<std::vector<std::string>> collections;
-    for (const HiddenObjects::Item& item : ReadItems(false)) collections[item.roomId].push_back(item.id);
+    // A room id that no room of the rooms file has is named, once per item (the rooms file's
+    // own faults are reported where it is read).
+    std::set<std::string> roomIds;
+    auto rooms = _data->_configMap.find(CONFIG_NAME_ROOMS);
+    const bool roomsRead = rooms != _data->_configMap.end() && rooms->second;
+    if (roomsRead)
+        for (const json& room : *rooms->second)
+            if (room.is_object() && room.contains("id") && room["id"].is_string()) roomIds.insert(room["id"].get<std::string>());
+    for (const auto& [index, item] : ReadItems(false)) {
+        if (roomsRead && !roomIds.count(item.roomId))
+            engine::Log::Warning("[ConfigService::GetCollections] {0}: field 'roomId': no room '{1}' in {2}", Where(CONFIG_NAME_ITEMS, index, Config(CONFIG_NAME_ITEMS)[index]),
+                                 item.roomId, _data->files.count(CONFIG_NAME_ROOMS) ? _data->files.at(CONFIG_NAME_ROOMS) : std::string(CONFIG_PATH) + CONFIG_NAME_ROOMS);
+        collections[item.roomId].push_back(item.id);
+    }
     return collections;
 }
 
@@ -195,9 +254,11 @@ std::vector<int32_t> ConfigService::GetDrawProbabilities() const {
 
 OrderedMap<Configuration::Mission::MissionScene> ConfigService::GetMissionScenes() const {
     OrderedMap<Configuration::Mission::MissionScene> scenes;
-    for (const json& element : Config(CONFIG_NAME_MISSION_SCENES)) {
+    ForEachEntry(CONFIG_NAME_MISSION_SCENES, Config(CONFIG_NAME_MISSION_SCENES), [&](const json& element, size_t index) {
         Configuration::Mission::MissionScene scene = Configuration::Mission::MissionScene::FromJsonData(element);
+        if (scenes.Find(scene.id))
+            engine::Log::Warning("[ConfigService::GetMissionScenes] {0}: replaces an earlier mission scene of the same id", Where(CONFIG_NAME_MISSION_SCENES, index, element));
         scenes[scene.id] = scene;
-    }
+    });
     return scenes;
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/ConfigFields.h"
 #include "game/core/ConfigService.h"
 
 Configuration::HiddenObject Configuration::HiddenObject::FromConfigService(const ConfigService& service) {
@@ -32,8 +33,8 @@ Configuration::Mission Configuration::Mission::FromConfigService(const ConfigSer
 
 Configuration::Mission::MissionScene Configuration::Mission::MissionScene::FromJsonData(const nlohmann::json& data) {
     MissionScene scene;
-    scene.id = data.at("id").get<std::string>();
-    scene.name = data.at("name").get<std::string>();
-    scene.vehicle = EnumExtensions::ToEnum<MissionVehicleId>(data.at("vehicle").get<std::string>());
+    scene.id = ConfigFields::Text(data, "id");
+    scene.name = ConfigFields::Text(data, "name");
+    scene.vehicle = ConfigFields::Enum<MissionVehicleId>(data, "vehicle");
     return scene;
 }

@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/ConfigFields.h"
+
 HiddenObjects::Item HiddenObjects::Item::FromJson(const nlohmann::json& data) {
     Item item;
-    item.id = data.at("id").get<std::string>();
-    item.roomId = data.at("roomId").get<std::string>();
-    item.size = EnumExtensions::ToEnum<HiddenObjectSizeId>(data.at("size").get<std::string>());
+    item.id = ConfigFields::Text(data, "id");
+    item.roomId = ConfigFields::Text(data, "roomId");
+    item.size = ConfigFields::Enum<HiddenObjectSizeId>(data, "size");
     return item;
 }

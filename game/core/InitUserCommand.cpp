@@ -24,8 +24,12 @@ void InitUserCommand::Execute() {
             audioService.SetMusicActive(userState.musicActive);
             audioService.SetEffectsActive(userState.sfxActive);
             localization.uniformId = userState.uniform;
+            WarnAboutUnknownUniform();
         } catch (const std::exception& e) {
             engine::Log::Error("[InitUserCommand] Failed to parse userState ({0})", e.what());
+            // Nothing is lost: the unreadable text stays beside the fresh record.
+            std::string kept = storageService.KeepUnreadable(UserState::STORAGE_ID, *text);
+            engine::Log::Warning("[InitUserCommand] Kept the unreadable player state under the key {0}", kept);
             storageService.Save(UserState::STORAGE_ID, "");
             CreateNewUser();
         }
@@ -33,6 +37,12 @@ void InitUserCommand::Execute() {
         CreateNewUser();
     }
     // Stored empty text: the record keeps its defaults until the next save.
+}
+
+void InitUserCommand::WarnAboutUnknownUniform() const {
+    int32_t uniform = static_cast<int32_t>(userState.uniform);
+    if (uniform < static_cast<int32_t>(CharacterUniformId::None) || uniform > static_cast<int32_t>(CharacterUniformId::Uniform3))
+        engine::Log::Warning("[InitUserCommand] The stored uniform {0} is not a uniform of the game", uniform);
 }
 
 void InitUserCommand::CreateNewUser() {

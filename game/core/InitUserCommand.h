@@ -1,7 +1,7 @@
 #pragma once
 // InitUserCommand (INIT_USER): loads the stored player state into the shared record, or creates
-// a new player when nothing is stored. Unreadable stored text is logged, blanked and replaced
-// by a new player.
+// a new player when nothing is stored. Unreadable stored text is logged, kept under a side key,
+// blanked and replaced by a new player; a uniform the game does not know is logged.
 
 #include "mvc/Command.h"
 #include "mvc/Injector.h"
@@ -23,4 +23,5 @@ public:
 
 private:
     void CreateNewUser();
+    void WarnAboutUnknownUniform() const;
 };

@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/ConfigFields.h"
+
 RoomData RoomData::FromJson(const nlohmann::json& data) {
     RoomData room;
-    room.id = data.at("id").get<std::string>();
-    room.characterId = EnumExtensions::ToEnum<CharacterId>(data.at("characterId").get<std::string>());
-    room.characterJob = EnumExtensions::ToEnum<CharacterJobId>(data.at("characterJob").get<std::string>());
+    room.id = ConfigFields::Text(data, "id");
+    room.characterId = ConfigFields::Enum<CharacterId>(data, "characterId");
+    room.characterJob = ConfigFields::Enum<CharacterJobId>(data, "characterJob");
     return room;
 }

@@ -1,5 +1,9 @@
 #include "game/core/StorageService.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 
@@ -17,6 +21,24 @@ void StorageService::Save(std::string_view id, std::string_view data) {
     engine::Preferences& preferences = engine::Preferences::Shared();
     preferences.SetString(key, data);
     preferences.Save();
+}
+
+std::string StorageService::KeepUnreadable(std::string_view id, std::string_view data) {
+    engine::Preferences& preferences = engine::Preferences::Shared();
+    const std::string prefix = IdToKey(id) + ".unreadable.";
+    std::vector<std::pair<long, std::string>> kept;
+    long highest = 0;
+    for (const auto& [key, value] : preferences.All()) {
+        if (key.compare(0, prefix.size(), prefix) != 0) continue;
+        long number = std::strtol(key.c_str() + prefix.size(), nullptr, 10);
+        kept.emplace_back(number, key);
+        highest = std::max(highest, number);
+    }
+    std::string key = prefix + std::to_string(highest + 1);
+    preferences.SetString(key, data);
+    for (const auto& [number, old] : kept)
+        if (number <= highest + 1 - KEPT_UNREADABLE_MAX) preferences.DeleteKey(old);
+    return key;
 }
 
 std::string StorageService::IdToKey(std::string_view id) const {

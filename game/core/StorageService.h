@@ -14,6 +14,12 @@ public:
     void Save(std::string_view id, std::string_view data);
     // The preferences key of a record id.
     std::string IdToKey(std::string_view id) const;
+    // Keeps `data`, a stored text of `id` that could not be read, under a side key of its own
+    // ("BRX_user_state.unreadable.1", ".2", ...; the newest KEPT_UNREADABLE_MAX stay) for a later
+    // version to recover, and returns that key. It is written with the next save.
+    std::string KeepUnreadable(std::string_view id, std::string_view data);
+
+    static constexpr int KEPT_UNREADABLE_MAX = 3;
 
 private:
     static constexpr const char* KEY_FORMAT_STRING = "BRX_{0}";

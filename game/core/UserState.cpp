@@ -6,10 +6,18 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/platform/JsonLimits.h"
+
 using nlohmann::json;
 using nlohmann::ordered_json;
 
 namespace {
+
+// A value as it appears in a failure message: its JSON text, cut short when long.
+std::string Shown(const json& value) {
+    std::string text = value.dump();
+    return text.size() <= 64 ? text : text.substr(0, 60) + " ...";
+}
 
 int32_t ReadInt(const json& value, const char* key) {
     if (value.is_number_integer()) {
@@ -17,16 +25,16 @@ int32_t ReadInt(const json& value, const char* key) {
                                        : (value.get<int64_t>() >= std::numeric_limits<int32_t>::min() && value.get<int64_t>() <= std::numeric_limits<int32_t>::max()))
             return static_cast<int32_t>(value.get<int64_t>());
     }
-    throw std::invalid_argument(std::string("value of '") + key + "' is not a 32-bit integer: " + value.dump());
+    throw std::invalid_argument(std::string("value of '") + key + "' is not a 32-bit integer: " + Shown(value));
 }
 
 bool ReadBool(const json& value, const char* key) {
-    if (!value.is_boolean()) throw std::invalid_argument(std::string("value of '") + key + "' is not a boolean: " + value.dump());
+    if (!value.is_boolean()) throw std::invalid_argument(std::string("value of '") + key + "' is not a boolean: " + Shown(value));
     return value.get<bool>();
 }
 
 std::string ReadString(const json& value, const char* key) {
-    if (!value.is_string()) throw std::invalid_argument(std::string("value of '") + key + "' is not a string: " + value.dump());
+    if (!value.is_string()) throw std::invalid_argument(std::string("value of '") + key + "' is not a string: " + Shown(value));
     return value.get<std::string>();
 }
 
@@ -34,13 +42,13 @@ std::string ReadString(const json& value, const char* key) {
 std::vector<std::string> ReadStrings(const json& value, const char* key) {
     std::vector<std::string> out;
     if (value.is_null()) return out;
-    if (!value.is_array()) throw std::invalid_argument(std::string("value of '") + key + "' is not a list: " + value.dump());
+    if (!value.is_array()) throw std::invalid_argument(std::string("value of '") + key + "' is not a list: " + Shown(value));
     for (const json& element : value) out.push_back(ReadString(element, key));
     return out;
 }
 
 UserState::Collection ReadCollection(const json& value) {
-    if (!value.is_object()) throw std::invalid_argument("a collection is not an object: " + value.dump());
+    if (!value.is_object()) throw std::invalid_argument("a collection is not an object: " + Shown(value));
     UserState::Collection c;
     if (auto it = value.find("id"); it != value.end() && !it->is_null()) c.id = ReadString(*it, "id");
     if (auto it = value.find("upgradeLevel"); it != value.end()) c.upgradeLevel = ReadInt(*it, "upgradeLevel");
@@ -124,8 +132,9 @@ std::string UserState::ToJson() const {
 }
 
 UserState UserState::FromJson(std::string_view text) {
+    engine::CheckJsonLimits(text, {MAX_TEXT_BYTES, MAX_DEPTH});
     json data = json::parse(text);
-    if (!data.is_object()) throw std::invalid_argument("the player state is not a JSON object: " + data.dump());
+    if (!data.is_object()) throw std::invalid_argument("the player state is not a JSON object: " + Shown(data));
     UserState state;
     if (auto it = data.find("formatVersion"); it != data.end()) state.formatVersion = ReadInt(*it, "formatVersion");
     if (auto it = data.find("language"); it != data.end()) {
@@ -138,7 +147,7 @@ UserState UserState::FromJson(std::string_view text) {
     if (auto it = data.find("musicActive"); it != data.end()) state.musicActive = ReadBool(*it, "musicActive");
     if (auto it = data.find("sfxActive"); it != data.end()) state.sfxActive = ReadBool(*it, "sfxActive");
     if (auto it = data.find("collections"); it != data.end() && !it->is_null()) {
-        if (!it->is_array()) throw std::invalid_argument("value of 'collections' is not a list: " + it->dump());
+        if (!it->is_array()) throw std::invalid_argument("value of 'collections' is not a list: " + Shown(*it));
         for (const json& element : *it) state.collections.push_back(ReadCollection(element));
     }
     if (auto it = data.find("progressMarker"); it != data.end()) state.progressMarker = ReadStrings(*it, "progressMarker");

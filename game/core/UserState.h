@@ -15,6 +15,9 @@ class UserState {
 public:
     static constexpr const char* STORAGE_ID = "user_state";
     static constexpr int32_t FORMAT_VERSION = 1;
+    // The longest stored text read, and its deepest nesting (the record itself nests 3 deep).
+    static constexpr size_t MAX_TEXT_BYTES = 2 * 1024 * 1024;
+    static constexpr int MAX_DEPTH = 8;
 
     // One hidden-object collection: its id (the room's), how often it was completed and the
     // items collected since.
@@ -52,6 +55,7 @@ public:
     // The stored text: {"formatVersion":1,"language":null,...} with the keys in field order.
     std::string ToJson() const;
     // A new record with the construction defaults, overwritten by every key present in `text`.
-    // Text that is not a JSON object, or a value that does not fit its field, throws.
+    // Text that is not a JSON object, a value that does not fit its field, or text beyond
+    // MAX_TEXT_BYTES or MAX_DEPTH throws.
     static UserState FromJson(std::string_view text);
 };

@@ -46,7 +46,7 @@ bool HomeView::SwitchToScene(const std::string& sceneName) {
     scenes.UnloadUnusedAssets();
     if (scenes.LoadSceneAsync(sceneName)->failed) return false;
     if (auto unload = scenes.UnloadSceneAsync(SceneNames::Home))
-        unload->completed.Connect([](engine::AsyncOperation&) { engine::Runtime::Current().scenes().UnloadUnusedAssets(); }).Release();
+        unload->completed.Connect([](engine::AsyncOperation&) { engine::Runtime::Current().scenes().UnloadUnusedAssetsAfterFrame(); }).Release();
     return true;
 }
 

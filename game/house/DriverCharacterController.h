@@ -1,6 +1,7 @@
 #pragma once
 // DriverCharacterController: a vehicle's driver standing by it in its hall. While idle he picks
-// his nose or scratches himself now and then and blinks in between.
+// his nose or scratches himself now and then and blinks in between. When his vehicle leaves he
+// hops into it and is seen in its window from then on.
 
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
 #include "game/core/EnumExtensions.h"
 
 namespace engine {
@@ -24,10 +26,16 @@ public:
     static constexpr int SPINE_DEFAULT_TRACK = 0;
     // Seconds between two idle gestures.
     static constexpr float IDLE_WAIT_MIN = 8.0f, IDLE_WAIT_MAX = 14.0f;
+    // World units of his hop into a vehicle above the straight line.
+    static constexpr float HOP_HEIGHT = 0.8f;
 
     engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
     // The object that moves (the driver).
     engine::Ref<engine::Object> characterContainer;
+
+    // Hops to `seat` (stays where he is without one) in `duration` seconds and disappears into
+    // the vehicle: EnteringVehicle, then InVehicle. Only while idle.
+    void EnterVehicle(engine::Object* seat, float duration);
 
     State state() const { return _state; }
     // Idle gestures played so far.
@@ -43,6 +51,7 @@ private:
 
     State _state = State::None;
     int _gestures = 0;
+    engine::Sequence _boarding;
 };
 
 RH_ENUM_FUNCTIONS(DriverCharacterController::State)

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
+#include "engine/rig/Animation.h"
+#include "engine/rig/AnimationState.h"
+#include "engine/rig/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
 
 RH_ENUM_DEFINE_NAMED(HeliSpineController::State, "HeliSpineController.State", HELI_SPINE_STATE_VALUES)
@@ -29,8 +32,48 @@ void HeliSpineController::Spin(const char* animation, float halfTurn, int loops,
     });
 }
 
+namespace {
+
+// The animation of a state on a skeleton, and the looped one queued behind it (nullptr: none).
+struct Play {
+    const char* animation;
+    bool loop;
+    const char* then;
+};
+
+Play PlayOf(HeliSpineController::State state) {
+    using State = HeliSpineController::State;
+    switch (state) {
+        case State::None: return {nullptr, false, nullptr};
+        case State::Fly: return {"fly", true, nullptr};
+        case State::HopIn: return {"hop-in", false, nullptr};
+        case State::HopInPilot: return {"hop-in-pilot", false, nullptr};
+        case State::Stand: return {"stand", false, nullptr};
+        case State::StandPilot: return {"stand-pilot", false, nullptr};
+        case State::Start: return {"start", false, "fly"};
+        case State::Land: return {"landing", false, "stand-pilot"};
+    }
+    return {nullptr, false, nullptr};
+}
+
+}  // namespace
+
+std::string HeliSpineController::currentAnimation() const {
+    engine::SkeletonAnimation* skeleton = skeletonAnimation.Get();
+    if (!skeleton) return _animation;
+    engine::TrackEntry* entry = skeleton->valid() ? skeleton->state().GetCurrent(SPINE_DEFAULT_TRACK) : nullptr;
+    return entry ? entry->animation().name : "";
+}
+
 void HeliSpineController::SetState(State state) {
     _state = state;
+    if (engine::SkeletonAnimation* skeleton = skeletonAnimation.Get()) {
+        const Play play = PlayOf(state);
+        if (!play.animation || !skeleton->valid()) return;
+        skeleton->state().SetAnimation(SPINE_DEFAULT_TRACK, play.animation, play.loop);
+        if (play.then) skeleton->state().AddAnimation(SPINE_DEFAULT_TRACK, play.then, true, 0);
+        return;
+    }
     switch (state) {
         case State::None:
             _animation.clear();
@@ -46,4 +89,7 @@ void HeliSpineController::SetState(State state) {
     }
 }
 
-std::string HeliSpineController::DebugText() const { return std::string("animation=") + (_animation.empty() ? "none" : _animation); }
+std::string HeliSpineController::DebugText() const {
+    const std::string animation = currentAnimation();
+    return "state=" + EnumName(_state) + " animation=" + (animation.empty() ? "none" : animation);
+}

@@ -3,34 +3,62 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioService.h"
+#include "game/house/CharacterMovementPosition.h"
+#include "game/house/DriverCharacterController.h"
+#include "game/house/HeliSpineController.h"
+#include "game/house/VehicleIdleTouchDecoration.h"
 #include "mvc/Context.h"
 
-namespace {
-// Seconds of the rotor spinning up, of the lift and of the flight out.
-constexpr float SPIN_UP = 2.0f;
-constexpr float LIFT = 1.5f;
-constexpr float FLY_OUT = 2.0f;
-}  // namespace
+void HouseHelicopterController::PreventIdle() {
+    if (VehicleIdleTouchDecoration* idle = idleTouchDecoration.Get()) idle->Lock();
+}
+
+void HouseHelicopterController::CharacterEnters() {
+    if (HeliSpineController* spine = spineController.Get()) spine->SetState(HeliSpineController::State::HopIn);
+}
+
+void HouseHelicopterController::DriverEnters() {
+    if (HeliSpineController* spine = spineController.Get()) spine->SetState(HeliSpineController::State::HopInPilot);
+}
 
 void HouseHelicopterController::StartVehicle(std::function<void()> onStarted) {
+    _departure = Departure::Boarding;
+    PreventIdle();
     if (AudioService* audio = mvc::FindInContext<AudioService>()) audio->PlayEffect(AudioId::HelicopterTakeOff);
-    engine::Object* heli = container.Get();
-    engine::Object* up = heliUp.Get();
-    engine::Object* out = heliOut.Get();
-    if (engine::Object* blades = rotor.Get())
-        engine::Tweens::ScaleX(blades, 0.15f, 0.08f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::Linear);
-    engine::Sequence flight = engine::Tweens::CreateSequence();
-    flight.AppendInterval(SPIN_UP);
-    if (heli && up) flight.Append(engine::Tweens::MoveY(heli, up->transform.position().y, LIFT));
-    else flight.AppendInterval(LIFT);
-    if (heli && out) {
-        flight.Append(engine::Tweens::MoveX(heli, out->transform.position().x, FLY_OUT).SetEase(engine::Ease::Linear));
-        flight.Join(engine::Tweens::MoveY(heli, out->transform.position().y, FLY_OUT).SetEase(engine::Ease::Linear));
-    } else {
-        flight.AppendInterval(FLY_OUT);
+    float startAt = 0;
+    if (DriverCharacterController* pilot = driver.Get()) {
+        pilot->EnterVehicle(driverSeat.Get(), BOARDING_DURATION);
+        DriverEnters();
+        startAt = BOARDING_DURATION;
     }
-    flight.AppendCallback([onStarted = std::move(onStarted)] {
+    engine::Ref<HeliSpineController> spine = spineController;
+    auto start = [spine] {
+        if (HeliSpineController* s = spine.Get()) s->SetState(HeliSpineController::State::Start);
+    };
+    if (startAt <= 0) start();
+
+    engine::Object* heli = container.Get();
+    CharacterMovementPosition* up = heliUp.Get();
+    CharacterMovementPosition* out = heliOut.Get();
+    if (_flight.IsActive()) _flight.Kill(false);
+    _flight = engine::Tweens::CreateSequence();
+    _flight.AppendInterval(SPIN_UP);
+    if (startAt > 0) _flight.InsertCallback(startAt, start);
+    _flight.InsertCallback(SPIN_UP, [this] {
+        _departure = Departure::Leaving;
+        if (AudioService* audio = mvc::FindInContext<AudioService>()) audio->PlayEffect(AudioId::HelicopterAccelerate);
+    });
+    if (heli && up) _flight.Append(engine::Tweens::MoveY(heli, up->y(), LIFT));
+    else _flight.AppendInterval(LIFT);
+    if (heli && out) {
+        _flight.Append(engine::Tweens::MoveX(heli, out->x(), FLY_OUT).SetEase(engine::Ease::Linear));
+        _flight.Join(engine::Tweens::MoveY(heli, out->y(), FLY_OUT).SetEase(engine::Ease::Linear));
+    } else {
+        _flight.AppendInterval(FLY_OUT);
+    }
+    _flight.AppendCallback([this, onStarted = std::move(onStarted)] {
+        _departure = Departure::Gone;
         if (onStarted) onStarted();
     });
-    flight.SetTarget(this);
+    _flight.SetTarget(this);
 }

@@ -61,7 +61,7 @@ bool HouseView::LoadScene(const std::string& sceneName) {
     engine::SceneManager& scenes = engine::Runtime::Current().scenes();
     if (scenes.LoadSceneAsync(sceneName)->failed) return false;
     if (auto unload = scenes.UnloadSceneAsync(sceneToUnload()))
-        unload->completed.Connect([](engine::AsyncOperation&) { engine::Runtime::Current().scenes().UnloadUnusedAssets(); }).Release();
+        unload->completed.Connect([](engine::AsyncOperation&) { engine::Runtime::Current().scenes().UnloadUnusedAssetsAfterFrame(); }).Release();
     return true;
 }
 

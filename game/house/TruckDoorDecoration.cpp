@@ -18,6 +18,15 @@ void TruckDoorDecoration::Play(const char* animation) {
 }
 
 void TruckDoorDecoration::OnTouched() {
+    if (!_heldOpen) Toggle();
+}
+
+void TruckDoorDecoration::OpenForDeparture() {
+    _heldOpen = true;
+    if (_state == State::Closed) Toggle();
+}
+
+void TruckDoorDecoration::Toggle() {
     if (_state != State::Closed && _state != State::Open) return;
     const bool opening = _state == State::Closed;
     Play(opening ? "roll-up" : "roll-down");

@@ -26,8 +26,11 @@ public:
     // The door's skeleton, with "shut", "roll-up" and "roll-down".
     engine::Ref<engine::SkeletonAnimation> spine;
 
-    // A tap: only while fully closed or fully open.
+    // A tap: only while fully closed or fully open, and not once the truck is leaving.
     void OnTouched();
+    // The truck leaves: the door rolls up if it is closed and stays up; taps are ignored from
+    // now on, so it never rolls down onto the truck.
+    void OpenForDeparture();
 
     State state() const { return _state; }
 
@@ -39,7 +42,9 @@ public:
 private:
     void Play(const char* animation);
     engine::Routine FinishAfter(float seconds);
+    void Toggle();
     State _state = State::None;
+    bool _heldOpen = false;
 };
 
 RH_ENUM_FUNCTIONS(TruckDoorDecoration::State)

@@ -1,6 +1,8 @@
 #include "game/house/TruckSpineController.h"
 
 #include "engine/core/Object.h"
+#include "engine/rig/AnimationState.h"
+#include "engine/rig/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
 
 RH_ENUM_DEFINE_NAMED(TruckSpineController::State, "TruckSpineController.State", TRUCK_SPINE_STATE_VALUES)
@@ -47,6 +49,26 @@ void TruckSpineController::KillAnimation() {
 void TruckSpineController::SetState(State state) {
     _state = state;
     _animation = AnimationName(state);
+    if (engine::SkeletonAnimation* skeleton = skeletonAnimation.Get()) {
+        if (state != State::None && skeleton->valid())
+            skeleton->state().SetAnimation(SPINE_DEFAULT_TRACK, _animation, Loops(state));
+        return;
+    }
+    AnimateParts(state);
+}
+
+void TruckSpineController::SetSkin(const CharacterSkinData& /*skinData*/) {
+    _state = State::None;
+    _animation.clear();
+    engine::SkeletonAnimation* skeleton = skeletonAnimation.Get();
+    if (!skeleton) return;
+    // The mirroring belongs to where the truck is parked, not to its look.
+    const bool flip = skeleton->flipX();
+    skeleton->Initialize();
+    skeleton->SetFlipX(flip);
+}
+
+void TruckSpineController::AnimateParts(State state) {
     KillAnimation();
     engine::Object* b = body.Get();
     if (!b) return;
@@ -74,4 +96,6 @@ void TruckSpineController::SetState(State state) {
     }
 }
 
-std::string TruckSpineController::DebugText() const { return std::string("animation=") + (_animation.empty() ? "none" : _animation); }
+std::string TruckSpineController::DebugText() const {
+    return "state=" + EnumName(_state) + " animation=" + (_animation.empty() ? "none" : _animation);
+}

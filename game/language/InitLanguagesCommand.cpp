@@ -19,6 +19,10 @@ void InitLanguagesCommand::Execute() {
             code = Language::DEFAULT_LANGUAGE;
         }
         userState.language = code;
+    } else if (!Language::IsSupported(*userState.language)) {
+        const std::string& code = *userState.language;
+        std::string shown = code.size() <= 16 ? code : code.substr(0, 16) + "... (" + std::to_string(code.size()) + " bytes)";
+        engine::Log::Warning("[InitLanguagesCommand] The stored language '{0}' is not one of the game's; the texts are shown in '{1}'", shown, Language::DEFAULT_LANGUAGE);
     }
     dispatcher().Dispatch(EventId::CHANGE_LANGUAGE, *userState.language);
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/JsonLimits.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Resources.h"
 #include "game/language/Language.h"
@@ -25,15 +26,17 @@ std::string LanguageHelper::Get2LetterISOCodeFromSystemLanguage() {
 }
 
 void LanguageHelper::InitLanguageFiles(Language& language) {
-    auto text = engine::Resources::LoadText(std::string("locale/") + LOCALIZATION_FILE_NAME);
-    if (!text) {
+    engine::TextAsset asset = engine::Resources::ReadText(std::string("locale/") + LOCALIZATION_FILE_NAME, MAX_FILE_BYTES);
+    if (asset.file.empty()) {
         engine::Log::Warning("[InitLanguageFiles] Failed to open localization file");
         return;
     }
     const std::string lang = language.GetCurrent();
     Language::TextMap table;
     try {
-        auto json = nlohmann::json::parse(*text);
+        if (!asset.problem.empty()) throw std::runtime_error(asset.problem);
+        engine::CheckJsonLimits(asset.text, {MAX_FILE_BYTES, MAX_DEPTH});
+        auto json = nlohmann::json::parse(asset.text);
         if (!json.is_array()) throw std::runtime_error("the text table is not a JSON array");
         for (const auto& element : json) {
             if (!element.is_object() || !element.contains("id") || !element["id"].is_string()) {
@@ -49,7 +52,7 @@ void LanguageHelper::InitLanguageFiles(Language& language) {
         }
     } catch (const std::exception& e) {
         // A broken table leaves the tables loaded before, like a missing one.
-        engine::Log::Error("[InitLanguageFiles] Failed to parse localization file: {0}", e.what());
+        engine::Log::Error("[InitLanguageFiles] Failed to parse localization file {0}: {1}", asset.file, e.what());
         return;
     }
     language.InjectLanguage(lang, std::move(table));

@@ -11,6 +11,9 @@ namespace QuillmossUtils {
 class LanguageHelper {
 public:
     static constexpr const char* LOCALIZATION_FILE_NAME = "localization";
+    // The largest text table read, and the deepest nesting in it (entries of texts nest 2 deep).
+    static constexpr size_t MAX_FILE_BYTES = 16 * 1024 * 1024;
+    static constexpr int MAX_DEPTH = 8;
 
     // The two-letter code of the device language ("sv"); "en" for traditional Chinese and
     // languages the platform does not recognise.

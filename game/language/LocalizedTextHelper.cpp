@@ -35,7 +35,15 @@ engine::Label* LocalizedTextHelper::FindLabel(const engine::Object& object) {
 
 void LocalizedTextHelper::ShowText(const Language& language, const engine::Object& object, const std::string& id) {
     if (id.empty()) return;
-    if (engine::Label* label = FindLabel(object)) label->SetText(language.GetText(id));
+    engine::Label* label = FindLabel(object);
+    if (!label) return;
+    std::string text = language.GetText(id);
+    if (text.size() > engine::Label::MAX_TEXT_BYTES) {
+        std::string_view shown = engine::Label::LaidOutPart(text);
+        engine::Log::Warning("[LocalizedTextHelper] The text of key '{0}' is {1} bytes long; the label shows its first {2}", id, text.size(), shown.size());
+        text = std::string(shown);
+    }
+    label->SetText(std::move(text));
 }
 
 }  // namespace QuillmossUtils

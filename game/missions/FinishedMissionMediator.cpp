@@ -73,5 +73,5 @@ void FinishedMissionMediator::LeaveForHouse(AudioService* audio, mvc::Dispatcher
     }
     if (missionScene.empty() || !scenes.IsLoaded(missionScene)) return;
     if (auto unload = scenes.UnloadSceneAsync(missionScene))
-        unload->completed.Connect([](engine::AsyncOperation&) { engine::Runtime::Current().scenes().UnloadUnusedAssets(); }).Release();
+        unload->completed.Connect([](engine::AsyncOperation&) { engine::Runtime::Current().scenes().UnloadUnusedAssetsAfterFrame(); }).Release();
 }

@@ -90,6 +90,13 @@ void MissionView::FinishSpawningWithSelectedLocation() {
     MissionLocation* location = _selectedLocation.Get();
     if (SceneryElementSpawner* spawner = mainSpawner.Get()) spawner->FinishWith(location ? location->scenery.Get() : nullptr);
     if (SceneryElementSpawner* spawner = foregroundSpawner.Get()) spawner->FinishWith(nullptr);
+    // Without a piece to scroll in nothing could ever touch the location: it is reached here,
+    // and woken so that its action can play.
+    if (location && !location->scenery) {
+        engine::Log::Warning("[MissionView::FinishSpawningWithSelectedLocation] Location id={0} has no scenery; reached where the vehicle is", location->id);
+        location->object()->SetActive(true);
+        location->OnCollision();
+    }
 }
 
 void MissionView::OnLocationReached() {
@@ -138,7 +145,7 @@ void MissionView::Exit() {
     scenes.LoadSceneAsync(SceneNames::HOUSE);
     if (own.empty()) return;
     if (auto unload = scenes.UnloadSceneAsync(own))
-        unload->completed.Connect([](engine::AsyncOperation&) { engine::Runtime::Current().scenes().UnloadUnusedAssets(); }).Release();
+        unload->completed.Connect([](engine::AsyncOperation&) { engine::Runtime::Current().scenes().UnloadUnusedAssetsAfterFrame(); }).Release();
 }
 
 std::string MissionView::DebugText() const {

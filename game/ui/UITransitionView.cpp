@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/rig/SkeletonGraphic.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
@@ -59,6 +61,9 @@ engine::Routine UITransitionView::RunHide() {
     co_await FadeCurtain(0);
     _transition = {};
     SetHidden();
+    // The curtain covered the scene change: the pictures of the scene that left (drawn under
+    // the curtain until it unloaded) and the curtain's own are no longer shown.
+    engine::Runtime::Current().scenes().UnloadUnusedAssets();
     onHidden.Raise();
 }
 

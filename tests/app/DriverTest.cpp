@@ -67,6 +67,15 @@ TEST_F(DriverTest, FailuresEndTheRunNamingTheLine) {
         {"failed log expectation", "expect-log nothing like this\n", "script.txt:1: expected a log line containing 'nothing like this'"},
         {"bad argument", "wait soon\n", "script.txt:1: wait needs seconds"},
         {"wrong arity", "frames\n", "script.txt:1: wrong number of arguments for 'frames'"},
+        {"frames beyond any integer", "frames 99999999999\n", "script.txt:1: frames 99999999999 is out of range (at most 216000)"},
+        {"frames beyond 32 bits", "wait 0\nframes 2147483648\n", "script.txt:2: frames 2147483648 is out of range"},
+        {"frames just beyond an hour", "frames 216001\n", "script.txt:1: frames 216001 is out of range"},
+        {"wait near the largest double", "wait 1e308\n", "script.txt:1: wait of 1e308 s is out of range (at most 3600 s)"},
+        {"wait of a year", "wait 35000000\n", "script.txt:1: wait of 35000000 s is out of range"},
+        {"drag of a year", "drag 1 1 2 2 35000000\n", "script.txt:1: drag of 35000000 s is out of range (at most 3600 s)"},
+        {"prefs dump to a full disk", "dump-prefs /dev/full\n", "script.txt:1: cannot write '/dev/full' (cannot write: No space left on device)"},
+        {"tree dump into a missing folder", "dump-tree /nonexistent/folder/tree.txt\n", "script.txt:1: cannot write '/nonexistent/folder/tree.txt' (cannot open"},
+        {"screenshot to a full disk", "frames 1\nscreenshot /dev/full\n", "script.txt:2: cannot write screenshot '/dev/full'"},
         {"unknown event", "dispatch NO_SUCH_EVENT\n", "script.txt:1: unknown event 'NO_SUCH_EVENT'"},
     };
     for (const Case& c : cases) {
@@ -75,6 +84,24 @@ TEST_F(DriverTest, FailuresEndTheRunNamingTheLine) {
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
     }
+}
+
+TEST_F(DriverTest, ScriptsThatAreNoRegularFileAreRefusedAndAByteOrderMarkIsAccepted) {
+    fs::create_directories(dir / "folder");
+    struct Case { const char* name; std::string path; std::string message; };
+    const Case cases[] = {
+        {"a folder", (dir / "folder").string(), "cannot read script '" + (dir / "folder").string() + "': a folder, not a file"},
+        {"a device", "/dev/zero", "cannot read script '/dev/zero': not a regular file"},
+        {"missing", (dir / "none.txt").string(), "cannot read script '" + (dir / "none.txt").string() + "': no such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = RunGame("--headless --prefs-dir " + (dir / "prefs").string() + " --script " + c.path);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    }
+    auto marked = RunGame("--headless --prefs-dir " + (dir / "prefs").string() + " --script " + Script("\xEF\xBB\xBFwait 0.1\nexpect-scene 01_Init\n"));
+    EXPECT_EQ(marked.status, 0) << marked.output;
 }
 
 TEST_F(DriverTest, HelpAndBadOptions) {

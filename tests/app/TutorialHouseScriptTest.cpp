@@ -102,8 +102,8 @@ TEST_F(TutorialHouseScriptTest, AFreshPlayerLearnsTheSearchAndLeavesForTheFirstM
     std::string swipedTree = ReadText(dir / "tutorial_tree_swiped.txt");
     EXPECT_FALSE(Active(swipedTree, "House/Floors/reception/SwipeHint"));
     std::string alertTree = ReadText(dir / "tutorial_tree_alert.txt");
-    EXPECT_TRUE(Active(alertTree, "House/Floors/reception/Content/Ambulance/AlertHint")) << alertTree;
-    EXPECT_TRUE(Active(alertTree, "House/Floors/reception/Content/Ambulance/AlertHint/AlertHand"));
+    EXPECT_TRUE(Active(alertTree, "House/Floors/reception/Content/Vehicle_Truck/AlertHint")) << alertTree;
+    EXPECT_TRUE(Active(alertTree, "House/Floors/reception/Content/Vehicle_Truck/AlertHint/AlertHand"));
 
     nlohmann::json mission = ReadJson(dir / "tutorial_models_mission.json");
     EXPECT_EQ(mission["Mission"]["selectedScene"]["name"], "Mission_Ambulance_Countryside");

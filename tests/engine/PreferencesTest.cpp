@@ -2,6 +2,9 @@
 // saves), recovery from torn or foreign files.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,11 +12,31 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 #include <random>
 #include <thread>
 
+#include "Unprivileged.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
+
+namespace {
+// The paths this process flushed with fsync, most recent last.
+std::vector<std::string>& SyncedPaths() {
+    static std::vector<std::string> paths;
+    return paths;
+}
+}  // namespace
+
+// Stands in for the C library's fsync in this test program, recording what is flushed.
+extern "C" int fsync(int fd) {
+    char link[64];
+    char target[4096];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    ssize_t n = ::readlink(link, target, sizeof target - 1);
+    if (n > 0) SyncedPaths().emplace_back(target, static_cast<size_t>(n));
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace fs = std::filesystem;
 
@@ -105,6 +128,100 @@ TEST_F(PreferencesTest, BrokenFilesAreSetAsideAndReplacedByAnEmptyStore) {
         EXPECT_TRUE(p.Save());
         EXPECT_EQ(ReadRaw(dir / "preferences.json.broken"), c.text);
     }
+}
+
+TEST_F(PreferencesTest, EachBrokenFileIsKeptUnderItsOwnNameAndTheLogNamesIt) {
+    const std::string texts[] = {"{\"first\":", "[\"second\"]", std::string(100000, '[') + std::string(100000, ']')};
+    std::vector<std::string> names = {"preferences.json.broken", "preferences.json.broken.2", "preferences.json.broken.3"};
+    for (int i = 0; i < 3; ++i) {
+        WriteRaw(texts[i]);
+        engine::LogCapture log;
+        engine::Preferences p;
+        EXPECT_FALSE(p.Open(dir.string()));
+        EXPECT_TRUE(log.Contains("kept aside as " + (dir / names[i]).string())) << i;
+        ASSERT_TRUE(p.Save());
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadRaw(dir / names[i]), texts[i]) << names[i];
+}
+
+TEST_F(PreferencesTest, DeepAndOversizedFilesAreRefusedWithTheLimitNamed) {
+    struct Case { const char* name; std::string text; const char* reason; };
+    const Case cases[] = {
+        {"deep", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "nested deeper than 8 levels"},
+        {"oversized", "{\"a\":\"" + std::string(engine::Preferences::MAX_FILE_BYTES, 'x') + "\"}", "larger than the limit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        WriteRaw(c.text);
+        engine::LogCapture log;
+        engine::Preferences p;
+        EXPECT_FALSE(p.Open(dir.string()));
+        EXPECT_TRUE(log.Contains(c.reason));
+        EXPECT_TRUE(fs::exists(dir / "preferences.json.broken"));
+        EXPECT_TRUE(p.Save());
+    }
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeReadOrKeptAsideStaysAndTheRunDoesNotSave) {
+    struct Case { const char* name; std::string text; mode_t fileMode; mode_t folderMode; const char* logged; };
+    const Case cases[] = {
+        {"valid but unreadable", "{\"BRX_user_state\":\"{}\"}", 0000, 0777, "Cannot read preferences file"},
+        {"damaged in a read-only folder", "{\"torn", 0644, 0555, "Damaged preferences file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        WriteRaw(c.text);
+        ::chmod((dir / "preferences.json").c_str(), c.fileMode);
+        ::chmod(dir.c_str(), c.folderMode);
+        std::string report = RunUnprivileged([&] {
+            engine::LogCapture log;
+            engine::Preferences p;
+            std::string r = p.Open(dir.string()) ? "opened;" : "refused;";
+            p.SetString("fresh", "1");
+            r += p.Save() ? "saved;" : "not saved;";
+            r += p.savingOff() ? "saving off;" : "saving on;";
+            r += "errors=" + std::to_string(log.CountLevel(engine::LogLevel::Error)) + ";";
+            r += log.Contains(c.logged) ? "said why;" : "";
+            r += log.Contains("kept aside as") ? "claims kept;" : "";
+            r += log.Contains(c.logged == std::string("Cannot read preferences file") ? "Damaged" : "Cannot read") ? "wrong kind of failure;" : "";
+            return r;
+        });
+        ::chmod(dir.c_str(), 0755);
+        EXPECT_EQ(report, "refused;not saved;saving off;errors=1;said why;");
+        ::chmod((dir / "preferences.json").c_str(), 0644);
+        EXPECT_EQ(ReadRaw(dir / "preferences.json"), c.text);
+        EXPECT_FALSE(fs::exists(dir / "preferences.json.broken"));
+    }
+}
+
+TEST_F(PreferencesTest, AFifoOrADeviceIsNeitherReadNorReplaced) {
+    struct Case { const char* name; bool fifo; };
+    for (const Case& c : {Case{"fifo", true}, Case{"symlink to /dev/zero", false}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (c.fifo) ASSERT_EQ(::mkfifo((dir / "preferences.json").c_str(), 0600), 0);
+        else fs::create_symlink("/dev/zero", dir / "preferences.json");
+        engine::LogCapture log;
+        engine::Preferences p;
+        EXPECT_FALSE(p.Open(dir.string()));
+        EXPECT_TRUE(log.Contains("not a regular file"));
+        EXPECT_FALSE(p.Save());
+        EXPECT_TRUE(c.fifo ? fs::is_fifo(dir / "preferences.json") : fs::is_symlink(dir / "preferences.json"));
+    }
+}
+
+TEST_F(PreferencesTest, SaveFlushesTheFolderAfterTheRename) {
+    engine::Preferences p;
+    p.Open(dir.string());
+    p.SetString("k", "v");
+    SyncedPaths().clear();
+    ASSERT_TRUE(p.Save());
+    ASSERT_EQ(SyncedPaths().size(), 2u);
+    EXPECT_EQ(SyncedPaths()[0], (fs::canonical(dir) / "preferences.json.tmp").string());
+    EXPECT_EQ(SyncedPaths()[1], fs::canonical(dir).string());
 }
 
 TEST_F(PreferencesTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {

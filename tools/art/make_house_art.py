@@ -296,11 +296,15 @@ def wheel(cx, cy, r):
     return circ(cx, cy, r, "#4b4b5c", 7) + circ(cx, cy, r * 0.45, "#d8d8e0", 5) + circ(cx, cy, r * 0.12, INK, stroke=None)
 
 
-def ambulance_body(d):
-    # everything but the shadow and the wheels (the missions turn the wheels on their own)
+def ambulance_light(d):
+    """The light bar on the box's roof with its soft blue glow."""
     b = rect(150, 22, 86, 30, d.rad(193, 36, 60, [(0, "#e8f6ff"), (1, "#5aaee0")]), r=12, sw=6)
-    b += ell(193, 36, 70, 26, "#7ec8f5", stroke=None, op=0.3)
-    b += pth("M30,70 Q30,48 52,48 H388 Q404,48 404,64 V240 H30 Z", WHITE, 8)
+    return b + ell(193, 36, 70, 26, "#7ec8f5", stroke=None, op=0.3)
+
+
+def ambulance_shell():
+    """The box, the cab, the stripe and the bumper: the ambulance without light bar and wheels."""
+    b = pth("M30,70 Q30,48 52,48 H388 Q404,48 404,64 V240 H30 Z", WHITE, 8)
     # cab
     b += pth("M400,96 H480 Q502,96 516,114 L566,176 Q576,188 576,204 V240 H400 Z", WHITE, 8)
     b += pth("M420,112 H474 Q486,112 494,122 L532,172 H420 Z", GLASS, 6)
@@ -317,46 +321,66 @@ def ambulance_body(d):
     b += ln(134, 150, 134, 238, mix(WHITE, INK, 0.25), 4) + ln(404, 64, 404, 238, INK, 6)
     b += rect(424, 180, 26, 8, INK, r=4, stroke=None)
     # bumper
-    b += rect(20, 236, 562, 18, "#d8d8e0", r=9, sw=6)
-    return b
+    return b + rect(20, 236, 562, 18, "#d8d8e0", r=9, sw=6)
+
+
+def ambulance_body(d):
+    # everything but the shadow and the wheels (the missions turn the wheels on their own)
+    return ambulance_light(d) + ambulance_shell()
+
+
+AMBULANCE_WHEELS = ((130, 252), (470, 252))  # wheel centres, radius 40
 
 
 def ambulance():
     d = Defs()
-    b = shadow(300, 290, 270, 10)
-    b += ambulance_body(d)
-    b += wheel(130, 252, 40) + wheel(470, 252, 40)
+    b = shadow(300, 290, 270, 10) + ambulance_body(d)
+    for cx, cy in AMBULANCE_WHEELS:
+        b += wheel(cx, cy, 40)
     return svg(600, 300, b, d.text())
 
 
 HELI_MAST = (372, 34)  # where the rotor's hub sits on the helicopter picture
 
 
-def helicopter():
-    return svg(700, 300, shadow(360, 292, 240, 8) + helicopter_body())
+HELI_TAIL_ROTOR = (70, 138)  # the tail rotor's hub
 
 
-def helicopter_body():
-    # everything but the shadow on the ground (the missions' helicopter flies)
-    b = ""
-    # tail boom, fin and tail rotor
-    b += pth("M250,130 L60,118 Q44,118 44,132 L48,150 L250,176 Z", CORAL, 7)
-    b += pth("M40,132 L20,70 Q18,58 32,58 H50 Q60,58 62,70 L80,132 Z", CORAL_DARK, 7)
-    b += circ(70, 138, 28, WHITE, 5, op=0.5) + ln(46, 138, 94, 138, INK, 6) + ln(70, 114, 70, 162, INK, 6) + circ(70, 138, 7, INK, stroke=None)
-    # body and canopy
-    b += pth("M232,86 Q240,58 300,58 H470 Q590,58 630,150 Q646,190 610,222 Q586,240 540,240 H280 Q226,240 220,190 Z", CORAL, 8)
+def heli_tail():
+    """The tail boom and its fin."""
+    b = pth("M250,130 L60,118 Q44,118 44,132 L48,150 L250,176 Z", CORAL, 7)
+    return b + pth("M40,132 L20,70 Q18,58 32,58 H50 Q60,58 62,70 L80,132 Z", CORAL_DARK, 7)
+
+
+def heli_tail_rotor(cx, cy):
+    return circ(cx, cy, 28, WHITE, 5, op=0.5) + ln(cx - 24, cy, cx + 24, cy, INK, 6) + ln(cx, cy - 24, cx, cy + 24, INK, 6) + circ(cx, cy, 7, INK, stroke=None)
+
+
+def heli_cabin():
+    """The body with its canopy, windows, sign, mast and light."""
+    b = pth("M232,86 Q240,58 300,58 H470 Q590,58 630,150 Q646,190 610,222 Q586,240 540,240 H280 Q226,240 220,190 Z", CORAL, 8)
     b += pth("M486,76 Q576,80 608,150 Q612,164 598,166 H486 Z", GLASS, 6)
     b += shine(510, 140, 540, 100, 7, 0.8)
     b += rect(300, 90, 120, 66, GLASS, r=14, sw=6) + shine(316, 130, 340, 106, 6, 0.8)
     b += cross_badge(452, 180, 24, CORAL_DARK, 5)
     b += pth("M228,214 H612", "none", 5, CORAL_DARK)
-    # mast and skids
     mx, my = HELI_MAST
     b += rect(mx - 22, my + 2, 44, 26, "#8f93a6", r=8, sw=6)
-    b += ln(300, 240, 290, 270, INK, 8) + ln(540, 240, 552, 270, INK, 8)
-    b += pth("M228,272 H610 Q636,272 646,256", "none", 10, INK)
-    b += circ(630, 186, 10, YELLOW, 4)
-    return b
+    return b + circ(630, 186, 10, YELLOW, 4)
+
+
+def heli_skids():
+    b = ln(300, 240, 290, 270, INK, 8) + ln(540, 240, 552, 270, INK, 8)
+    return b + pth("M228,272 H610 Q636,272 646,256", "none", 10, INK)
+
+
+def helicopter_body():
+    # everything but the shadow on the ground (the missions' helicopter flies)
+    return heli_tail() + heli_tail_rotor(*HELI_TAIL_ROTOR) + heli_cabin() + heli_skids()
+
+
+def helicopter():
+    return svg(700, 300, shadow(360, 292, 240, 8) + helicopter_body())
 
 
 def helicopter_rotor():
@@ -368,23 +392,26 @@ def helicopter_rotor():
     return svg(650, 60, b)
 
 
-def boat():
-    b = ""
-    # cabin
-    b += rect(250, 40, 190, 100, MINT, r=18, sw=7)
+def boat_cabin():
+    b = rect(250, 40, 190, 100, MINT, r=18, sw=7)
     b += rect(272, 60, 62, 48, GLASS, r=10, sw=5) + rect(352, 60, 66, 48, GLASS, r=10, sw=5)
     b += shine(282, 92, 298, 72, 5, 0.8) + shine(362, 92, 378, 72, 5, 0.8)
     b += rect(320, 14, 48, 26, "#7ec8f5", r=10, sw=6)
-    b += rect(236, 30, 218, 20, WHITE, r=10, sw=6)
-    # hull
-    b += pth("M20,130 H590 Q586,170 540,206 Q510,226 470,226 H110 Q60,226 40,190 Z", CORAL, 8)
+    return b + rect(236, 30, 218, 20, WHITE, r=10, sw=6)
+
+
+def boat_hull():
+    b = pth("M20,130 H590 Q586,170 540,206 Q510,226 470,226 H110 Q60,226 40,190 Z", CORAL, 8)
     b += pth("M30,160 H578", "none", 16, WHITE)
     b += pth("M30,160 H578", "none", 4, INK, op=None)
     b += cross_badge(172, 186, 26, CORAL_DARK, 5)
     b += circ(470, 186, 26, WHITE, 6) + circ(470, 186, 12, CORAL, 5)
     b += rect(10, 120, 590, 18, WHITE, r=9, sw=6)
-    b += ln(80, 120, 80, 92, INK, 6) + ln(80, 92, 230, 92, INK, 5) + ln(470, 92, 560, 92, INK, 5) + ln(560, 92, 560, 120, INK, 6)
-    return svg(600, 250, b)
+    return b + ln(80, 120, 80, 92, INK, 6) + ln(80, 92, 230, 92, INK, 5) + ln(470, 92, 560, 92, INK, 5) + ln(560, 92, 560, 120, INK, 6)
+
+
+def boat():
+    return svg(600, 250, boat_cabin() + boat_hull())
 
 
 # --- sky movers and small decorations

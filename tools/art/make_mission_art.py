@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from make_front_art import (CORAL, CORAL_DARK, GRASS, GRASS_DARK, INK, SKY, WHITE, YELLOW,  # noqa: E402
                             YELLOW_DARK, cloud, svg, write)
-from house_shapes import Defs, circ, ell, ln, mix, n, poly, pth, rect, shine  # noqa: E402
+from house_shapes import Defs, circ, cross_shape, ell, ln, mix, n, poly, pth, rect, shine  # noqa: E402
 from make_house_art import GLASS, ambulance_body, bush, fence, flower, helicopter_body, tree, wheel  # noqa: E402
 
 W, H = 1920, 760
@@ -232,7 +232,7 @@ def location_cat_tree():
         b += circ(cx, cy, 14, CORAL, 4)
     # the branch the cat sits on reaches out over the garden
     b += pth(f"M{x + 60},300 Q{x + 170},290 {x + 290},250", "none", 28, INK) + pth(f"M{x + 60},300 Q{x + 170},290 {x + 290},250", "none", 18, "#a0785a")
-    b += cat(x + 270, 236, 1.0)
+    # the cat on the branch is a picture of its own (cat.svg): it jumps down
     b += kid(x + 420, 500, "#ffd166", 1.0, arm_up=True)
     return svg(W, H, b, d.text())
 
@@ -243,17 +243,64 @@ def location_bike_accident():
     # a bench and a tree by the road
     b += tree(300, 505, 1.1) + rect(480, 430, 220, 20, "#e8b98a", r=6, sw=5) + rect(480, 400, 220, 16, "#e8b98a", r=6, sw=5)
     b += ln(500, 450, 500, 500, INK, 8) + ln(680, 450, 680, 500, INK, 8)
-    # the fallen bike and the child sitting by it
+    # the fallen bike on the verge (the child who fell off sits beside it, a rig of its own)
     bx, by = 980, 492
     b += circ(bx - 70, by - 20, 46, "none", 8) + circ(bx + 90, by - 6, 46, "none", 8)
     b += poly([(bx - 70, by - 20), (bx, by - 70), (bx + 90, by - 6), (bx + 20, by - 10)], "none", 8, CORAL)
     b += ln(bx, by - 70, bx - 10, by - 100, INK, 8) + ln(bx - 30, by - 104, bx + 10, by - 96, INK, 8)
-    b += kid(1200, 500, "#7ec8f5", 1.0)
-    b += circ(1186, 470, 12, CORAL, 3)  # the scraped knee
-    # a warning triangle on the verge
-    b += poly([(1420, 500), (1470, 410), (1520, 500)], CORAL, 7) + poly([(1444, 486), (1470, 440), (1496, 486)], WHITE, 0, None)
     b += bush(1720, 515, 0.8)
     return svg(W, H, b, d.text())
+
+
+def cat_picture():
+    """The cat that sits up the tree and jumps down to its rescuer (180 x 120)."""
+    return svg(180, 120, ell(96, 112, 60, 6, INK, 0, None, op=0.15) + cat(96, 84, 1.0))
+
+
+def warning_triangle():
+    """The warning triangle standing on the road before the accident (120 x 110)."""
+    b = ell(60, 104, 50, 6, INK, 0, None, op=0.18)
+    b += poly([(8, 100), (60, 8), (112, 100)], CORAL, 7) + poly([(34, 86), (60, 40), (86, 86)], WHITE, 0, None)
+    b += rect(52, 100, 16, 8, INK, r=3, sw=0, stroke=None)
+    return svg(120, 110, b)
+
+
+def action_cloud():
+    """The action cloud hiding the helpers at work: a big white puff with bumps all round,
+    stars, a plaster and a red cross flying out of it (520 x 400)."""
+    b = ""
+    bumps = [(260, 90, 90), (150, 130, 80), (370, 130, 84), (90, 220, 76), (430, 220, 76), (150, 300, 82),
+             (370, 300, 82), (260, 306, 84), (260, 200, 130)]
+    for cx, cy, r in bumps:
+        b += circ(cx, cy, r + 8, INK, 0, None)
+    for cx, cy, r in bumps:
+        b += circ(cx, cy, r, WHITE, 0, None)
+    b += circ(200, 160, 38, "#eef6ff", 0, None) + circ(330, 270, 44, "#eef6ff", 0, None)
+    # what flies about inside: stars, a plaster, the cross
+    b += star_shape(130, 96, 30, YELLOW) + star_shape(420, 310, 26, YELLOW) + star_shape(400, 92, 20, YELLOW_DARK)
+    b += rect(230, 236, 90, 34, "#f6c28b", r=14, sw=5) + rect(262, 240, 26, 26, "#fbe3c4", r=4, sw=0, stroke=None)
+    b += cross_shape(250, 170, 70, CORAL)
+    b += ln(60, 60, 96, 96, INK, 8) + ln(470, 40, 440, 78, INK, 8) + ln(470, 370, 436, 336, INK, 8)
+    return svg(520, 400, b)
+
+
+def star_shape(cx, cy, r, fill):
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.45
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return poly(pts, fill, 5)
+
+
+def dust_puff():
+    """One puff of dust the action cloud throws off (white, tinted by the particles; 100 x 100)."""
+    return svg(100, 100, circ(50, 54, 40, INK, 0, None, op=0.25) + circ(50, 50, 38, WHITE, 0, None) + circ(38, 38, 12, "#ffffff", 0, None))
+
+
+def star_particle():
+    """A spark star (white, tinted by the particles; 100 x 100)."""
+    return svg(100, 100, star_shape(50, 52, 44, WHITE))
 
 
 # --- the city sky band of the helicopter
@@ -347,7 +394,12 @@ def main():
     write("missions/countryside/foreground_bushes.svg", foreground(0))
     write("missions/countryside/foreground_grass.svg", foreground(1))
     write("missions/countryside/location_cat_tree.svg", location_cat_tree())
+    write("missions/countryside/cat.svg", cat_picture())
     write("missions/countryside/location_bike_accident.svg", location_bike_accident())
+    write("missions/effects/warning_triangle.svg", warning_triangle())
+    write("missions/effects/action_cloud.svg", action_cloud())
+    write("missions/effects/dust_puff.svg", dust_puff())
+    write("missions/effects/star.svg", star_particle())
     write("missions/city/sky.svg", city_sky())
     write("missions/city/skyline_a.svg", city_skyline(0))
     write("missions/city/skyline_b.svg", city_skyline(1))

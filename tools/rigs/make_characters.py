@@ -12,7 +12,8 @@ yellow shirt. Skins lay a person over it:
 with type "y" (Male, TallMale), "x" (Female, TallFemale) or nothing (Big).
 Every rig plays the staff animations (blink, idle, walk, run, jump-on, slide, wave, ask, panic,
 tickle, stand-mask, run-mask, mask-off, stand-mask-off, mask-throw, climb, shoot, lure-level,
-lure-up, cheer, shock); the Male rig adds the drivers' idle-nosepick, idle-scratch and
+lure-up, cheer, shock, stand, resolved: a paramedic waiting by a patient, a patient waving thanks
+after the rescue); the Male rig adds the drivers' idle-nosepick, idle-scratch and
 stand-blink, the Boss rig the desk and boat animations sit-idle, sit-tickle and paddle-fast.
 
 Usage: tools/rigs/make_characters.py"""
@@ -850,6 +851,7 @@ STAFF_ANIMATIONS = {
     "stand-mask": anim_stand_mask, "run-mask": anim_run_mask, "mask-off": anim_mask_off,
     "stand-mask-off": anim_stand_mask_off, "mask-throw": anim_mask_throw, "climb": anim_climb, "shoot": anim_shoot,
     "lure-level": anim_lure_level, "lure-up": anim_lure_up, "cheer": anim_cheer, "shock": anim_shock,
+    "stand": anim_blink, "resolved": anim_wave,
 }
 
 

@@ -29,7 +29,6 @@ Rigs (all drawn facing the viewer, origin as noted):
 
 Usage: tools/rigs/make_decor_rigs.py"""
 
-import json
 import sys
 from pathlib import Path
 
@@ -423,16 +422,7 @@ def main():
     bed_items()
     ramp_platform()
     rig_parts()
-    for desc in (truck_door_rig(), fountain_rig(), tap_rig(), mouse_rig(), siren_rig(), duck_rig()):
-        try:
-            rig = rigbuild.build(desc, ROOT)
-        except rigbuild.RigBuildError as e:
-            print(f"make_decor_rigs: {desc['name']}: {e}", file=sys.stderr)
-            return 1
-        out = ROOT / "data" / "rigs" / f"{desc['name']}.json"
-        out.write_text(json.dumps(rig, indent=1) + "\n")
-        print(f"wrote {out.relative_to(ROOT)}")
-    return 0
+    return rigbuild.write_rigs((truck_door_rig(), fountain_rig(), tap_rig(), mouse_rig(), siren_rig(), duck_rig()), ROOT, "make_decor_rigs")
 
 
 if __name__ == "__main__":

@@ -349,6 +349,25 @@ def mission_success():
     for i, note in enumerate([84, 88, 91, 96, 100]):
         add_tone(b, 1.0 + i * 0.07, 0.12, midi_hz(note), "bell", 0.14, {"attack": 0.002, "decay": 0.3, "sustain": 0.1, "release": 0.4})
     add_noise(b, 0.38, 0.8, 0.05, decay=4.0, lowpass=0.9, seed=77)
+
+
+def truck_driving():
+    # driving off: the motor climbing through two gears with the tyres rolling
+    b = buffer(2.4)
+    add_tone(b, 0.0, 1.2, 70, "square", 0.14, {"attack": 0.05, "decay": 0.1, "sustain": 0.8, "release": 0.1}, freq_end=130, vibrato=0.03)
+    add_tone(b, 1.1, 1.3, 90, "square", 0.13, {"attack": 0.05, "decay": 0.1, "sustain": 0.8, "release": 0.5}, freq_end=150, vibrato=0.03)
+    add_tone(b, 0.0, 2.4, 140, "triangle", 0.08, {"attack": 0.1, "decay": 0.2, "sustain": 0.8, "release": 0.5}, freq_end=260)
+    add_noise(b, 0.0, 2.4, 0.08, decay=0.5, lowpass=0.05, seed=70)
+    return b
+
+
+def boat_drive_fast():
+    # the boat's outboard motor opening up, with water splashing under the hull
+    b = buffer(2.6)
+    add_tone(b, 0.0, 2.6, 95, "pulse", 0.13, {"attack": 0.15, "decay": 0.2, "sustain": 0.85, "release": 0.6}, freq_end=170, vibrato=0.05)
+    add_tone(b, 0.0, 2.6, 190, "triangle", 0.07, {"attack": 0.15, "decay": 0.2, "sustain": 0.8, "release": 0.6}, freq_end=330)
+    for k in range(9):
+        add_noise(b, 0.2 + k * 0.26, 0.22, 0.12, decay=9.0, lowpass=0.3, seed=90 + k)
     return b
 
 
@@ -456,6 +475,8 @@ EFFECTS = {
     "station_alert": station_alert,
     "kids_cheer": kids_cheer,
     "mission_success": mission_success,
+    "truck_driving": truck_driving,
+    "boat_drive_fast": boat_drive_fast,
 }
 
 # Loops whose ends join: no fade at the edges.

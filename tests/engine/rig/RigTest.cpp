@@ -292,6 +292,8 @@ TEST(RigLoader, MalformedRigsAreRejectedWithTheProblemNamed) {
         {"{" + bones + ", " + slot + R"(, "animations": {"tint": {"slots": {"arm": {"color": [{"time": 0, "color": "red"}]}}}}})",
          "colour \"red\" is not rrggbb or rrggbbaa"},
         {"{" + bones + R"(, "animations": {"wave": {"bones": {"arm": {"spin": []}}}}})", "unknown timeline \"spin\""},
+        {"{\"bones\": " + std::string(100000, '[') + std::string(100000, ']') + "}", "nested deeper than 16 levels"},
+        {std::string(SkeletonData::MAX_FILE_BYTES + 1, ' '), "longer than the limit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

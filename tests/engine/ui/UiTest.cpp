@@ -172,6 +172,28 @@ TEST_F(UiTest, LabelsRenderInEveryLanguagesFont) {
     EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
 }
 
+TEST_F(UiTest, ARunawayTextIsLaidOutOnlyUpToTheLimitWithOneWarning) {
+    Open(960, 540);
+    Object* o = canvasObject->CreateChild("Text");
+    o->AddComponent<RectTransform>()->sizeDelta = {1600, 200};
+    auto* label = o->AddComponent<Label>();
+    label->fontSize = 60;
+    label->text = "\xe5\x8c\xbb";  // three bytes a character
+    for (int i = 0; i < 100000; ++i) label->text += "\xe9\x99\xa2";
+    LogCapture log;
+    graphics->Capture();
+    const int cutHeight = label->renderedHeight();
+    graphics->Capture();
+    EXPECT_EQ(log.Count("[Label::DrawGraphic] The text of Canvas/Text is 300003 bytes long; only its first 2046 are laid out"), 1);
+    label->text = label->text.substr(0, 2046);
+    graphics->Capture();
+    EXPECT_EQ(label->renderedHeight(), cutHeight);
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1);
+    struct Cut { std::string text; size_t kept; };
+    const Cut cuts[] = {{std::string(3000, 'a'), 2048}, {std::string(2048, 'a'), 2048}, {"short", 5}, {std::string(2047, 'a') + "\xc3\xa9", 2047}};
+    for (const Cut& c : cuts) EXPECT_EQ(Label::LaidOutPart(c.text).size(), c.kept);
+}
+
 TEST_F(UiTest, LabelFollowsTheCurrentLanguageUnlessItNamesOne) {
     Object* o = canvasObject->CreateChild("Text");
     o->AddComponent<RectTransform>();

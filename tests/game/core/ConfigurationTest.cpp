@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
@@ -272,3 +274,88 @@ TEST(ConfigurationTest, ShippedConfigurationLoadsCompletely) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs the command over the fixture files with `name` replaced by `text`; returns the warning
+// and error lines.
+std::vector<std::string> ProblemsWith(const std::string& name, const std::string& text) {
+    TempFolder data;
+    const std::pair<const char*, const char*> files[] = {{"rooms", ROOMS}, {"items", ITEMS}, {"mission_scenes", SCENES}, {"global", GLOBAL}};
+    for (auto [file, fixture] : files) data.Write(std::string("config/") + file + ".json", file == name ? text : std::string(fixture));
+    ConfigRun run(data.path.string());
+    std::vector<std::string> problems;
+    for (auto& line : run.log.Lines())
+        if (line.level != engine::LogLevel::Info) problems.push_back(line.text);
+    return problems;
+}
+
+bool AnyContains(const std::vector<std::string>& lines, const std::string& a, const std::string& b = {}) {
+    for (const std::string& line : lines)
+        if (line.find(a) != std::string::npos && line.find(b) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+// Every field of every entry, removed or of the wrong type: a line names the file, the entry
+// and the field.
+TEST(ConfigurationTest, EveryGarbledFieldIsNamedWithItsFileAndEntry) {
+    const std::pair<const char*, const char*> files[] = {{"rooms", ROOMS}, {"items", ITEMS}, {"mission_scenes", SCENES}, {"global", GLOBAL}};
+    const nlohmann::json garbles[] = {nullptr, 5, nlohmann::json::array({"x"}), nlohmann::json::object(), "no such name"};
+    int cases = 0;
+    for (auto [name, fixture] : files) {
+        const nlohmann::json entries = nlohmann::json::parse(fixture);
+        for (size_t index = 0; index < entries.size(); ++index) {
+            for (auto& [field, original] : entries[index].items()) {
+                std::vector<nlohmann::json> variants;
+                nlohmann::json removed = entries;
+                removed[index].erase(field);
+                variants.push_back(removed);
+                for (const nlohmann::json& garble : garbles) {
+                    nlohmann::json changed = entries;
+                    changed[index][field] = garble;
+                    // A text where a text belongs is only wrong for enumeration names; a global value
+                    // may be any number.
+                    if (garble.is_string() && (field == "id" || field == "roomId" || field == "name")) continue;
+                    if (garble.is_number() && field == "value") continue;
+                    variants.push_back(changed);
+                }
+                for (const nlohmann::json& variant : variants) {
+                    SCOPED_TRACE(std::string(name) + ": " + variant.dump());
+                    std::vector<std::string> problems = ProblemsWith(name, variant.dump());
+                    // "config/items.json: entry 1 (id 'bell'): field 'size': ..." or, for an entry
+                    // that is skipped, "Skipped entry 1 (id=bell) of config/items.json: size ...".
+                    EXPECT_TRUE(AnyContains(problems, "config/" + std::string(name) + ".json: entry " + std::to_string(index), "field '" + field + "'") ||
+                                AnyContains(problems, "Skipped entry " + std::to_string(index) + " ", "of config/" + std::string(name) + ".json: " + field + " '"))
+                        << ::testing::PrintToString(problems);
+                    ++cases;
+                }
+            }
+        }
+    }
+    EXPECT_GT(cases, 60);
+}
+
+TEST(ConfigurationTest, FaultsOfAWholeFileOrOfAReferenceAreNamed) {
+    struct Row { const char* name; const char* file; std::string text; std::string logged; };
+    const Row rows[] = {
+        {"not JSON", "global", "[{\"id\":", "config/global.json: [json.exception.parse_error.101]"},
+        {"not an array", "mission_scenes", "{}", "config/mission_scenes.json: not a JSON array"},
+        {"an entry that is no object", "items", "[3]", "config/items.json: entry 0: the entry is not an object: 3"},
+        {"deeply nested", "items", std::string(100000, '[') + std::string(100000, ']'), "config/items.json: nested deeper than 16 levels"},
+        {"oversized", "rooms", "[\"" + std::string(ConfigService::MAX_FILE_BYTES, 'x') + "\"]", "config/rooms.json: larger than the limit"},
+        {"an item of a missing room", "items", R"([{"id":"oar","roomId":"boathouse","size":"Large"}])",
+         "config/items.json: entry 0 (id 'oar'): field 'roomId': no room 'boathouse' in config/rooms.json"},
+        {"a global value that is no number", "global", R"([{"id":"hiddenObjectTimeoutMax","value":"abc"}])",
+         "config/global.json: entry 0 (id 'hiddenObjectTimeoutMax'): field 'value' is not a number: \"abc\"; it reads as 0"},
+        {"a global integer that is a fraction", "global", R"([{"id":"x"},{"id":"amountItemsSpawnMax","value":7.5}])",
+         "config/global.json: entry 1 (id 'amountItemsSpawnMax'): field 'value' is not a 32-bit integer: 7.5"},
+        {"a room listed twice", "rooms", R"([{"id":"op","characterId":"Carlo","characterJob":"Surgeon"},{"id":"op","characterId":"Doris","characterJob":"Doctor"}])",
+         "config/rooms.json: entry 1 (id 'op'): replaces an earlier room of the same id"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(AnyContains(ProblemsWith(row.file, row.text), row.logged)) << ::testing::PrintToString(ProblemsWith(row.file, row.text));
+    }
+}

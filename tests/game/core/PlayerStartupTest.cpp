@@ -92,7 +92,8 @@ TEST_F(PlayerStartupTest, StoredTextThatIsNotJsonIsBlankedThenReplacedByANewPlay
         if (l.text.find("Failed to parse userState") != std::string::npos) after = true;
         else if (after) tail.push_back(l.text);
     }
-    EXPECT_EQ(tail, (std::vector<std::string>{"[StorageService::Save] Saving data with key = BRX_user_state", "[InitUserCommand] Creating new user",
+    EXPECT_EQ(tail, (std::vector<std::string>{"[InitUserCommand] Kept the unreadable player state under the key BRX_user_state.unreadable.1",
+                                              "[StorageService::Save] Saving data with key = BRX_user_state", "[InitUserCommand] Creating new user",
                                               "[StorageService::Save] Saving data with key = BRX_user_state"}));
     EXPECT_EQ(OnDisk(), std::optional<std::string>(user().ToJson()));
 }
@@ -169,6 +170,66 @@ TEST_F(PlayerStartupTest, StorageKeysFollowTheirPattern) {
     storage.Save("x", "1");
     EXPECT_EQ(storage.Load("x"), std::optional<std::string>("1"));
     EXPECT_EQ(engine::Preferences::Shared().GetString("BRX_x"), "1");
+}
+
+TEST_F(PlayerStartupTest, AnUnreadableRecordIsKeptBesideTheFreshOne) {
+    const std::string kept = R"({"formatVersion":1,"language":"sv","uniform":2,"sessions":"3","collections":[{"id":"op","upgradeLevel":2,"collectedItems":["mask"]}],"progressMarker":["tuth0f"]})";
+    struct Case { const char* name; std::string text; const char* reason; };
+    const Case cases[] = {
+        {"a field of the wrong type", kept, "value of 'sessions' is not a 32-bit integer: \"3\""},
+        {"deeply nested", std::string(100000, '[') + std::string(100000, ']'), "nested deeper than 8 levels"},
+        {"oversized", "{\"language\":\"" + std::string(UserState::MAX_TEXT_BYTES, 'x') + "\"}", "longer than the limit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        engine::Preferences::Shared().DeleteAll();
+        engine::Preferences::Shared().SetString(KEY, c.text);
+        Start();
+        EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(c.reason));
+        EXPECT_TRUE(log.Contains("[InitUserCommand] Kept the unreadable player state under the key BRX_user_state.unreadable.1"));
+        EXPECT_EQ(engine::Preferences::Shared().GetString("BRX_user_state.unreadable.1"), c.text);
+        auto disk = nlohmann::json::parse(folder.Read(engine::Preferences::FILE_NAME));
+        EXPECT_EQ(disk["BRX_user_state.unreadable.1"], c.text);
+        EXPECT_EQ(OnDisk(), std::optional<std::string>(user().ToJson()));
+        EXPECT_EQ(user().sessions, 0);
+        context.reset();
+    }
+}
+
+TEST_F(PlayerStartupTest, LaterUnreadableRecordsKeepTheEarlierOnes) {
+    for (int i = 1; i <= StorageService::KEPT_UNREADABLE_MAX + 1; ++i) {
+        engine::Preferences::Shared().SetString(KEY, "{torn " + std::to_string(i));
+        Start();
+        context.reset();
+    }
+    auto disk = nlohmann::json::parse(folder.Read(engine::Preferences::FILE_NAME));
+    EXPECT_FALSE(disk.contains("BRX_user_state.unreadable.1"));  // only the newest few stay
+    for (int i = 2; i <= StorageService::KEPT_UNREADABLE_MAX + 1; ++i)
+        EXPECT_EQ(disk["BRX_user_state.unreadable." + std::to_string(i)], "{torn " + std::to_string(i));
+}
+
+TEST_F(PlayerStartupTest, AStoredLanguageOrUniformTheGameDoesNotKnowIsLoggedOnce) {
+    struct Case { const char* name; std::string language; int64_t uniform; const char* logged; };
+    const Case cases[] = {
+        {"unknown code", "xx", 1, "[InitLanguagesCommand] The stored language 'xx' is not one of the game's; the texts are shown in 'en'"},
+        {"upper case", "EN", 1, "The stored language 'EN' is not one of the game's"},
+        {"a megabyte", std::string(1 << 20, 'q'), 1, "The stored language 'qqqqqqqqqqqqqqqq... (1048576 bytes)' is not one of the game's"},
+        {"negative uniform", "en", -1, "[InitUserCommand] The stored uniform -1 is not a uniform of the game"},
+        {"largest uniform", "en", 2147483647, "[InitUserCommand] The stored uniform 2147483647 is not a uniform of the game"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        nlohmann::json record = {{"language", c.language}, {"uniform", c.uniform}};
+        engine::Preferences::Shared().SetString(KEY, record.dump());
+        Start();
+        EXPECT_EQ(log.Count(c.logged), 1);
+        EXPECT_EQ(log.Count("The stored"), 1);
+        EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0);
+        context.reset();
+    }
 }
 
 }  // namespace

@@ -76,7 +76,9 @@ TEST_F(LanguageTest, MissingOrBrokenTableKeepsEarlierTablesAndRaisesNothing) {
     EXPECT_EQ(changes, 1);
     struct Case { const char* name; const char* json; const char* line; };
     const Case cases[] = {{"missing", nullptr, "[InitLanguageFiles] Failed to open localization file"},
-                          {"broken", "[{\"id\": \"hel", "[InitLanguageFiles] Failed to parse localization file"}};
+                          {"broken", "[{\"id\": \"hel", "[InitLanguageFiles] Failed to parse localization file"},
+                          {"deep", "[{\"id\": \"hello\", \"fr\": [[[[[[[[[[\"x\"]]]]]]]]]]}]",
+                           "[InitLanguageFiles] Failed to parse localization file locale/localization.json: nested deeper than 8 levels"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(root);

@@ -1,6 +1,7 @@
 // The scene components that show localized texts and language variants.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -62,6 +63,22 @@ void ChildLabelFirstAndRefreshWhileEnabled(engine::Scene* scene, LocalizedDispla
 
 TEST_F(LocalizedDisplayTest, LocalizedTextHelperFillsTheChildLabelFirst) {
     ChildLabelFirstAndRefreshWhileEnabled<QuillmossUtils::LocalizedTextHelper>(scene, *this);
+}
+
+TEST_F(LocalizedDisplayTest, ARunawayTextIsCutForItsLabelWithAWarningNamingTheKey) {
+    std::string longText;
+    for (int i = 0; i < 100000; ++i) longText += "\xc3\xa9";  // two bytes a character
+    language().InjectLanguage("en", {{"hello", "Hello"}, {"runaway", longText}});
+    engine::Object* o = scene->CreateRoot("Text");
+    auto* label = o->AddComponent<engine::Label>();
+    engine::LogCapture log;
+    auto* helper = o->AddComponent<QuillmossUtils::LocalizedTextHelper>();
+    helper->textID = "runaway";
+    helper->SetEnabled(false);
+    helper->SetEnabled(true);
+    EXPECT_EQ(label->text.size(), engine::Label::MAX_TEXT_BYTES);
+    EXPECT_EQ(label->text, longText.substr(0, engine::Label::MAX_TEXT_BYTES));
+    EXPECT_EQ(log.Count("[LocalizedTextHelper] The text of key 'runaway' is 200000 bytes long; the label shows its first 2048"), 1);
 }
 
 TEST_F(LocalizedDisplayTest, TextIDHelperBehavesTheSame) { ChildLabelFirstAndRefreshWhileEnabled<TextIDHelper>(scene, *this); }

@@ -80,7 +80,7 @@ struct AlarmFixture : AlarmData, HouseFixture {
 
 private:
     static std::string PathOf(const std::string& name) {
-        if (name == "AlarmPoint_Truck") return "Floors/garage/Content/Ambulance/AlarmPoint_Truck";
-        return "Floors/helipad/Content/Helicopter/AlarmPoint_Helicopter";
+        if (name == "AlarmPoint_Truck") return "Floors/garage/Content/Vehicle_Truck/AlarmPoint_Truck";
+        return "Floors/helipad/Content/Vehicle_Helicopter/AlarmPoint_Helicopter";
     }
 };

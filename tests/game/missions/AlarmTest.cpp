@@ -85,7 +85,7 @@ TEST_F(AlarmFixture, TheFirstTouchedPointSendsItsVehicleOutAndASecondTouchChange
     Count(EventId::MISSION_SELECT_SCENE, selects);
     Count(EventId::HOUSE_STATE_UPDATED, stateUpdates);
     log.Clear();
-    engine::Object* helicopter = HouseObject("House/Floors/helipad/Content/Helicopter");
+    engine::Object* helicopter = HouseObject("House/Floors/helipad/Content/Vehicle_Helicopter");
     float parkedY = helicopter->transform.position().y;
 
     // Both within 0.2 s: the helicopter, then the ambulance.
@@ -107,11 +107,11 @@ TEST_F(AlarmFixture, TheFirstTouchedPointSendsItsVehicleOutAndASecondTouchChange
     EXPECT_FALSE(log.Contains("loop id=TruckAlarm"));
 
     // The camera goes to the helicopter, which lifts off and flies out with its light.
-    EXPECT_EQ(controller().currentNode(), HouseObject("House/HelicopterZoomInNode")->GetComponent<CameraNode>());
+    EXPECT_EQ(controller().currentNode(), HouseObject("House/Vehicle_HelicopterZoomInNode")->GetComponent<CameraNode>());
     Seconds(3.5);
     EXPECT_GT(helicopter->transform.position().y, parkedY + 5);
     EXPECT_TRUE(LightOn(HELICOPTER));
-    EXPECT_EQ(HouseObject("House/Floors/garage/Content/Ambulance")->transform.localPosition().x, 1.0f) << "the ambulance stays";
+    EXPECT_EQ(HouseObject("House/Floors/garage/Content/Vehicle_Truck")->transform.localPosition().x, 1.0f) << "the ambulance stays";
 }
 
 TEST_F(AlarmFixture, ATouchOnAPointBeforeTheAlarmDoesNothing) {

@@ -41,7 +41,8 @@ TEST_F(MissionFlowTest, PressingTheTruckMakesItFastWithItsSirenAndReleasingSlows
     FixTravelTime(60);
     LaunchTruckMission();
     Seconds(2);
-    EXPECT_EQ(truck().speed(), MissionVehicleController::Speed::None);
+    // The destination's action sets the truck going slowly when the drive starts.
+    EXPECT_EQ(truck().speed(), MissionVehicleController::Speed::Slow);
     PressTruck();
     EXPECT_EQ(truck().speed(), MissionVehicleController::Speed::Fast);
     EXPECT_TRUE(audioComponent().IsLooping(AudioId::TruckAlarm));
@@ -105,11 +106,12 @@ TEST_F(MissionFlowTest, BrakingTakesLongerTheSlowerTheTruckGoes) {
     EXPECT_FLOAT_EQ(truck().speedTween().Duration(), 0.0f);
 }
 
-TEST_F(MissionFlowTest, TheTruckArrivesTheCameraPullsBackAndTheMissionFinishesThreeSecondsLater) {
+TEST_F(MissionFlowTest, TheTruckArrivesTheCameraPullsBackAndTheActionStartsThreeSecondsLater) {
     FixTravelTime(3);
+    // The cat in the tree: the accident was played last.
+    mission().lastMissionType = MissionTypeId::Accident;
     LaunchTruckMission();
     float roadY = truck().object()->transform.position().y;
-    truck().SetSpeed(MissionVehicleController::Speed::Slow);
     int frames = FramesUntil("[MissionView::OnLocationReached] Target location reached", 60 * 60);
     ASSERT_GE(frames, 0);
     MissionLocation& location = *view().selectedLocation();
@@ -118,11 +120,17 @@ TEST_F(MissionFlowTest, TheTruckArrivesTheCameraPullsBackAndTheMissionFinishesTh
     EXPECT_FALSE(missionCamera().GetComponent<ObjectFollower>()->x);
     EXPECT_FLOAT_EQ(view().missionDuration(), MissionMediator::ActionDuration(configuration(), location.type));
     Seconds(2);
-    // The plain location lets the truck drive on along its road.
+    // The truck stopped on its road by the tree.
     EXPECT_NEAR(truck().object()->transform.position().y, roadY, 0.2f);
+    EXPECT_EQ(truck().speed(), MissionVehicleController::Speed::Zero);
     EXPECT_NEAR(missionCamera().object()->transform.position().x, location.cameraNode->x(), 1e-3);
     EXPECT_NEAR(missionCamera().orthographicSize, location.cameraNode->cameraSize, 1e-3);
     runtime->StepFrames(59);
+    EXPECT_FALSE(log.Contains("[CatRescueMissionLocation::Rescue] Rescuing the cat"));
+    runtime->StepFrames(1);
+    EXPECT_TRUE(log.Contains("[CatRescueMissionLocation::Rescue] Rescuing the cat id=cat_in_tree duration=6"));
+    // The rescue takes its action time.
+    runtime->StepFrames(static_cast<int>(view().missionDuration() * 60) - 1);
     EXPECT_FALSE(log.Contains("[MissionMediator::OnMissionFinished] Mission finished"));
     runtime->StepFrames(1);
     EXPECT_TRUE(log.Contains("[MissionMediator::OnMissionFinished] Mission finished"));

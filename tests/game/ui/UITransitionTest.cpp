@@ -301,4 +301,22 @@ TEST_F(UITransitionTest, CoveredScreenShowsTheMintCurtainWithTheBadgeInTheMiddle
     EXPECT_EQ(after, before) << "the screen is clear again";
 }
 
+TEST_F(UITransitionTest, TheHiddenCurtainReleasesThePicturesNoLongerShown) {
+    auto display = engine::Display::Create(engine::DisplayMode::Headless, 480, 270);
+    ASSERT_TRUE(display);
+    engine::Graphics graphics(*display, *runtime);
+    graphics.Capture();
+    const size_t uncovered = graphics.textures().Count();
+    RequestShow();
+    runtime->StepFrames(HALF_SECOND + 20);
+    graphics.Capture();
+    ASSERT_GT(graphics.textures().Count(), uncovered) << "the curtain and its badge have their pictures";
+    RequestHide();
+    runtime->StepFrames(ONE_SECOND + 1);
+    ASSERT_EQ(mediator().state(), State::Hidden);
+    graphics.Capture();  // the screen without the curtain
+    runtime->StepFrames(1);
+    EXPECT_EQ(graphics.textures().Count(), uncovered);
+}
+
 }  // namespace
