@@ -43,8 +43,9 @@ protected:
         fs::create_directories(dir / "prefs");
     }
     void TearDown() override { fs::remove_all(dir); }
-    RunResult Run(const std::string& script) {
-        return RunGame("--headless --seed 5 --prefs-dir prefs --script " + SourceDir() + "/tests/scripts/" + script, dir.string());
+    RunResult Run(const std::string& script, int seed = 5) {
+        return RunGame("--headless --seed " + std::to_string(seed) + " --prefs-dir prefs --script " + SourceDir() + "/tests/scripts/" + script,
+                       dir.string());
     }
     fs::path dir;
 };
@@ -139,6 +140,20 @@ TEST_F(TutorialHouseScriptTest, LeavingByTheHomeButtonKeepsTheTutorialForTheNext
     nlohmann::json prefs = ReadJson(dir / "leave_prefs.json");
     std::string user = prefs.contains("BRX_user_state") ? prefs["BRX_user_state"].get<std::string>() : std::string();
     EXPECT_EQ(user.find("tuth0f"), std::string::npos) << user;
+}
+
+TEST_F(TutorialHouseScriptTest, ARoomWithoutADrawnItemIsLoggedAndTheTwoItemSetIsNotPrepared) {
+    auto run = Run("tutorial_house_start.txt", 59);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("[TutorialHiddenObjectMediator::InitializeGame] locationItemsMap[INITIAL_ROOM_ID]=0,"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[TutorialHiddenObjectMediator::InitializeGame] Failed to set up tutorial hidden object game (error)"), std::string::npos);
+    nlohmann::json models = ReadJson(dir / "tutorial_start_models.json");
+    EXPECT_GT(models["HiddenObjects"]["currentItems"].size(), 2u);
+
+    auto good = Run("tutorial_house_start.txt", 5);
+    ASSERT_EQ(good.status, 0) << good.output;
+    EXPECT_EQ(good.output.find("Failed to set up tutorial hidden object game"), std::string::npos);
+    EXPECT_EQ(ReadJson(dir / "tutorial_start_models.json")["HiddenObjects"]["currentItems"].size(), 2u);
 }
 
 }  // namespace
