@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from make_front_art import (CORAL, CORAL_DARK, GRASS, GRASS_DARK, INK, SKY, WHITE, YELLOW,  # noqa: E402
                             YELLOW_DARK, cloud, svg, write)
-from house_shapes import Defs, circ, cross_shape, ell, ln, mix, n, poly, pth, rect, shine  # noqa: E402
+from house_shapes import Defs, circ, cross_badge, ell, ln, mix, n, poly, pth, rect, shine  # noqa: E402
 from make_house_art import GLASS, ambulance_body, bush, fence, flower, helicopter_body, tree, wheel  # noqa: E402
 
 W, H = 1920, 760
@@ -267,7 +267,7 @@ def warning_triangle():
 
 def action_cloud():
     """The action cloud hiding the helpers at work: a big white puff with bumps all round,
-    stars, a plaster and a red cross flying out of it (520 x 400)."""
+    stars, a plaster and the medical sign flying out of it (520 x 400)."""
     b = ""
     bumps = [(260, 90, 90), (150, 130, 80), (370, 130, 84), (90, 220, 76), (430, 220, 76), (150, 300, 82),
              (370, 300, 82), (260, 306, 84), (260, 200, 130)]
@@ -276,10 +276,10 @@ def action_cloud():
     for cx, cy, r in bumps:
         b += circ(cx, cy, r, WHITE, 0, None)
     b += circ(200, 160, 38, "#eef6ff", 0, None) + circ(330, 270, 44, "#eef6ff", 0, None)
-    # what flies about inside: stars, a plaster, the cross
+    # what flies about inside: stars, a plaster, the sign (white cross on coral)
     b += star_shape(130, 96, 30, YELLOW) + star_shape(420, 310, 26, YELLOW) + star_shape(400, 92, 20, YELLOW_DARK)
     b += rect(230, 236, 90, 34, "#f6c28b", r=14, sw=5) + rect(262, 240, 26, 26, "#fbe3c4", r=4, sw=0, stroke=None)
-    b += cross_shape(250, 170, 70, CORAL)
+    b += cross_badge(250, 170, 44)
     b += ln(60, 60, 96, 96, INK, 8) + ln(470, 40, 440, 78, INK, 8) + ln(470, 370, 436, 336, INK, 8)
     return svg(520, 400, b)
 
