@@ -15,6 +15,7 @@
 #include "content/scenes/MissionScenes.h"
 #include "content/scenes/PersistentUIScene.h"
 #include "content/scenes/ShowcaseScene.h"
+#include "content/scenes/TutorialHouseScene.h"
 #include "content/scenes/StaffCharactersScene.h"
 
 namespace content {
@@ -28,6 +29,7 @@ void RegisterContent() {
     RegisterCollectionItemPrefab();
     RegisterHomeScene();
     RegisterHouseScene();
+    RegisterTutorialHouseScene();
     RegisterIntroScene();
     RegisterMissionScenes();
     RegisterShowcaseScene();

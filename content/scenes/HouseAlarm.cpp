@@ -41,7 +41,7 @@ engine::SpriteRenderer* Picture(Object* o, const LayoutNode& look, int order) {
 // One alarm point on its vehicle: an optional fixed beacon, the blinking light over it and the
 // touch area over the whole vehicle.
 // Returns the camera node of the point's room (null when it has none).
-CameraNode* BuildAlarmPoint(Object* house, const LayoutNode& entry) {
+CameraNode* BuildAlarmPoint(Object* house, const LayoutNode& entry, const std::map<std::string, std::string>& carriers) {
     std::string vehicleName = entry.RequiredString("vehicle", "None");
     MissionVehicleId vehicle;
     try {
@@ -51,7 +51,9 @@ CameraNode* BuildAlarmPoint(Object* house, const LayoutNode& entry) {
         return nullptr;
     }
     std::string on = entry.RequiredString("on", "");
+    if (auto moved = carriers.find(vehicleName); moved != carriers.end()) on = moved->second;
     Object* carrier = house->FindChild(on);
+    if (!carrier && !carriers.empty()) return nullptr;
     if (!carrier) {
         engine::Log::Error("[HouseAlarm] {0}: {1}.on: no object 'House/{2}'", entry.file(), entry.path(), on);
         return nullptr;
@@ -116,7 +118,7 @@ void BuildAlarmButton(engine::Scene& scene, Object* house, const LayoutNode& lay
 
 }  // namespace
 
-void BuildHouseAlarm(engine::Scene& scene) {
+void BuildHouseAlarm(engine::Scene& scene, const std::map<std::string, std::string>& carriers) {
     SceneLayout layoutFile = SceneLayout::Load(LAYOUT);
     LayoutNode layout = layoutFile.Root();
     Object* house = scene.Find("House");
@@ -126,7 +128,7 @@ void BuildHouseAlarm(engine::Scene& scene) {
     }
     std::vector<CameraNode*> rooms;
     for (const LayoutNode& entry : layout.List("points"))
-        if (CameraNode* room = BuildAlarmPoint(house, entry)) rooms.push_back(room);
+        if (CameraNode* room = BuildAlarmPoint(house, entry, carriers)) rooms.push_back(room);
     BuildAlarmButton(scene, house, layout, rooms);
 }
 

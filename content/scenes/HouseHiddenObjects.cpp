@@ -206,7 +206,8 @@ void BuildItemDisplay(engine::Scene& scene, const LayoutNode& look) {
 
 }  // namespace
 
-void BuildHouseHiddenObjects(engine::Scene& scene, Object* floors) {
+void BuildHouseHiddenObjects(engine::Scene& scene, Object* floors, const std::function<HiddenObjectView*(engine::Object*)>& makeView,
+                             bool builtRoomsOnly) {
     SceneLayout layoutFile = SceneLayout::Load(LAYOUT);
     LayoutNode layout = layoutFile.Root();
     LayoutNode placeLook = layout.Child("place"), closetLook = layout.Child("closet"), staffLook = layout.Child("staff");
@@ -215,6 +216,7 @@ void BuildHouseHiddenObjects(engine::Scene& scene, Object* floors) {
     for (const LayoutNode& entry : layout.List("rooms")) {
         std::string id = entry.RequiredString("id", "");
         Object* room = floors ? floors->FindChild(id) : nullptr;
+        if (!room && builtRoomsOnly) continue;
         if (!room) {
             engine::Log::Error("[HouseHiddenObjects] {0}: {1}.id: no room '{2}' in the house", layoutFile.file(), entry.path(), id);
             continue;
@@ -244,7 +246,11 @@ void BuildHouseHiddenObjects(engine::Scene& scene, Object* floors) {
         room->AddComponent<HiddenObjectRoomController>()->itemAsker = asker;
     }
 
-    scene.CreateRoot("HiddenObjects")->AddComponent<HiddenObjectView>();
+    Object* views = scene.CreateRoot("HiddenObjects");
+    if (makeView)
+        makeView(views);
+    else
+        views->AddComponent<HiddenObjectView>();
     BuildItemDisplay(scene, layout.Child("itemDisplay"));
 }
 

@@ -3,6 +3,10 @@
 // character who asks for the room's items, and the item display; laid out in
 // data/scenes/05_House_HiddenObjects.json.
 
+#include <functional>
+
+class HiddenObjectView;
+
 namespace engine {
 class Object;
 class Scene;
@@ -11,6 +15,9 @@ class Scene;
 namespace content {
 
 // Builds the search into the house scene; `floors` holds the room objects (named by room id).
-void BuildHouseHiddenObjects(engine::Scene& scene, engine::Object* floors);
+// `makeView` adds the search's view (a HiddenObjectView by default); with `builtRoomsOnly` the
+// rooms of the layout that the house lacks are skipped without a word.
+void BuildHouseHiddenObjects(engine::Scene& scene, engine::Object* floors,
+                             const std::function<HiddenObjectView*(engine::Object*)>& makeView = {}, bool builtRoomsOnly = false);
 
 }  // namespace content

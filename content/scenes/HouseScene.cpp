@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "game/core/AspectRatioWidthScaler.h"
 #include "game/core/CheckFramework.h"
 #include "game/core/Configuration.h"
@@ -50,6 +52,7 @@
 #include "game/house/SkyMoverView.h"
 #include "game/house/SwipeControllerHouse.h"
 #include "game/house/TouchableCameraNode.h"
+#include "game/house/TutorialZoomOutButtonView.h"
 #include "game/ui/FadeableCanvasGroup.h"
 #include "game/ui/TouchFollower.h"
 #include "game/ui/TouchTrigger.h"
@@ -112,6 +115,17 @@ public:
             .SetLoops(-1, engine::LoopType::Yoyo);
     }
     const char* TypeName() const override { return "Bob"; }
+};
+
+// Nudges the zoom-out hint's hand up towards the button and back, again and again.
+class ZoomOutHintNudge : public engine::Component {
+public:
+    void OnEnable() override {
+        engine::Tweens::Kill(object());
+        Vec3 p = transform().localPosition();
+        engine::Tweens::LocalMoveY(object(), p.y + 0.18f, 0.45f).SetEase(engine::Ease::InOutQuad).SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    const char* TypeName() const override { return "ZoomOutHintNudge"; }
 };
 
 uint32_t Rgb(engine::Color c) {
@@ -200,9 +214,10 @@ Room BuildRoom(Object* floors, const LayoutNode& entry, const LayoutNode& layout
     return room;
 }
 
-void BuildBuilding(Object* house, const LayoutNode& layout) {
+void BuildBuilding(Object* house, const LayoutNode& layout, const std::set<std::string>& only) {
     Object* building = house->CreateChild("Building");
     for (const LayoutNode& piece : layout.List("building")) {
+        if (!only.empty() && !only.count(piece.RequiredString("name", "Piece"))) continue;
         Object* o = building->CreateChild(piece.RequiredString("name", "Piece"));
         o->transform.SetLocalPosition(piece.Vec3("position", {0, 0, 0}));
         Picture(o, piece.RequiredString("picture", ""), piece.String("layer", "Default"), piece.Int("order", 0));
@@ -347,17 +362,23 @@ bool HasMission(MissionVehicleId id) {
 
 // The vehicles of the house, each parked in its room's content, and their nodes and way points.
 // The drivers, the truck's door and idle-touch decoration are the room's decorations, built before.
-void BuildVehicles(Object* houseRoot, const LayoutNode& layout, const std::map<std::string, Room>& rooms, HouseView* house, float depth) {
+void BuildVehicles(Object* houseRoot, const LayoutNode& layout, const std::map<std::string, Room>& rooms, HouseView* house, float depth,
+                   const HouseBuildOptions& options) {
     for (const LayoutNode& entry : layout.List("vehicles")) {
         std::string idName = entry.RequiredString("id", "None");
         MissionVehicleId id;
         if (!ReadId(entry, idName, id)) continue;
-        auto it = rooms.find(entry.RequiredString("room", ""));
-        if (it == rooms.end()) continue;
-        Object* content = it->second.content;
         std::string name = entry.String("name", "Vehicle_" + idName);
+        if (!options.vehicles.empty() && !options.vehicles.count(name)) continue;
+        auto parked = options.parking.find(name);
+        auto it = rooms.find(parked != options.parking.end() ? parked->second.room : entry.RequiredString("room", ""));
+        if (it == rooms.end()) continue;
+        Vec2 position = parked != options.parking.end() ? Vec2{parked->second.x, parked->second.y} : entry.RequiredVec2("position", {0, 0});
+        Object* content = it->second.content;
+        // Parked away from its room it has no driver, door or idle decoration there.
+        const bool parkedElsewhere = parked != options.parking.end();
         Object* vehicle = content->CreateChild(name);
-        vehicle->transform.SetLocalPosition(Vec3(entry.RequiredVec2("position", {0, 0})) + Vec3{0, 0, -0.5f});
+        vehicle->transform.SetLocalPosition(Vec3(position) + Vec3{0, 0, -0.5f});
 
         LayoutNode zoom = entry.Child("zoomInNode");
         CameraNode* node = AddNode(houseRoot, name + "ZoomInNode", zoom.RequiredVec2("position", {0, 0}), zoom.Float("size", 5.4f), depth);
@@ -372,10 +393,10 @@ void BuildVehicles(Object* houseRoot, const LayoutNode& layout, const std::map<s
             Object* off = houseRoot->CreateChild(name + "OffScreen");
             off->transform.SetPosition(entry.RequiredVec2("offScreen", {-60, 0}));
             truck->offScreenPosition = off;
-            truck->driver = RoomDecoration<DriverCharacterController>(content, entry, "driver");
+            truck->driver = parkedElsewhere ? nullptr : RoomDecoration<DriverCharacterController>(content, entry, "driver");
             truck->driverSeat = Seat(vehicle, entry);
-            truck->door = RoomDecoration<TruckDoorDecoration>(content, entry, "door");
-            if (auto* idle = RoomDecoration<VehicleIdleTouchDecoration>(content, entry, "idleTouch")) {
+            truck->door = parkedElsewhere ? nullptr : RoomDecoration<TruckDoorDecoration>(content, entry, "door");
+            if (auto* idle = parkedElsewhere ? nullptr : RoomDecoration<VehicleIdleTouchDecoration>(content, entry, "idleTouch")) {
                 // Its light sits on the truck's roof: it leaves with the truck.
                 idle->object()->SetParent(vehicle, true);
                 truck->idleTouchDecoration = idle;
@@ -436,7 +457,20 @@ FadeableCanvasGroup* CornerButton(Object* canvas, const std::string& name, const
     return group;
 }
 
-void BuildButtons(engine::Scene& scene, const LayoutNode& layout, HouseView* house, CameraControllerHouseView* controller) {
+// The hand under the zoom-out button, pointing up at it and nudging it now and then.
+void BuildZoomOutHint(Object* canvas, FadeableCanvasGroup* zoomOut, const LayoutNode& look) {
+    Object* button = zoomOut->object();
+    // On the canvas, which is active from the start, so that its mediator comes with the scene.
+    auto* view = canvas->AddComponent<TutorialZoomOutButtonView>();
+    Object* hint = UiRect(button, "ZoomOutHint", look.Vec2("anchor", {0.5f, 0}), look.Vec2("pivot", {0.5f, 1}), look.Vec2("at", {30, 10}),
+                          look.Vec2("size", {126, 182}));
+    UiPicture(hint, look.String("picture", "tutorial/hand_up"))->raycastTarget = false;
+    hint->AddComponent<ZoomOutHintNudge>();
+    hint->SetActive(false);
+    view->hintContainer = hint;
+}
+
+void BuildButtons(engine::Scene& scene, const LayoutNode& layout, HouseView* house, CameraControllerHouseView* controller, bool zoomOutHint) {
     Object* canvas = scene.CreateRoot("HouseCanvas");
     canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
     auto* view = canvas->AddComponent<HouseButtonsUIView>();
@@ -454,15 +488,21 @@ void BuildButtons(engine::Scene& scene, const LayoutNode& layout, HouseView* hou
     zoomOut->object()->GetComponent<engine::CanvasGroup>()->alpha = 0;
     zoomOut->object()->SetActive(false);
     view->zoomOutButton = zoomOut;
+    if (zoomOutHint) BuildZoomOutHint(canvas, zoomOut, buttons.Child("zoomOutHint"));
 }
 
-void BuildHouse(engine::Scene& scene) {
+}  // namespace
+
+HouseBuilt BuildHouseFromLayout(engine::Scene& scene, const HouseBuildOptions& options) {
     SceneLayout layoutFile = SceneLayout::Load(SceneNames::HOUSE);
     LayoutNode layout = layoutFile.Root();
+    HouseBuilt built;
 
     Object* root = scene.CreateRoot("House");
+    built.root = root;
     root->AddComponent<CheckFramework>();
-    auto* house = root->AddComponent<HouseView>();
+    HouseView* house = options.makeHouseView ? options.makeHouseView(root) : root->AddComponent<HouseView>();
+    built.view = house;
 
     LayoutNode cameraLayout = layout.Child("camera");
     float depth = cameraLayout.Float("depth", -10);
@@ -475,15 +515,18 @@ void BuildHouse(engine::Scene& scene) {
     controller->mainCamera = camera;
     controller->dragThresholdDistance = layout.Float("dragThresholdDistance", controller->dragThresholdDistance);
     controller->speedDampeningTime = layout.Float("speedDampeningTime", controller->speedDampeningTime);
-    controller->cameraYMin = layout.RequiredFloat("cameraYMin", 0);
-    controller->cameraYMax = layout.RequiredFloat("cameraYMax", 0);
+    controller->cameraYMin = options.overrideCamera ? options.cameraYMin : layout.RequiredFloat("cameraYMin", 0);
+    controller->cameraYMax = options.overrideCamera ? options.cameraYMax : layout.RequiredFloat("cameraYMax", 0);
+    built.controller = controller;
     auto* swipe = cameraObject->AddComponent<SwipeControllerHouse>();
     swipe->cameraController = controller;
     swipe->cameraPanDuration = layout.Float("cameraPanDuration", swipe->cameraPanDuration);
     house->cameraController = controller;
 
     LayoutNode overview = layout.Child("overview");
-    CameraNode* overviewNode = AddNode(root, "OverviewNode", overview.RequiredVec2("position", {0, 0}), overview.RequiredFloat("size", 5.4f), depth);
+    CameraNode* overviewNode = options.overrideCamera
+                                   ? AddNode(root, "OverviewNode", Vec3{options.overviewX, options.overviewY, 0}, options.overviewSize, depth)
+                                   : AddNode(root, "OverviewNode", overview.RequiredVec2("position", {0, 0}), overview.RequiredFloat("size", 5.4f), depth);
     controller->overviewNode = overviewNode;
     controller->startingNode = overviewNode;
 
@@ -498,15 +541,19 @@ void BuildHouse(engine::Scene& scene) {
 
     BuildSkies(root, layout, camera);
     BuildSkyMovers(root, layout);
-    BuildBuilding(root, layout);
+    BuildBuilding(root, layout, options.buildingPieces);
 
     Object* floorsObject = root->CreateChild("Floors");
     auto* floors = floorsObject->AddComponent<DynamicFloorsView>();
     std::map<std::string, Room> rooms;
     for (const LayoutNode& entry : layout.List("rooms")) {
+        if (!options.rooms.empty() && !options.rooms.count(entry.RequiredString("id", "room"))) continue;
         Room room = BuildRoom(floorsObject, entry, layout, controller, depth);
         rooms[room.id->id] = room;
+        built.roomNodes[room.id->id] = room.node;
+        built.roomRoots[room.id->id] = room.root;
     }
+    auto taken = [&options](const std::string& id) { return options.rooms.empty() || options.rooms.count(id) > 0; };
     auto roomRef = [&rooms, &layoutFile](const std::string& id, const std::string& where) -> engine::Ref<RoomId> {
         auto it = rooms.find(id);
         if (it != rooms.end()) return it->second.id;
@@ -515,22 +562,27 @@ void BuildHouse(engine::Scene& scene) {
     };
     for (const LayoutNode& column : layout.List("columns")) {
         DynamicFloorsView::RoomsColumn c;
-        c.start = roomRef(column.RequiredString("start", ""), column.path() + ".start");
-        for (const std::string& id : column.Strings("stack")) c.stack.push_back(roomRef(id, column.path() + ".stack"));
+        std::string start = column.RequiredString("start", "");
+        if (!taken(start)) continue;
+        c.start = roomRef(start, column.path() + ".start");
+        for (const std::string& id : column.Strings("stack"))
+            if (taken(id)) c.stack.push_back(roomRef(id, column.path() + ".stack"));
         floors->columns.push_back(std::move(c));
     }
-    for (const std::string& id : layout.Strings("preventHiding")) floors->preventHiding.push_back(roomRef(id, "preventHiding"));
+    for (const std::string& id : layout.Strings("preventHiding"))
+        if (taken(id)) floors->preventHiding.push_back(roomRef(id, "preventHiding"));
 
     BuildRadio(layout.Child("radio"), rooms, house);
     BuildDecorations(layout, rooms);
-    BuildVehicles(root, layout, rooms, house, depth);
-    BuildButtons(scene, layout, house, controller);
-    BuildHouseAlarm(scene);
-    BuildHouseHiddenObjects(scene, floorsObject);
+    BuildVehicles(root, layout, rooms, house, depth, options);
+    BuildButtons(scene, layout, house, controller, options.zoomOutHint);
+    BuildHouseAlarm(scene, options.alarmCarriers);
+    BuildHouseHiddenObjects(scene, floorsObject, options.makeHiddenObjectView, !options.rooms.empty());
+    return built;
 }
 
-}  // namespace
-
-void RegisterHouseScene() { engine::SceneRegistry::Register(SceneNames::HOUSE, BuildHouse); }
+void RegisterHouseScene() {
+    engine::SceneRegistry::Register(SceneNames::HOUSE, [](engine::Scene& scene) { BuildHouseFromLayout(scene, {}); });
+}
 
 }  // namespace content

@@ -28,6 +28,7 @@
 #include "game/house/HeliSpineController.h"
 #include "game/house/ObjectFollower.h"
 #include "game/house/TruckSpineController.h"
+#include "game/house/TutorialHideHouseButtonView.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/rig/SkeletonAnimation.h"
@@ -419,6 +420,8 @@ void BuildCanvas(engine::Scene& scene, MissionView* view, const LayoutNode& home
     UiButton(button, [v = engine::Ref<MissionView>(view)] {
         if (v) v->OnHome();
     });
+    // The first mission ever runs without the way back.
+    canvas->CreateChild("HouseButtonHoldBack")->AddComponent<TutorialHideHouseButtonView>()->houseButton = button;
     BuildFinishedMission(*canvas);
 }
 

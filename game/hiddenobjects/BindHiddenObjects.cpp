@@ -11,6 +11,8 @@
 #include "game/hiddenobjects/ItemUIView.h"
 #include "game/hiddenobjects/SetNewCurrentItem.h"
 #include "game/hiddenobjects/SetUpAvailableItems.h"
+#include "game/hiddenobjects/TutorialHiddenObjectMediator.h"
+#include "game/hiddenobjects/TutorialHiddenObjectView.h"
 #include "mvc/CommandBinder.h"
 #include "mvc/MediationBinder.h"
 
@@ -21,6 +23,7 @@ void BindHiddenObjects::Models(mvc::Injector&) {}
 void BindHiddenObjects::Mediators(mvc::MediationBinder& mediators) {
     mediators.Bind<CollectionsPopupView, CollectionsPopupMediator>();
     mediators.Bind<HiddenObjectView, HiddenObjectMediator>();
+    mediators.Bind<TutorialHiddenObjectView, TutorialHiddenObjectMediator>();
     mediators.Bind<ItemUIView, ItemUIMediator>();
 }
 

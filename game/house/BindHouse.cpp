@@ -15,6 +15,12 @@
 #include "game/house/RoomView.h"
 #include "game/house/SkyBackgroundMediator.h"
 #include "game/house/SkyBackgroundView.h"
+#include "game/house/TutorialHideHouseButtonMediator.h"
+#include "game/house/TutorialHideHouseButtonView.h"
+#include "game/house/TutorialHouseMediator.h"
+#include "game/house/TutorialHouseView.h"
+#include "game/house/TutorialZoomOutButtonView.h"
+#include "game/house/TutorialZoomOutMediator.h"
 #include "mvc/Injector.h"
 #include "mvc/MediationBinder.h"
 
@@ -24,6 +30,9 @@ void BindHouse::Models(mvc::Injector& injector) { injector.BindSingleton<House>(
 
 void BindHouse::Mediators(mvc::MediationBinder& mediators) {
     mediators.Bind<HouseView, HouseMediator>();
+    mediators.Bind<TutorialHouseView, TutorialHouseMediator>();
+    mediators.Bind<TutorialZoomOutButtonView, TutorialZoomOutMediator>();
+    mediators.Bind<TutorialHideHouseButtonView, TutorialHideHouseButtonMediator>();
     mediators.Bind<CameraControllerHouseView, CameraControllerHouseMediator>();
     mediators.Bind<HouseButtonsUIView, HouseButtonsUIMediator>();
     mediators.Bind<DynamicFloorsView, DynamicFloorsMediator>();

@@ -25,7 +25,7 @@ TEST(HouseTourTest, TheHouseTourPlaysThroughAndDumpsItsState) {
     fs::remove_all(dir);
     fs::create_directories(dir / "prefs");
     // A returning player past the house tutorial.
-    nlohmann::json user = {{"formatVersion", 1}, {"language", "en"}, {"progressMarker", {"prhmvst", "tuth0f"}}};
+    nlohmann::json user = {{"formatVersion", 1}, {"language", "en"}, {"progressMarker", {"prhmvst", "tuth0f", "tutm0h"}}};
     std::ofstream(dir / "prefs" / "preferences.json") << nlohmann::json{{"BRX_user_state", user.dump()}}.dump();
 
     auto run = RunGame("--headless --seed 3 --prefs-dir prefs --script " + SourceDir() + "/tests/scripts/house_tour.txt", dir.string());
@@ -42,7 +42,7 @@ TEST(HouseTourTest, TheHouseTourPlaysThroughAndDumpsItsState) {
     EXPECT_EQ(models["House"]["state"], "HiddenObject");
     EXPECT_EQ(models["House"]["currentBackgroundMusic"], "MusicHouse02");
     EXPECT_EQ(models["House"]["currentSkyBackground"], "Yellow");
-    EXPECT_EQ(models["UserState"]["progressMarker"], (nlohmann::json{"prhmvst", "tuth0f", "dmp01"}));
+    EXPECT_EQ(models["UserState"]["progressMarker"], (nlohmann::json{"prhmvst", "tuth0f", "tutm0h", "dmp01", "tutz0f"}));
     EXPECT_EQ(models["Mission"]["suggestedSceneIds"], (nlohmann::json{"ambulance_desert"}));
     // The first asker calls for its item; the tour never taps it.
     EXPECT_EQ(models["HiddenObjects"]["currentAsker"]["state"], "GetAttention");

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "../engine/SourceDir.h"
 #include "RunGame.h"
 
@@ -16,7 +18,10 @@ namespace {
 TEST(MissionTourTest, TheCountrysideMissionPlaysFromTheDriveToTheHomeButton) {
     fs::path dir = fs::temp_directory_path() / ("rh-mission-" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::create_directories(dir / "prefs");
+    // A player past the first mission, which runs without the home button.
+    nlohmann::json user = {{"formatVersion", 1}, {"language", "en"}, {"progressMarker", {"tutm0h"}}};
+    std::ofstream(dir / "prefs" / "preferences.json") << nlohmann::json{{"BRX_user_state", user.dump()}}.dump();
     auto run = RunGame("--headless --seed 7 --prefs-dir prefs --script " + SourceDir() + "/tests/scripts/mission_countryside.txt", dir.string());
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* shot : {"mission_01_drive.png", "mission_02_fast.png", "mission_03_destination.png", "mission_04_arrived.png",

@@ -21,8 +21,14 @@ TEST(TourTest, BothPartsOfTheTourPlayThrough) {
     ASSERT_EQ(first.status, 0) << first.output;
     auto second = RunGame("--headless --seed 5 --prefs-dir prefs --script " + scripts + "tour.txt", dir.string());
     ASSERT_EQ(second.status, 0) << second.output;
-    for (const char* shot : {"01_logo.png", "02_home_first_visit.png", "04_gate.png", "05_settings.png", "07_settings_sv.png", "08_home_sv.png"})
+    for (const char* shot : {"01_logo.png", "02_home_first_visit.png", "09_tutorial_asker_hint.png", "09_tutorial_alert_hint.png",
+                             "10_first_mission.png", "11_house_after_tutorial.png", "04_gate.png", "05_settings.png", "07_settings_sv.png",
+                             "08_home_sv.png"})
         EXPECT_GT(fs::file_size(dir / shot), 10000u) << shot;
+    std::ifstream firstPrefs(dir / "prefs_after_first_visit.json");
+    std::string firstText((std::istreambuf_iterator<char>(firstPrefs)), {});
+    EXPECT_NE(firstText.find("tuth0f"), std::string::npos) << firstText;
+    EXPECT_NE(firstText.find("tutm0h"), std::string::npos) << firstText;
     std::ifstream prefs(dir / "prefs.json");
     std::string text((std::istreambuf_iterator<char>(prefs)), {});
     EXPECT_NE(text.find("\\\"language\\\":\\\"sv\\\""), std::string::npos) << text;

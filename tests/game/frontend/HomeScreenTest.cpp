@@ -66,29 +66,14 @@ TEST_F(HomeFixture, PlayLeadsToTheTutorialOrTheHouseOnceForADoubleTap) {
         EXPECT_EQ(log.Count("[AudioServiceComponent] Requested to play UIButtonClickedStandard"), 1);
         counting.Disconnect();
         ASSERT_TRUE(uiState().continueAction);
-        if (c.tutorialDone) {
-            // What the curtain runs once it has closed: the house comes, the home goes.
-            uiState().continueAction();
-            uiState().continueAction = nullptr;
-            runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 2);
-            EXPECT_TRUE(runtime->scenes().IsLoaded(c.target));
-            EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::Home));
-        } else {
-            // The tutorial house has no scene yet: once the curtain has closed the load fails
-            // and is logged, the curtain opens on the home screen again and play works anew.
-            Seconds(1.5);
-            EXPECT_TRUE(log.Contains(std::string("Scene '") + c.target + "' couldn't be loaded"));
-            EXPECT_TRUE(runtime->scenes().IsLoaded(SceneNames::Home));
-            EXPECT_TRUE(log.Contains("[UITransitionMediator::Hide] Hiding UI transition"));
-            Seconds(1.2);
-            requests = 0;
-            counting = context().dispatcher().AddListener(EventId::UI_TRANSITION_SHOW, [&requests] { ++requests; });
-            Tap("PlayButton");
-            EXPECT_EQ(requests, 1);
-            counting.Disconnect();
-            Seconds(1.5);
-            UnloadHome();
-        }
+        // What the curtain runs once it has closed: the target comes, the home goes.
+        uiState().continueAction();
+        uiState().continueAction = nullptr;
+        runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 2);
+        EXPECT_TRUE(runtime->scenes().IsLoaded(c.target));
+        EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::Home));
+        runtime->scenes().UnloadSceneAsync(c.target);
+        runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 2);
     }
 }
 

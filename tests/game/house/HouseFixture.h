@@ -37,9 +37,13 @@ struct HouseFixture : HomeFixture {
 
     // Home, the play button, the curtain, the house: until the house is loaded and the
     // curtain has opened again.
+    // True to enter the house as a player whose first mission is still to come.
+    bool holdBackHouseButton = false;
     void EnterHouse() {
         userState().AddProgressMarker("tuth0f");
         userState().AddProgressMarker("prhmvst");
+        // Past the tutorial house, so the first mission is behind the player too.
+        if (!holdBackHouseButton) userState().AddProgressMarker("tutm0h");
         LoadHome();
         Tap("PlayButton");
         for (int i = 0; i < 300 && !runtime->scenes().IsLoaded(SceneNames::HOUSE); ++i) runtime->StepFrames(1);

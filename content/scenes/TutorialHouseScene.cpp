@@ -1,0 +1,205 @@
+#include "content/scenes/TutorialHouseScene.h"
+
+#include <string>
+#include <vector>
+
+#include "content/layout/SceneLayout.h"
+#include "content/scenes/HouseScene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/SceneNames.h"
+#include "game/hiddenobjects/HiddenObjectLocationContainer.h"
+#include "game/hiddenobjects/HiddenObjectRoomController.h"
+#include "game/hiddenobjects/ItemAskerController.h"
+#include "game/hiddenobjects/TutorialHiddenObjectView.h"
+#include "game/house/ActivateAfterDelay.h"
+#include "game/house/CameraControllerHouseView.h"
+#include "game/house/CameraNode.h"
+#include "game/house/TutorialFingerSwipeView.h"
+#include "game/house/TutorialHouseView.h"
+#include "game/ui/TouchTrigger.h"
+
+namespace content {
+
+using engine::Object;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+// The hand's picture is 180 x 260 pixels with the fingertip at its bottom centre: drawn so that
+// the fingertip lies on its object's origin.
+constexpr float HAND_TIP_OFFSET = 1.3f;
+
+// A hand that taps where its object stands, again and again.
+class TappingHand : public engine::Component {
+public:
+    engine::Ref<Object> hand;
+    engine::Ref<Object> ring;
+    void OnEnable() override {
+        if (Object* h = hand.Get()) {
+            engine::Tweens::Kill(h);
+            h->transform.SetLocalPosition({0, 0.45f, 0});
+            engine::Tweens::LocalMoveY(h, 0.0f, 0.4f).SetEase(engine::Ease::InOutQuad).SetLoops(-1, engine::LoopType::Yoyo);
+        }
+        if (Object* r = ring.Get()) {
+            engine::Tweens::Kill(r);
+            r->transform.SetLocalScale({0.6f, 0.6f, 1});
+            engine::Tweens::Scale(r, 1.0f, 0.4f).SetEase(engine::Ease::OutQuad).SetLoops(-1, engine::LoopType::Yoyo);
+        }
+    }
+    const char* TypeName() const override { return "TappingHand"; }
+};
+
+engine::SpriteRenderer* Picture(Object* o, const std::string& picture, int order) {
+    auto* sr = o->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = engine::Sprite::FromPath(picture);
+    sr->sortingLayerName = "Overlay";
+    sr->sortingOrder = order;
+    return sr;
+}
+
+Object* Hand(Object* parent, const LayoutNode& look, int order) {
+    Object* hand = parent->CreateChild("Hand");
+    float scale = look.Float("scale", 1);
+    hand->transform.SetLocalScale({scale, scale, 1});
+    Object* picture = hand->CreateChild("Picture");
+    picture->transform.SetLocalPosition({0, HAND_TIP_OFFSET, 0});
+    Picture(picture, look.RequiredString("picture", "tutorial/hand"), order);
+    return hand;
+}
+
+// A tapping hand with a ring under its fingertip, hidden until a hint shows it.
+Object* TapHint(Object* parent, const std::string& name, const LayoutNode& hand, const std::string& ringPicture, float depth) {
+    Object* hint = parent->CreateChild(name);
+    hint->transform.SetPosition({0, 0, depth});
+    Object* ring = hint->CreateChild("Ring");
+    Picture(ring, ringPicture, 2000);
+    auto* tapping = hint->AddComponent<TappingHand>();
+    tapping->ring = ring;
+    tapping->hand = Hand(hint, hand, 2001);
+    hint->SetActive(false);
+    return hint;
+}
+
+CameraNode* Node(Object* parent, const std::string& name, const LayoutNode& entry, float depth) {
+    Object* o = parent->CreateChild(name);
+    Vec2 at = entry.RequiredVec2("position", {0, 0});
+    o->transform.SetPosition({at.x, at.y, depth});
+    auto* node = o->AddComponent<CameraNode>();
+    node->cameraSize = entry.RequiredFloat("size", 5.4f);
+    return node;
+}
+
+void BuildTutorialHouse(engine::Scene& scene) {
+    SceneLayout layoutFile = SceneLayout::Load(SceneNames::TUTORIAL_HOUSE);
+    LayoutNode layout = layoutFile.Root();
+
+    HouseBuildOptions options;
+    for (const std::string& id : layout.Strings("rooms")) options.rooms.insert(id);
+    for (const std::string& name : layout.Strings("building")) options.buildingPieces.insert(name);
+    LayoutNode ambulance = layout.Child("ambulance");
+    std::string ambulanceRoom = ambulance.RequiredString("room", "reception");
+    Vec2 parked = ambulance.RequiredVec2("position", {-16, -3.6f});
+    options.vehicles = {"Vehicle_Truck"};
+    options.zoomOutHint = false;
+    options.parking["Vehicle_Truck"] = {ambulanceRoom, parked.x, parked.y};
+    options.alarmCarriers["Truck"] = "Floors/" + ambulanceRoom + "/Content/Vehicle_Truck";
+    LayoutNode overview = layout.Child("overview");
+    options.overrideCamera = true;
+    Vec2 overviewAt = overview.RequiredVec2("position", {0, 11});
+    options.overviewX = overviewAt.x;
+    options.overviewY = overviewAt.y;
+    options.overviewSize = overview.RequiredFloat("size", 12);
+    options.cameraYMin = layout.RequiredFloat("cameraYMin", 5.4f);
+    options.cameraYMax = layout.RequiredFloat("cameraYMax", 16.8f);
+    TutorialHouseView* houseView = nullptr;
+    TutorialHiddenObjectView* searchView = nullptr;
+    options.makeHouseView = [&houseView](Object* o) { return houseView = o->AddComponent<TutorialHouseView>(); };
+    options.makeHiddenObjectView = [&searchView](Object* o) { return searchView = o->AddComponent<TutorialHiddenObjectView>(); };
+
+    HouseBuilt built = BuildHouseFromLayout(scene, options);
+    Object* root = built.root;
+    CameraControllerHouseView* controller = built.controller;
+    const float depth = controller->overviewNode ? controller->overviewNode->object()->transform.position().z : -10.0f;
+
+    // The flight starts high beside the house and ends over the whole of it.
+    CameraNode* start = Node(root, "IntroStartNode", layout.Child("introStart"), depth);
+    controller->startingNode = start;
+    houseView->introPanFinishNode = Node(root, "IntroPanFinishNode", layout.Child("introPanFinish"), depth);
+    houseView->firstRoomNode = built.roomNodes["reception"];
+    houseView->secondRoomNode = built.roomNodes["op"];
+    for (const auto& [id, roomRoot] : built.roomRoots)
+        for (HiddenObjectLocationContainer* closet : roomRoot->GetComponentsInChildren<HiddenObjectLocationContainer>(true))
+            houseView->hiddenObjectContainers.push_back(closet);
+    if (Object* zoom = root->FindChild("Vehicle_TruckZoomInNode")) {
+        LayoutNode zoomLayout = ambulance.Child("zoomInNode");
+        Vec2 at = zoomLayout.RequiredVec2("position", {-14, 5.4f});
+        zoom->transform.SetPosition({at.x, at.y, depth});
+        zoom->GetComponent<CameraNode>()->cameraSize = zoomLayout.Float("size", 6.2f);
+    }
+
+    LayoutNode handLook = layout.Child("hand");
+    // The alarm hint: a ring round the ambulance, and the hand a moment later.
+    LayoutNode alertLook = layout.Child("alertHint");
+    if (Object* vehicle = root->FindChild(options.alarmCarriers["Truck"])) {
+        Object* hint = vehicle->CreateChild("AlertHint");
+        hint->transform.SetLocalPosition(alertLook.Vec3("position", {0, 0.2f, -1.5f}));
+        Object* ring = hint->CreateChild("Ring");
+        Picture(ring, alertLook.RequiredString("ring", "tutorial/alert_ring"), 1990);
+        engine::Tweens::Scale(ring, 1.12f, 0.5f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
+        Object* handHint = TapHint(hint, "AlertHand", handLook, "tutorial/tap_ring", 0);
+        handHint->transform.SetLocalPosition(alertLook.Vec3("handAt", {2.4f, 3.6f, -1.6f}) - alertLook.Vec3("position", {0, 0.2f, -1.5f}));
+        auto* later = hint->AddComponent<ActivateAfterDelay>();
+        later->delay = alertLook.Float("delay", 1.0f);
+        later->container = handHint;
+        hint->SetActive(false);
+        houseView->alertHintContainer = hint;
+    } else {
+        engine::Log::Error("[TutorialHouseScene] no ambulance for the alarm hint");
+    }
+
+    // The hints of the search.
+    searchView->cameraController = controller;
+    Object* hints = scene.CreateRoot("TutorialHints");
+    LayoutNode findLook = layout.Child("findHint");
+    std::string ring = findLook.String("ring", "tutorial/tap_ring");
+    searchView->tappingHint = TapHint(hints, "AskerHint", handLook, ring, layout.Child("askerHint").Float("depth", -3));
+    searchView->hintContainer = TapHint(hints, "FindHint", handLook, ring, findLook.Float("depth", -3));
+
+    LayoutNode swipeLook = layout.Child("swipeHint");
+    Object* swipeRoom = built.roomRoots[swipeLook.RequiredString("room", "reception")];
+    Object* swipe = (swipeRoom ? swipeRoom : hints)->CreateChild("SwipeHint");
+    swipe->transform.SetLocalPosition(swipeLook.Vec3("position", {0, 0.5f, -3}));
+    Object* finger = swipe->CreateChild("Finger");
+    Hand(finger, handLook, 2001);
+    auto* trail = finger->AddComponent<engine::TrailRenderer>();
+    trail->time = swipeLook.Float("trailTime", 0.45f);
+    trail->startWidth = swipeLook.Float("trailWidth", 0.5f);
+    trail->endWidth = 0.05f;
+    trail->SetColor(engine::Color::White().WithAlpha(0.85f));
+    finger->AddComponent<TutorialFingerSwipeView>()->trail = trail;
+    swipe->SetActive(false);
+    searchView->swipingHint = swipe;
+
+    // The asker's place, and a tap on the asker clears its hint.
+    if (Object* reception = built.roomRoots["reception"])
+        if (auto* room = reception->GetComponent<HiddenObjectRoomController>())
+            if (ItemAskerController* asker = room->itemAsker.Get()) {
+                searchView->askerContainer = asker->object();
+                if (auto* touch = asker->object()->GetComponent<TouchTrigger>())
+                    touch->onTouched.Connect([v = engine::Ref<TutorialHiddenObjectView>(searchView)] {
+                        if (v) v->ClearAskerHint();
+                    }).Release();
+            }
+}
+
+}  // namespace
+
+void RegisterTutorialHouseScene() { engine::SceneRegistry::Register(SceneNames::TUTORIAL_HOUSE, BuildTutorialHouse); }
+
+}  // namespace content
