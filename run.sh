@@ -35,7 +35,8 @@ play returning_player.json 3 house_tour.txt
 play returning_player.json 5 house_rooms.txt
 play returning_player.json 5 house_search.txt
 play returning_player.json 3 house_alarm.txt
-# The missions, loaded straight away: the cat up the tree, then the bike accident.
-play "" 7 mission_countryside.txt
+# The missions, loaded straight away (a player past the first mission, so with its home button):
+# the cat up the tree, then the bike accident.
+play past_first_mission.json 7 mission_countryside.txt
 play "" 3 mission_accident.txt
 echo "Tour done: $(ls "$PWD"/*.png "$PWD"/docs/*.png | wc -l) screenshots in $PWD"
