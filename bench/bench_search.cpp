@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "content/Content.h"
+#include "BenchGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -31,40 +31,19 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The game booted headless straight into the house.
-struct House {
-    fs::path folder = fs::temp_directory_path() / ("rh_bench_search_" + std::to_string(::getpid()));
-    std::unique_ptr<engine::Runtime> runtime;
+// The game booted headless to its home screen, then the house loaded beside it.
+struct House : bench::BenchGame {
     mvc::Context* context = nullptr;
     HiddenObjectView* view = nullptr;
     HiddenObjectMediator* mediator = nullptr;
 
-    House() {
-        engine::Log::SetStderr(false);
-        engine::Platform::SetLanguageOverride("en");
-        engine::Random::SeedShared(3);
-        fs::create_directories(folder);
-        engine::Preferences::Shared().Open(folder.string());
-        runtime = std::make_unique<engine::Runtime>();
-        content::RegisterContent();
-        runtime->scenes().LoadSceneAsync(SceneNames::Init);
-        Until([this] { return runtime->scenes().IsLoaded(SceneNames::Init); });
+    House() : BenchGame("search", bench::Drawing::Off) {
         context = engine::Runtime::CurrentService<mvc::Context>();
         context->injector().Get<UserState>().AddProgressMarker("tuth0f");
         runtime->scenes().LoadSceneAsync(SceneNames::HOUSE);
-        Until([this] { return runtime->scenes().IsLoaded(SceneNames::HOUSE); });
+        StepUntil([this] { return runtime->scenes().IsLoaded(SceneNames::HOUSE); });
         view = runtime->scenes().GetScene(SceneNames::HOUSE)->Find("HiddenObjects")->GetComponent<HiddenObjectView>();
         mediator = dynamic_cast<HiddenObjectMediator*>(context->GetMediator(*view));
-    }
-    ~House() {
-        runtime->scenes().UnloadAll();
-        runtime.reset();
-        fs::remove_all(folder);
-    }
-    template <class F> void Until(F done) {
-        for (int i = 0; i < 2000 && !done(); ++i) runtime->StepFrames(1);
     }
 };
 
