@@ -1,0 +1,132 @@
+#include "content/scenes/MissionSceneParts.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkeletonRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/rig/SkeletonAnimation.h"
+#include "game/house/CameraNode.h"
+#include "game/missions/ActionCloudAnimationView.h"
+#include "game/missions/ParamedicAnimationView.h"
+
+namespace content {
+
+using engine::Object;
+using engine::Vec2;
+using engine::Vec3;
+
+void ReportUnknownName(const LayoutNode& node, const char* field, const std::string& text) {
+    engine::Log::Error("[SceneLayout] {0}: {1}: unknown name '{2}'", node.file(), node.path().empty() ? field : node.path() + "." + field, text);
+}
+
+// A picture drawn at `size` world units (its width decides the scale).
+engine::SpriteRenderer* Picture(Object* object, const std::string& art, Vec2 size, const std::string& layer, int order) {
+    auto* sr = object->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = engine::Sprite::FromPath(art);
+    Vec2 native = sr->sprite.NativeSize();
+    if (native.x > 0) sr->sprite.pixelsPerUnit = sr->sprite.pixelsPerUnit * native.x / size.x;
+    sr->sortingLayerName = layer;
+    sr->sortingOrder = order;
+    return sr;
+}
+
+Object* PictureChild(Object* parent, const std::string& name, const LayoutNode& look, const std::string& layer, int order) {
+    Object* o = parent->CreateChild(name);
+    o->transform.SetLocalPosition(look.Vec3("at", {0, 0, 0}));
+    Picture(o, look.RequiredString("art", ""), look.RequiredVec2("size", {1, 1}), look.String("layer", layer), look.Int("order", order));
+    return o;
+}
+
+CameraNode* Node(Object* parent, const std::string& name, const LayoutNode& look) {
+    Object* o = parent->CreateChild(name);
+    o->transform.SetLocalPosition(look.Vec3("at", {0, 0, 0}));
+    auto* node = o->AddComponent<CameraNode>();
+    node->cameraSize = look.RequiredFloat("size", 5.4f);
+    return node;
+}
+
+
+// A person on a staff body rig: "rig", "skins" (applied together), "at" (the feet, local to
+// `parent`), "scale", "mirror" (drawn facing right), "animation" (looping) and "order".
+engine::SkeletonAnimation* Person(Object* parent, const std::string& name, const LayoutNode& look) {
+    Object* o = parent->CreateChild(name);
+    o->transform.SetLocalPosition(look.Vec3("at", {0, 0, 0}));
+    float scale = look.Float("scale", 1);
+    o->transform.SetLocalScale({look.Bool("mirror", false) ? -scale : scale, scale, 1});
+    auto* animation = o->AddComponent<engine::SkeletonAnimation>(look.RequiredString("rig", "rigs/character_male"));
+    auto* renderer = o->AddComponent<engine::SkeletonRenderer>();
+    renderer->sortingLayerName = look.String("layer", "Characters");
+    renderer->sortingOrder = look.Int("order", 0);
+    if (animation->Initialize()) {
+        std::vector<std::string> skins = look.Strings("skins");
+        if (!skins.empty() && !animation->skeleton().SetSkin(skins))
+            engine::Log::Error("[SceneLayout] {0}: {1}.skins: the rig has not all of these skins", look.file(), look.path());
+        animation->state().SetAnimation(0, look.String("animation", "idle"), true);
+    }
+    return animation;
+}
+
+// The puff of the action cloud: its picture popping in and out, and dust and stars flying off it
+// while it is shown ("cloud": "art", "at", "size", "dustColours", "starColours").
+ActionCloudAnimationView* ActionCloud(Object* piece, const LayoutNode& look) {
+    Object* cloud = PictureChild(piece, "ActionCloud", look, "Characters", 20);
+    auto puffs = [&](const std::string& name, const LayoutNode& kind) {
+        Object* o = cloud->CreateChild(name);
+        o->transform.SetLocalPosition({0, 0, -0.01f});
+        auto* ps = o->AddComponent<engine::ParticleSystem>();
+        ps->sortingLayerName = "Characters";
+        ps->sortingOrder = kind.Int("order", 21);
+        ps->sprite = engine::Sprite::FromPath(kind.RequiredString("art", ""));
+        ps->rateOverTime = kind.Float("rate", 12);
+        ps->shapeRadius = kind.Float("radius", 1.2f);
+        ps->spread = kind.Float("spread", 360);
+        engine::Vec2 speed = kind.Vec2("speed", {1.5f, 3});
+        ps->startSpeedMin = speed.x;
+        ps->startSpeedMax = speed.y;
+        engine::Vec2 lifetime = kind.Vec2("lifetime", {0.5f, 0.9f});
+        ps->startLifetimeMin = lifetime.x;
+        ps->startLifetimeMax = lifetime.y;
+        engine::Vec2 size = kind.Vec2("size", {0.3f, 0.6f});
+        ps->startSizeMin = size.x;
+        ps->startSizeMax = size.y;
+        ps->angularVelocityMin = -kind.Float("spin", 180);
+        ps->angularVelocityMax = kind.Float("spin", 180);
+        ps->gravity = kind.Vec2("gravity", {0, 0});
+        ps->endSizeFactor = kind.Float("endSize", 0.4f);
+        ps->endTint = engine::Color{1, 1, 1, 0};
+        for (const std::string& text : kind.Strings("colours")) {
+            engine::Color c = engine::Color::White();
+            if (engine::Color::TryParseHtml(text, c)) ps->startColors.push_back(c);
+        }
+    };
+    puffs("Dust", look.Child("dust"));
+    puffs("Stars", look.Child("stars"));
+    cloud->SetActive(false);
+    auto* view = piece->AddComponent<ActionCloudAnimationView>();
+    view->container = cloud;
+    return view;
+}
+
+// The paramedics who run out from the vehicle ("paramedics": "look" of the person, "start"
+// and "end" of the run, local to the piece); hidden until they run out.
+ParamedicAnimationView* Paramedics(Object* piece, const LayoutNode& medics) {
+    Object* container = piece->CreateChild("Paramedics");
+    auto* paramedics = piece->AddComponent<ParamedicAnimationView>();
+    paramedics->characterContainer = container;
+    paramedics->paramedicAnimation = Person(container, "Paramedic", medics.Child("look"));
+    Object* start = piece->CreateChild("ParamedicsStart");
+    start->transform.SetLocalPosition(medics.Vec3("start", {4, -1.3f, 0}));
+    Object* end = piece->CreateChild("ParamedicsEnd");
+    end->transform.SetLocalPosition(medics.Vec3("end", {2, -1.3f, 0}));
+    paramedics->startPosition = start;
+    paramedics->endPostion = end;
+    container->transform.SetLocalPosition(start->transform.localPosition());
+    container->SetActive(false);
+    return paramedics;
+}
+
+}  // namespace content
