@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Script.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/core/EventId.h"
 #include "game/core/HiddenObjects.h"
@@ -18,6 +19,7 @@
 #include "game/hiddenobjects/ItemAskerController.h"
 #include "game/house/House.h"
 #include "game/core/Mission.h"
+#include "game/missions/ForcedMission.h"
 #include "mvc/Context.h"
 
 namespace app {
@@ -128,6 +130,27 @@ void RegisterModelCommands() {
         context->injector().Get<Mission>().selectedVehicle = vehicle;
         context->injector().Get<House>().state = House::State::ReadyForMissionLaunch;
         context->dispatcher().Dispatch(EventId::HOUSE_STATE_UPDATED);
+        return {};
+    });
+    // Development: from now on the mission choice takes this scene and destination.
+    Script::RegisterCommand("force-mission", 1, 1, [](Driver&, const ScriptLine& l) -> std::string {
+        mvc::Context* context = engine::Runtime::CurrentService<mvc::Context>();
+        if (!context || !context->injector().Has<ForcedMission>()) return "force-mission needs the game's context (start from 01_Init)";
+        ForcedMission& forced = context->injector().Get<ForcedMission>();
+        if (l.args[0] == "off") {
+            forced.Clear();
+            engine::Log::Info("[Driver::ForceMission] Back to the normal mission choice");
+            return {};
+        }
+        const std::string& arg = l.args[0];
+        size_t colon = arg.find(':');
+        std::string sceneId = arg.substr(0, colon);
+        std::string locationId = colon == std::string::npos ? std::string() : arg.substr(colon + 1);
+        if (sceneId.empty() || (colon != std::string::npos && locationId.empty()))
+            return "force-mission needs SCENE_ID, SCENE_ID:LOCATION_ID or off, got '" + arg + "'";
+        forced.sceneId = sceneId;
+        forced.locationId = locationId;
+        engine::Log::Info("[Driver::ForceMission] Forcing mission scene={0} location={1}", sceneId, locationId.empty() ? "(normal choice)" : locationId);
         return {};
     });
 }
