@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/InputCommands.h"
+#include "app/MemoryCommands.h"
 #include "app/ModelCommands.h"
 #include "app/RenderCommands.h"
 #include "app/Script.h"
@@ -114,6 +115,7 @@ int Driver::Setup() {
     RegisterInputCommands();
     RegisterRenderCommands();
     RegisterModelCommands();
+    RegisterMemoryCommands();
     std::string first = _options.scene.empty() ? FIRST_SCENE : _options.scene;
     auto op = _runtime->scenes().LoadSceneAsync(first, engine::LoadSceneMode::Additive);
     if (op->failed) return 2;
