@@ -39,4 +39,7 @@ play returning_player.json 3 house_alarm.txt
 # the cat up the tree, then the bike accident.
 play past_first_mission.json 7 mission_countryside.txt
 play "" 3 mission_accident.txt
+# The whole loop: home, house, two finds, the alarm, the bike accident, the celebration, back in
+# the house and home again.
+play returning_player.json 5 whole_loop.txt
 echo "Tour done: $(ls "$PWD"/*.png "$PWD"/docs/*.png | wc -l) screenshots in $PWD"

@@ -5,17 +5,15 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Script.h"
+#include "app/SearchCommands.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/core/EventId.h"
 #include "game/core/HiddenObjects.h"
 #include "engine/core/Object.h"
 #include "game/core/UserState.h"
-#include "game/hiddenobjects/HiddenObjectItem.h"
 #include "game/hiddenobjects/HiddenObjectLocation.h"
 #include "game/hiddenobjects/HiddenObjectLocationContainer.h"
-#include "game/hiddenobjects/HiddenObjectRoomController.h"
-#include "game/hiddenobjects/HiddenObjectView.h"
 #include "game/hiddenobjects/ItemAskerController.h"
 #include "game/house/House.h"
 #include "game/core/Mission.h"
@@ -39,32 +37,20 @@ json ItemsJson(const std::vector<HiddenObjects::Item>& items) {
 // Where the current item lies in the house: its place (with the path of the place's tap area),
 // the closet around it, and the asker of its room; null outside the house.
 json CurrentPlaceJson(const HiddenObjects& objects) {
-    engine::Object* root = engine::Object::Find("HiddenObjects");
-    const HiddenObjectView* view = root ? root->GetComponent<HiddenObjectView>() : nullptr;
-    if (!view || !objects.currentItem) return nullptr;
-    for (const auto& ref : view->locations) {
-        const HiddenObjectLocation* place = ref.Get();
-        const HiddenObjectItem* item = place ? place->item.Get() : nullptr;
-        if (!item || item->object()->name != objects.currentItem->id) continue;
-        const engine::Object* parent = place->object()->parent();
-        const auto* closet = parent ? parent->GetComponent<HiddenObjectLocationContainer>() : nullptr;
-        const engine::Object* touch = place->touchTrigger.Get();
-        return {{"name", place->object()->name}, {"id", place->id}, {"roomId", place->roomId},
-                {"touch", touch ? touch->Path() : std::string()}, {"armed", place->touchIsActive()},
-                {"closet", closet ? json(closet->object()->name) : json(nullptr)},
-                {"closetState", closet ? json(EnumName(closet->state())) : json(nullptr)}};
-    }
-    return nullptr;
+    const HiddenObjectLocation* place = CurrentItemPlace(objects);
+    if (!place) return nullptr;
+    const engine::Object* parent = place->object()->parent();
+    const auto* closet = parent ? parent->GetComponent<HiddenObjectLocationContainer>() : nullptr;
+    const engine::Object* touch = place->touchTrigger.Get();
+    return {{"name", place->object()->name}, {"id", place->id}, {"roomId", place->roomId},
+            {"touch", touch ? touch->Path() : std::string()}, {"armed", place->touchIsActive()},
+            {"closet", closet ? json(closet->object()->name) : json(nullptr)},
+            {"closetState", closet ? json(EnumName(closet->state())) : json(nullptr)}};
 }
 
 // The name of the asker of the current item's room; null outside the house.
 json CurrentAskerJson(const HiddenObjects& objects) {
-    engine::Object* root = engine::Object::Find("HiddenObjects");
-    const HiddenObjectView* view = root ? root->GetComponent<HiddenObjectView>() : nullptr;
-    if (!view || !objects.currentItem) return nullptr;
-    auto it = view->idRoomMap.find(objects.currentItem->roomId);
-    const HiddenObjectRoomController* room = it == view->idRoomMap.end() ? nullptr : it->second.Get();
-    const ItemAskerController* asker = room ? room->itemAsker.Get() : nullptr;
+    const ItemAskerController* asker = CurrentItemAsker(objects);
     if (!asker) return nullptr;
     return {{"name", asker->object()->name}, {"state", EnumName(asker->state())}};
 }
