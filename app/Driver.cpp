@@ -11,7 +11,7 @@
 #include "app/MemoryCommands.h"
 #include "app/ModelCommands.h"
 #include "app/RenderCommands.h"
-#include "app/SearchCommands.h"
+#include "app/HouseCommands.h"
 #include "app/Script.h"
 #include "content/Content.h"
 #include "content/scenes/InitScene.h"
@@ -117,7 +117,7 @@ int Driver::Setup() {
     RegisterRenderCommands();
     RegisterModelCommands();
     RegisterMemoryCommands();
-    RegisterSearchCommands();
+    RegisterHouseCommands();
     std::string first = _options.scene.empty() ? FIRST_SCENE : _options.scene;
     auto op = _runtime->scenes().LoadSceneAsync(first, engine::LoadSceneMode::Additive);
     if (op->failed) return 2;

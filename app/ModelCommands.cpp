@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Script.h"
-#include "app/SearchCommands.h"
+#include "app/HouseCommands.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/core/EventId.h"

@@ -98,14 +98,27 @@ TEST_F(WholeLoopTest, TheFindsAreBookedAndSavedAndTheMissionChangesNoCollection)
     EXPECT_TRUE(back["HiddenObjects"]["currentItem"].is_object());
 }
 
-TEST(FindItemTest, OutsideTheHouseTheCommandEndsTheScriptWithItsLine) {
-    fs::path dir = fs::temp_directory_path() / ("rh-find-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(dir / "find.txt") << "wait 0.3\ntap SkipButton\nwait 1.5\nexpect-scene 04_Home\nfind-item\n";
-    auto result = RunGame("--headless --prefs-dir prefs --script find.txt", dir.string());
-    EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.output.find("find.txt:5: find-item needs the house"), std::string::npos) << result.output;
+TEST(HouseCommandsTest, ACommandTheGameCannotFollowEndsTheScriptWithItsLine) {
+    struct Case { const char* script; const char* message; };
+    const Case cases[] = {
+        {"wait 0.3\ntap SkipButton\nwait 1.5\nexpect-scene 04_Home\nfind-item\n", "run.txt:5: find-item needs the house"},
+        {"wait 0.3\ntap SkipButton\nwait 1.5\ntap PlayButton\nwait 2.5\nexpect-scene 05_House\nanswer-alarm Truck\n",
+         "run.txt:7: answer-alarm: no alarm rings (the alarm button is not shown)"},
+        {"wait 0.3\nanswer-alarm Bicycle\n", "run.txt:2: answer-alarm: unknown vehicle 'Bicycle'"},
+    };
+    fs::path dir = fs::temp_directory_path() / ("rh-house-commands-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        fs::remove_all(dir);
+        fs::create_directories(dir / "prefs");
+        fs::copy_file(SourceDir() + "/tests/scripts/returning_player.json", dir / "prefs" / "preferences.json");
+        std::ofstream(dir / "run.txt") << c.script;
+        auto result = RunGame("--headless --prefs-dir prefs --script run.txt", dir.string());
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
+        // No alarm was answered: nothing left the house.
+        EXPECT_EQ(result.output.find("Launching mission vehicle"), std::string::npos);
+    }
     fs::remove_all(dir);
 }
 

@@ -9,9 +9,6 @@ namespace tools {
 
 namespace {
 
-// The alarm button leads to the blinking vehicles in this order.
-const char* const ALARM_ORDER[] = {"Truck", "Helicopter", "Boat"};
-
 nlohmann::json ReadJson(const std::string& path, std::string& error) {
     std::ifstream file(path);
     if (!file) {
@@ -55,12 +52,8 @@ std::string AlarmToHouseScript(const MissionAction& mission, AlarmStart alarm, c
     if (alarm == AlarmStart::Now) s << "dispatch ALERT_START_ALERT\nwait 1\n";
     else s << "wait-log 200 [AlertButtonMediator::OnStartAlert] Showing the alarm button\nwait 1\n";
     s << "expect-log [AlertMediator::OnStartAlert] Alarm point of vehicle=" << mission.vehicle << "\n";
-    // The child follows the alarm button from one blinking vehicle to the next.
-    for (const char* vehicle : ALARM_ORDER) {
-        s << "tap AlarmButton\nwait 1.5\n";
-        if (mission.vehicle == vehicle) break;
-    }
-    s << "tap AlarmPoint_" << mission.vehicle << "\n"
+    // The child follows the alarm button to the blinking vehicle and touches it.
+    s << "answer-alarm " << mission.vehicle << "\n"
       << "expect-log [AlertMediator::OnTriggerTouched] Selected vehicle=" << mission.vehicle << "\n"
       << "wait-log 15 [MissionMediator::InitializeTimer] Starting timer\n"
       << "expect-log [SelectMissionScene::Execute] Selected mission with id=" << mission.sceneId << " \n"

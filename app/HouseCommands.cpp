@@ -1,5 +1,6 @@
-#include "app/SearchCommands.h"
+#include "app/HouseCommands.h"
 
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -10,7 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
+#include "game/core/EnumExtensions.h"
 #include "game/core/HiddenObjects.h"
+#include "game/core/Mission.h"
 #include "game/hiddenobjects/CollectionsPopupView.h"
 #include "game/hiddenobjects/HiddenObjectItem.h"
 #include "game/hiddenobjects/HiddenObjectLocation.h"
@@ -19,6 +22,8 @@
 #include "game/hiddenobjects/HiddenObjectView.h"
 #include "game/hiddenobjects/ItemAskerController.h"
 #include "game/house/CameraControllerHouseView.h"
+#include "game/house/House.h"
+#include "game/missions/AlertView.h"
 #include "mvc/Context.h"
 
 namespace app {
@@ -27,11 +32,18 @@ namespace {
 
 // Seconds a zoom into a room or out to the overview takes, with its settling.
 constexpr double ZOOM_SECONDS = 1.3;
+// Seconds a find takes to be booked after the tap.
+constexpr double FIND_SECONDS = 0.8;
 // Seconds a closet takes to open.
 constexpr double CLOSET_SECONDS = 0.4;
 // Taps on the asker before the command gives up, and the seconds each may take to answer.
 constexpr int ASKER_TAPS = 3;
 constexpr double ASKER_SECONDS = 2;
+// Presses of the alarm button before answer-alarm gives up, the seconds each move into a room
+// takes, and how long it waits for the alarm button to show.
+constexpr int ALARM_PRESSES = 4;
+constexpr double ALARM_MOVE_SECONDS = 1.5;
+constexpr double ALARM_BUTTON_SECONDS = 2;
 // The longest the command waits for the game to follow a step (seconds).
 constexpr double STEP_LIMIT_SECONDS = 20;
 
@@ -71,9 +83,29 @@ std::string TapObject(Driver& d, const std::string& path) {
     return Script::Execute(d, line);
 }
 
-// Into `roomId`: nothing when the camera rests there, else out to the overview and a tap on the
-// room. A person or a thing in the room may take the tap (a staff member is tickled): then the
-// room is tapped again elsewhere, as a child would.
+// Taps spots of the object at `path` until `done` holds, waiting `settleSeconds` after each: its
+// centre, then the middle of each quarter of its 2D collider (its own or a child's). Someone
+// walking by may take a tap (a staff member is tickled): a child then taps again a little aside.
+// Empty when done; else why not.
+std::string TapUntil(Driver& d, const std::string& path, const std::function<bool()>& done, double settleSeconds) {
+    engine::Object* target = engine::Object::Find(path);
+    // The collider `tap` aims at: the object's own when it is on, else a child's.
+    auto* collider = target ? target->GetComponent<engine::Collider2D>() : nullptr;
+    if (target && (!collider || !collider->isActiveAndEnabled())) collider = target->GetComponentInChildren<engine::Collider2D>();
+    if (collider && !collider->isActiveAndEnabled()) collider = nullptr;
+    engine::Camera* camera = engine::Camera::Main();
+    if (!collider || !camera) return "no active object to tap at '" + path + "'";
+    const engine::Bounds2D box = collider->bounds();
+    const engine::Vec2 spots[] = {{0.5f, 0.5f}, {0.3f, 0.3f}, {0.7f, 0.3f}, {0.3f, 0.7f}, {0.7f, 0.7f}};
+    for (engine::Vec2 spot : spots) {
+        engine::Vec2 world{box.min.x + spot.x * box.size().x, box.min.y + spot.y * box.size().y};
+        if (auto e = app::Tap(d, camera->WorldToScreenPoint(engine::Vec3(world))); !e.empty()) return e;
+        if (WaitUntil(d, done, settleSeconds)) return {};
+    }
+    return "taps on '" + path + "' changed nothing";
+}
+
+// Into `roomId`: nothing when the camera rests there, else out to the overview and a tap on the room.
 std::string GoToRoom(Driver& d, const std::string& roomId) {
     std::string zoomed = ZoomedRoom();
     if (zoomed == roomId) return {};
@@ -81,22 +113,13 @@ std::string GoToRoom(Driver& d, const std::string& roomId) {
         if (auto e = TapObject(d, "ZoomOutButton"); !e.empty()) return e;
         d.StepFrames(d.FramesFor(ZOOM_SECONDS));
     }
-    const std::string name = "RoomTouch_" + roomId;
-    engine::Object* room = engine::Object::Find(name);
-    auto* collider = room ? room->GetComponent<engine::Collider2D>() : nullptr;
-    engine::Camera* camera = engine::Camera::Main();
-    if (!collider || !camera) return "no room to tap named " + name;
-    const engine::Bounds2D box = collider->bounds();
-    // The centre, then the middle of each quarter.
-    const engine::Vec2 spots[] = {{0.5f, 0.5f}, {0.25f, 0.3f}, {0.75f, 0.3f}, {0.25f, 0.7f}, {0.75f, 0.7f}};
-    for (engine::Vec2 spot : spots) {
-        engine::Vec2 world{box.min.x + spot.x * box.size().x, box.min.y + spot.y * box.size().y};
-        if (auto e = app::Tap(d, camera->WorldToScreenPoint(engine::Vec3(world))); !e.empty()) return e;
-        d.StepFrames(d.FramesFor(ZOOM_SECONDS));
-        if (ZoomedRoom() == roomId) return {};
-        if (!ZoomedRoom().empty()) return "a tap on " + name + " zoomed into " + ZoomedRoom();
-    }
-    return "the camera did not zoom into the room " + roomId + " (camera: " + HouseCamera()->DebugText() + ")";
+    // Zooming takes its time; a tap that zoomed elsewhere is a failure, not a miss.
+    auto arrived = [] { return !ZoomedRoom().empty(); };
+    if (auto e = TapUntil(d, "RoomTouch_" + roomId, arrived, ZOOM_SECONDS); !e.empty())
+        return e + " (camera: " + HouseCamera()->DebugText() + ")";
+    d.StepFrames(d.FramesFor(ZOOM_SECONDS));
+    if (ZoomedRoom() != roomId) return "a tap on RoomTouch_" + roomId + " zoomed into " + ZoomedRoom();
+    return {};
 }
 
 std::string FindItem(Driver& d) {
@@ -148,10 +171,16 @@ std::string FindItem(Driver& d) {
         return p && p->touchIsActive() && p->touchTrigger.Get() && p->touchTrigger->activeInHierarchy();
     };
     if (!WaitUntil(d, armed)) return "find-item: the place " + placeName + " of " + itemId + " takes no tap";
-    const size_t booked = objects.itemHistory.size();
-    if (auto e = TapObject(d, CurrentItemPlace(objects)->touchTrigger->Path()); !e.empty()) return "find-item: " + e;
-    auto found = [&objects, &itemId, booked] { return objects.itemHistory.size() > booked && objects.itemHistory.back() == itemId; };
-    if (!WaitUntil(d, found)) return "find-item: the tap on " + placeName + " did not find " + itemId;
+    // The history keeps only the last few items: the find is read from the log.
+    const auto& lines = d.log().Lines();
+    const size_t before = lines.size();
+    auto found = [&lines, before, line = "[HouseMediator::CurrentItemFound] Item found id=" + itemId] {
+        for (size_t at = before; at < lines.size(); ++at)
+            if (lines[at].text == line) return true;
+        return false;
+    };
+    if (auto e = TapUntil(d, CurrentItemPlace(objects)->touchTrigger->Path(), found, FIND_SECONDS); !e.empty())
+        return "find-item: " + e + ": " + itemId + " not found";
 
     // The find opens the collections popup; its close button answers once it is fully shown.
     auto popup = [] {
@@ -168,6 +197,40 @@ std::string FindItem(Driver& d) {
     if (!closed) return "find-item: the collections popup does not close";
     d.StepFrames(d.FramesFor(1.0));
     engine::Log::Info("[Driver::FindItem] Found item={0} asker={1} place={2} closet={3}", itemId, askerPath, placeName, closetName);
+    return {};
+}
+
+std::string AnswerAlarm(Driver& d, const std::string& vehicleName) {
+    MissionVehicleId vehicle;
+    try {
+        vehicle = EnumExtensions::ToEnum<MissionVehicleId>(vehicleName);
+    } catch (const std::exception&) {
+        return "answer-alarm: unknown vehicle '" + vehicleName + "'";
+    }
+    mvc::Injector* injector = mvc::CurrentInjector();
+    if (!injector || !injector->Has<House>() || !HouseCamera()) return "answer-alarm needs the house";
+    const std::string pointName = "AlarmPoint_" + vehicleName;
+    engine::Object* point = engine::Object::Find(pointName);
+    const AlertView* alert = point ? point->GetComponent<AlertView>() : nullptr;
+    if (!alert) return "answer-alarm: the house has no alarm point " + pointName;
+    const std::string roomId = alert->roomId;
+    if (!WaitUntil(d, [] { return engine::Object::Find("AlarmButton") != nullptr; }, ALARM_BUTTON_SECONDS))
+        return "answer-alarm: no alarm rings (the alarm button is not shown)";
+    int presses = 0;
+    for (; presses < ALARM_PRESSES && ZoomedRoom() != roomId; ++presses) {
+        if (auto e = TapObject(d, "AlarmButton"); !e.empty()) return "answer-alarm: " + e;
+        d.StepFrames(d.FramesFor(ALARM_MOVE_SECONDS));
+    }
+    if (ZoomedRoom() != roomId) return "answer-alarm: the alarm button never led into the room " + roomId;
+    const Mission& mission = injector->Get<Mission>();
+    const House& house = injector->Get<House>();
+    // Chosen, the house makes ready and goes on to leave for the mission.
+    auto chosen = [&] {
+        return mission.selectedVehicle == vehicle &&
+               (house.state == House::State::ReadyForMissionLaunch || house.state == House::State::TransitionToMission);
+    };
+    if (auto e = TapUntil(d, point->Path(), chosen, 0.2); !e.empty()) return "answer-alarm: " + e + ": " + vehicleName + " not chosen";
+    engine::Log::Info("[Driver::AnswerAlarm] Answered with vehicle={0} in room={1} after presses={2}", vehicleName, roomId, presses);
     return {};
 }
 
@@ -192,8 +255,9 @@ const ItemAskerController* CurrentItemAsker(const HiddenObjects& objects) {
     return room ? room->itemAsker.Get() : nullptr;
 }
 
-void RegisterSearchCommands() {
+void RegisterHouseCommands() {
     Script::RegisterCommand("find-item", 0, 0, [](Driver& d, const ScriptLine&) -> std::string { return FindItem(d); });
+    Script::RegisterCommand("answer-alarm", 1, 1, [](Driver& d, const ScriptLine& l) -> std::string { return AnswerAlarm(d, l.args[0]); });
 }
 
 }  // namespace app
