@@ -48,6 +48,18 @@ double NowMs() { return std::chrono::duration<double, std::milli>(std::chrono::s
 }  // namespace
 
 void Driver::Step(int64_t micros) {
+    if (_options.window) {
+        // A script in a window: game time goes by the fixed step; each frame is drawn and
+        // paced to take its step in real time. A frame is counted from its start to the next
+        // frame's start, as in a windowed run.
+        double start = NowMs();
+        if (_options.frameStats && _lastFrameStartMs >= 0) _frameStats.Add(start - _lastFrameStartMs, start);
+        _lastFrameStartMs = start;
+        _runtime->Step(micros);
+        double left = micros / 1000.0 - (NowMs() - start);
+        if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+        return;
+    }
     if (!_options.frameStats) {
         _runtime->Step(micros);
         return;
@@ -63,7 +75,7 @@ void Driver::StepFrames(int frames) {
 }
 
 int Driver::Setup() {
-    bool headless = _options.headless || !_options.script.empty();
+    bool headless = _options.headless || (!_options.script.empty() && !_options.window);
     if (headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -68,6 +68,8 @@ private:
     FrameStats _frameStats;
     engine::Connection _onQuit, _onFullscreen, _onResized;
     bool _quit = false;
+    // The start of the last frame of a script played in a window (ms on the steady clock), or -1.
+    double _lastFrameStartMs = -1;
     bool _sdlStarted = false;
 };
 
