@@ -52,11 +52,15 @@ void Driver::Step(int64_t micros) {
         // A script in a window: game time goes by the fixed step; each frame is drawn and
         // paced to take its step in real time. A frame is counted from its start to the next
         // frame's start, as in a windowed run.
+        // Frames start on a schedule of one step apart (a late frame is not made up for), so the
+        // sleeps' overshoots do not add up.
         double start = NowMs();
         if (_options.frameStats && _lastFrameStartMs >= 0) _frameStats.Add(start - _lastFrameStartMs, start);
         _lastFrameStartMs = start;
+        const double step = micros / 1000.0;
+        _nextFrameMs = _nextFrameMs < 0 || start - _nextFrameMs > step ? start + step : _nextFrameMs + step;
         _runtime->Step(micros);
-        double left = micros / 1000.0 - (NowMs() - start);
+        double left = _nextFrameMs - NowMs();
         if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
         return;
     }

@@ -68,8 +68,10 @@ private:
     FrameStats _frameStats;
     engine::Connection _onQuit, _onFullscreen, _onResized;
     bool _quit = false;
-    // The start of the last frame of a script played in a window (ms on the steady clock), or -1.
+    // A script played in a window: the start of its last frame and when the next one is due (ms
+    // on the steady clock), or -1.
     double _lastFrameStartMs = -1;
+    double _nextFrameMs = -1;
     bool _sdlStarted = false;
 };
 
