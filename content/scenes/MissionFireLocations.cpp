@@ -36,11 +36,11 @@ public:
     void OnEnable() override {
         if (Object* h = hand.Get()) {
             engine::Tweens::Kill(h);
-            h->transform.SetLocalPosition({0.5f, -0.6f, 0});
+            h->transform.SetLocalPosition({0.4f, 0.7f, 0});
             engine::Sequence press = engine::Tweens::CreateSequence();
             press.Append(engine::Tweens::LocalMove(h, {0, 0, 0}, 0.45f).SetEase(engine::Ease::OutQuad))
                 .AppendInterval(1.1f)
-                .Append(engine::Tweens::LocalMove(h, {0.5f, -0.6f, 0}, 0.35f).SetEase(engine::Ease::InQuad))
+                .Append(engine::Tweens::LocalMove(h, {0.4f, 0.7f, 0}, 0.35f).SetEase(engine::Ease::InQuad))
                 .AppendInterval(0.3f)
                 .SetLoops(-1)
                 .SetTarget(h);
@@ -62,10 +62,10 @@ Object* HoldHint(Object* piece, const LayoutNode& look) {
     Object* ring = offset->CreateChild("Ring");
     Picture(ring, look.String("ring", "tutorial/tap_ring"), {1.1f, 1.1f}, "Effects", 30);
     Object* hand = offset->CreateChild("Hand");
-    // The fingertip is the top of the picture: the hand points up at the fire.
+    // The fingertip is the bottom of the picture: the hand points down at the fire.
     Object* picture = hand->CreateChild("Picture");
     float width = look.Float("handWidth", 1.3f);
-    picture->transform.SetLocalPosition({0.1f, -width * 260.0f / 180.0f / 2, 0});
+    picture->transform.SetLocalPosition({0.1f, width * 260.0f / 180.0f / 2, 0});
     Picture(picture, look.String("picture", "tutorial/hand"), {width, width * 260.0f / 180.0f}, "Effects", 31);
     auto* animation = hint->AddComponent<HoldHintAnimation>();
     animation->hand = hand;
