@@ -8,6 +8,7 @@
 #include "content/layout/SceneLayout.h"
 #include "content/prefabs/FinishedMissionPrefab.h"
 #include "content/scenes/MissionHeliLocations.h"
+#include "content/scenes/MissionFireLocations.h"
 #include "content/scenes/MissionSceneParts.h"
 #include "content/ui/UiParts.h"
 #include "engine/core/Camera.h"
@@ -175,6 +176,7 @@ MissionLocation* BuildAction(Object* piece, const LayoutNode& entry, MissionType
     if (type == MissionTypeId::RescueCat && entry.Child("catRescue").IsObject()) return BuildCatRescue(piece, entry.Child("catRescue"), vehicle);
     if (type == MissionTypeId::HeliFireFighting && entry.Child("heliFire").IsObject()) return BuildHeliFireFighting(piece, entry.Child("heliFire"), vehicle);
     if (type == MissionTypeId::HeliFireFightingTree && entry.Child("heliFireTree").IsObject()) return BuildHeliFireFightingTree(piece, entry.Child("heliFireTree"), vehicle);
+    if (type == MissionTypeId::ExtinguishFire && entry.Child("extinguish").IsObject()) return BuildExtinguishFire(piece, entry.Child("extinguish"), vehicle);
     return piece->AddComponent<MissionLocation>();
 }
 
@@ -445,6 +447,8 @@ void BuildHeliMission(engine::Scene& scene, const std::string& sceneName) {
 void RegisterMissionScenes() {
     engine::SceneRegistry::Register(SceneNames::MISSION_AMBULANCE_COUNTRYSIDE,
                                     [](engine::Scene& scene) { BuildTruckMission(scene, SceneNames::MISSION_AMBULANCE_COUNTRYSIDE); });
+    engine::SceneRegistry::Register(SceneNames::MISSION_AMBULANCE_DESERT,
+                                    [](engine::Scene& scene) { BuildTruckMission(scene, SceneNames::MISSION_AMBULANCE_DESERT); });
     engine::SceneRegistry::Register(SceneNames::MISSION_HELI_CITY, [](engine::Scene& scene) { BuildHeliMission(scene, SceneNames::MISSION_HELI_CITY); });
 }
 
