@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/prefabs/FirePrefab.h"
+#include "content/scenes/MissionFireLocations.h"
 #include "content/scenes/MissionSceneParts.h"
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -9,11 +11,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rig/SkeletonAnimation.h"
 #include "game/house/CharacterMovementPosition.h"
+#include "game/missions/Fire.h"
 #include "game/missions/HeliFireFightingMissionLocation.h"
 #include "game/missions/HeliFireFightingTreeMissionLocation.h"
 #include "game/missions/Interpolation2D.h"
 #include "game/missions/Interpolation2DPosition.h"
 #include "game/missions/MissionVehicleController.h"
+#include "game/missions/WaterController.h"
+#include "game/ui/TouchFollower.h"
 
 namespace content {
 
@@ -22,6 +27,10 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
+
+// The values of the fire field's corners: the flames' size, and the smoke particles a second.
+constexpr int FIRE_FIELD_SIZE = 0;
+constexpr int FIRE_FIELD_SMOKE = 1;
 
 // The hand picture's fingertip lies this far below its centre (at scale 1).
 constexpr float HAND_TIP_OFFSET = 1.3f;
@@ -101,17 +110,49 @@ Interpolation2D* FireField(Object* piece, const LayoutNode& look) {
     return field;
 }
 
-// What both destinations share: the vehicle, the helicopter's own settling point, the rope's
-// hook under it, the onlookers, the hint, the celebration and the fire field.
+// The nozzle under the helicopter's belly ("nozzle": where, local to the bobbing body), shared by
+// the destinations: made by the first.
+Object* Nozzle(MissionVehicleController* vehicle, const LayoutNode& look) {
+    Object* body = vehicle->object()->FindChild("Hoover");
+    if (!body) body = vehicle->object();
+    if (Object* nozzle = body->FindChild("WaterNozzle")) return nozzle;
+    Object* nozzle = body->CreateChild("WaterNozzle");
+    nozzle->transform.SetLocalPosition(look.Vec3("nozzle", {-1.0f, -0.9f, -0.05f}));
+    return nozzle;
+}
+
+// What both destinations share: the vehicle, the helicopter's own settling point, the fires
+// sized by the fire field, the spray from the helicopter's nozzle to the finger, the onlookers,
+// the hint and the celebration.
 void BuildCommon(Object* piece, const LayoutNode& look, MissionVehicleController* vehicle, HeliFireFightingMissionLocation* location) {
     location->vehicle = vehicle;
     if (Object* position = piece->FindChild("MissionPosition")) location->missionPosition = position->GetComponent<CharacterMovementPosition>();
+    Interpolation2D* field = FireField(piece, look.Child("fireField"));
+    location->fireField = field;
     int index = 0;
+    for (const LayoutNode& entry : look.List("fires")) {
+        // The field at the fire's foot: how big it burns and how much smoke rises.
+        Vec3 at = entry.Vec3("at", {0, 0, 0});
+        Vec3 world = piece->transform.TransformPoint(at);
+        float size = entry.Float("scale", 1) * field->GetValue(world.x, world.y, FIRE_FIELD_SIZE);
+        Fire* fire = BuildFire(piece, "Fire" + std::to_string(index++), at, size, entry.String("layer", "Characters"), entry.Int("order", 2));
+        if (engine::ParticleSystem* smoke = fire->smoke.Get()) smoke->rateOverTime = field->GetValue(world.x, world.y, FIRE_FIELD_SMOKE);
+        location->fires.push_back(fire);
+    }
+    TouchFollower* finger = BuildScreenFollower(piece, "SprayArea", look.Vec2("sprayArea", {48, 28}));
+    finger->object()->SetActive(false);
+    location->touchFollower = finger;
+    if (vehicle) {
+        Object* nozzle = Nozzle(vehicle, look);
+        finger->position = nozzle->transform.position().xy();
+        location->water = BuildWaterSpray(piece, nozzle, finger, look.Child("water"));
+    }
+    index = 0;
     for (const LayoutNode& onlooker : look.List("onlookers"))
         location->onlookers.push_back(Person(piece, "Onlooker" + std::to_string(index++), onlooker));
     Hint(piece, look.Child("hint"), location);
+    location->hintLift = look.Child("hint").Float("lift", location->hintLift);
     location->celebration = Celebration(piece, look.Child("celebration"));
-    location->fireField = FireField(piece, look.Child("fireField"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/missions/HeliFireFightingMissionLocation.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
@@ -9,8 +11,11 @@
 #include "engine/rig/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "game/house/CharacterMovementPosition.h"
+#include "game/missions/Fire.h"
 #include "game/missions/MissionHeliController.h"
 #include "game/missions/VehicleSounds.h"
+#include "game/missions/WaterController.h"
+#include "game/ui/TouchFollower.h"
 
 RH_ENUM_DEFINE_NAMED(HeliFireFightingMissionLocation::Stage, "HeliFireFightingMissionLocation.Stage", HELI_FIRE_FIGHTING_STAGE_VALUES)
 
@@ -22,8 +27,14 @@ void Play(engine::SkeletonAnimation* skeleton, const char* animation) {
 
 }  // namespace
 
+int HeliFireFightingMissionLocation::firesLeft() const {
+    return static_cast<int>(std::count_if(fires.begin(), fires.end(), [](const engine::Ref<Fire>& f) { return f && f->burning(); }));
+}
+
 void HeliFireFightingMissionLocation::StartDrive() {
     _stage = Stage::Flying;
+    if (WaterController* w = water.Get()) w->SetEnabled(false);
+    ShowHint(false);
     MissionVehicleController* v = vehicle.Get();
     if (!v) return;
     if (auto* heli = dynamic_cast<MissionHeliController*>(v); heli && missionPosition) heli->missionPosition = missionPosition;
@@ -38,18 +49,50 @@ void HeliFireFightingMissionLocation::OnArrivedAtMissionLocation() {
     v->StopAtMission();
 }
 
-void HeliFireFightingMissionLocation::StartMission(float) {
+void HeliFireFightingMissionLocation::StartMission(float missionDuration) {
     if (_stage == Stage::Spraying || _stage == Stage::Rescue || _stage == Stage::Finished) return;
-    StartRoutine(FireFighting());
-}
-
-engine::Routine HeliFireFightingMissionLocation::FireFighting() {
-    engine::Log::Info("[{0}::StartMission] Fire fighting id={1} fires={2}", TypeName(), id, 0);
+    int count = firesLeft();
+    engine::Log::Info(fmt::format("[{}::StartMission] Fire fighting id={{0}} fires={{1}}", TypeName()), id, count);
+    // Each fire takes its share of the mission's spraying time in drops.
+    WaterController* w = water.Get();
+    float drops = w ? w->emissionRate * missionDuration : 0;
+    for (const engine::Ref<Fire>& f : fires) {
+        if (!f) continue;
+        if (drops > 0 && count > 0) f->damagePerHit = std::min(1.0f, static_cast<float>(count) / drops);
+        f->FlareUp();
+    }
+    if (count > 0) VehicleSounds::PlayEffect(AudioId::FireBurningStart);
+    _onFireOut.clear();
+    for (const engine::Ref<Fire>& f : fires)
+        if (f) _onFireOut.push_back(f->onExtinguished.Connect([this](Fire*) { OnFireOut(); }));
+    if (w) {
+        _onLanded = w->onParticleLanded.Connect([this](engine::Vec2 point) {
+            for (const engine::Ref<Fire>& f : fires)
+                if (f && f->Hit(point)) return;
+        });
+    }
+    if (TouchFollower* finger = touchFollower.Get()) finger->object()->SetActive(true);
     _stage = Stage::Spraying;
     _idleTime = 0;
+    if (count == 0) {
+        _stage = Stage::Rescue;
+        StartRoutine(RescueAndLeave());
+    }
+}
 
+void HeliFireFightingMissionLocation::OnFireOut() {
+    int left = firesLeft();
+    engine::Log::Info(fmt::format("[{}::OnFireOut] Fire out id={{0}} left={{1}}", TypeName()), id, left);
+    UpdateBurningLoop();
+    if (left > 0 || _stage != Stage::Spraying) return;
     _stage = Stage::Rescue;
+    SetSpraying(false);
     ShowHint(false);
+    if (TouchFollower* finger = touchFollower.Get()) finger->object()->SetActive(false);
+    StartRoutine(RescueAndLeave());
+}
+
+engine::Routine HeliFireFightingMissionLocation::RescueAndLeave() {
     co_await Rescue();
     Leave();
 }
@@ -113,13 +156,43 @@ void HeliFireFightingMissionLocation::Leave() {
 
 void HeliFireFightingMissionLocation::Update(float dt) {
     if (_stage != Stage::Spraying) return;
-    if (engine::Input::touchCount() > 0) {
+    bool touched = engine::Input::touchCount() > 0;
+    SetSpraying(touched);
+    if (touched) {
         _idleTime = 0;
         ShowHint(false);
         return;
     }
     _idleTime += dt;
     if (_idleTime >= HINT_DELAY && !hintShown()) ShowHint(true);
+}
+
+void HeliFireFightingMissionLocation::SetSpraying(bool on) {
+    if (_spraying == on) return;
+    _spraying = on;
+    if (WaterController* w = water.Get()) w->SetEnabled(on);
+    if (on)
+        VehicleSounds::PlayLoop(AudioId::WaterHoseSpraying);
+    else
+        VehicleSounds::StopLoop(AudioId::WaterHoseSpraying);
+}
+
+void HeliFireFightingMissionLocation::UpdateBurningLoop() {
+    bool burning = isActiveAndEnabled() && firesLeft() > 0;
+    if (burning == _burningLoop) return;
+    _burningLoop = burning;
+    if (burning)
+        VehicleSounds::PlayLoop(AudioId::FireBurning);
+    else
+        VehicleSounds::StopLoop(AudioId::FireBurning);
+}
+
+void HeliFireFightingMissionLocation::OnEnable() { UpdateBurningLoop(); }
+
+void HeliFireFightingMissionLocation::OnDisable() {
+    SetSpraying(false);
+    if (_burningLoop) VehicleSounds::StopLoop(AudioId::FireBurning);
+    _burningLoop = false;
 }
 
 bool HeliFireFightingMissionLocation::hintShown() const {
@@ -130,11 +203,17 @@ bool HeliFireFightingMissionLocation::hintShown() const {
 void HeliFireFightingMissionLocation::ShowHint(bool show) {
     engine::Object* h = hint.Get();
     if (!h || h->activeSelf() == show) return;
+    if (show) {
+        auto burning = std::find_if(fires.begin(), fires.end(), [](const engine::Ref<Fire>& f) { return f && f->burning(); });
+        if (burning == fires.end()) return;
+        engine::Vec3 at = (*burning)->transform().position();
+        h->transform.SetPosition({at.x, at.y + hintLift, h->transform.position().z});
+    }
     h->SetActive(show);
     _hintTween.Kill();
     engine::Object* hand = hintHand.Get();
     if (!show || !hand) return;
-    engine::Log::Info("[HeliFireFightingMissionLocation::ShowHint] Showing the hint id={0}", id);
+    engine::Log::Info(fmt::format("[{}::ShowHint] Showing the hint id={{0}}", TypeName()), id);
     // Press down, then sway over the fire as a finger that holds and aims.
     hand->transform.SetLocalPosition({0, 0.5f, 0});
     engine::Sequence gesture = engine::Tweens::CreateSequence();
@@ -149,5 +228,6 @@ void HeliFireFightingMissionLocation::ShowHint(bool show) {
 }
 
 std::string HeliFireFightingMissionLocation::DebugText() const {
-    return fmt::format("stage={} hint={} saved={}", EnumName(_stage), hintShown() ? "True" : "False", _personSaved ? "True" : "False");
+    return MissionLocation::DebugText() + fmt::format(" stage={} spraying={} firesLeft={} hint={} saved={}", EnumName(_stage), _spraying ? "True" : "False",
+                                                      firesLeft(), hintShown() ? "True" : "False", _personSaved ? "True" : "False");
 }

@@ -1,8 +1,9 @@
 #pragma once
 // HeliFireFightingMissionLocation: a burning rooftop with a person waving for help. The
-// helicopter flies there slowly and settles over the roof; then the child holds a finger
-// anywhere and water sprays from the nozzle under the helicopter to the finger, until the
-// fires go out one by one. The person cheers, a rope comes down from the helicopter, the person
+// helicopter flies there slowly and settles over the roof; the fires flare up, then the child
+// holds a finger anywhere and water sprays from the nozzle under the helicopter to the finger,
+// until the fires go out one by one (between them they take about the mission duration of
+// spraying). The person cheers, a rope comes down from the helicopter, the person
 // climbs up into it, hearts burst out, and the helicopter flies off. A child who does not touch
 // the screen for HINT_DELAY seconds while fires burn sees the pointing hand over a fire.
 //
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -26,8 +28,11 @@ class ParticleSystem;
 class SkeletonAnimation;
 }  // namespace engine
 class CharacterMovementPosition;
+class Fire;
 class Interpolation2D;
 class MissionVehicleController;
+class TouchFollower;
+class WaterController;
 
 class HeliFireFightingMissionLocation : public MissionLocation {
 public:
@@ -49,8 +54,16 @@ public:
     engine::Ref<MissionVehicleController> vehicle;
     // Where the helicopter settles at this destination; handed to it when the drive starts.
     engine::Ref<CharacterMovementPosition> missionPosition;
+    // The spray from the nozzle under the helicopter; enabled only while a finger is down.
+    engine::Ref<WaterController> water;
+    // The world point under the finger, anywhere on the screen (active while spraying).
+    engine::Ref<TouchFollower> touchFollower;
+    // The fires, in the order the hint points at them.
+    std::vector<engine::Ref<Fire>> fires;
     // The pointing hand shown over a fire (hidden until the hint).
     engine::Ref<engine::Object> hint;
+    // How far above a fire's foot the hint's fingertip points.
+    float hintLift = 0.6f;
     // The hand inside `hint` that presses and sways.
     engine::Ref<engine::Object> hintHand;
     // The person waiting on the roof (waves, then cheers and climbs the rope).
@@ -65,18 +78,22 @@ public:
     std::vector<engine::Ref<engine::SkeletonAnimation>> onlookers;
     // The hearts and stars that burst out when everybody is safe.
     engine::Ref<engine::ParticleSystem> celebration;
-    // The field over the burning area: at a flame's position index 0 is its size, index 1 the
-    // smoke that rises there.
+    // The field over the burning area the fires were sized by: at a fire's foot index 0 is its
+    // size, index 1 the smoke that rises there (particles a second).
     engine::Ref<Interpolation2D> fireField;
 
     Stage stage() const { return _stage; }
     bool hintShown() const;
     bool personSaved() const { return _personSaved; }
+    bool spraying() const { return _spraying; }
+    int firesLeft() const;
 
     void StartDrive() override;
     void OnArrivedAtMissionLocation() override;
     void StartMission(float missionDuration) override;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Update(float dt) override;
     std::string DebugText() const override;
     const char* TypeName() const override { return "HeliFireFightingMissionLocation"; }
@@ -94,11 +111,18 @@ protected:
     bool _personSaved = false;
 
 private:
-    engine::Routine FireFighting();
+    engine::Routine RescueAndLeave();
+    void OnFireOut();
+    void SetSpraying(bool on);
     void ShowHint(bool show);
+    void UpdateBurningLoop();
 
     Stage _stage = Stage::None;
     float _idleTime = 0;
+    bool _spraying = false;
+    bool _burningLoop = false;
+    std::vector<engine::Connection> _onFireOut;
+    engine::Connection _onLanded;
     engine::Tween _ropeTween, _climbTween, _hintTween;
 };
 
