@@ -12,6 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/house/CharacterMovementPosition.h"
 #include "game/missions/Fire.h"
+#include "game/missions/FireFightingRound.h"
 #include "game/missions/MissionHeliController.h"
 #include "game/missions/VehicleSounds.h"
 #include "game/missions/WaterController.h"
@@ -27,9 +28,7 @@ void Play(engine::SkeletonAnimation* skeleton, const char* animation) {
 
 }  // namespace
 
-int HeliFireFightingMissionLocation::firesLeft() const {
-    return static_cast<int>(std::count_if(fires.begin(), fires.end(), [](const engine::Ref<Fire>& f) { return f && f->burning(); }));
-}
+int HeliFireFightingMissionLocation::firesLeft() const { return FireFightingRound::FiresLeft(fires); }
 
 void HeliFireFightingMissionLocation::StartDrive() {
     _stage = Stage::Flying;
@@ -53,24 +52,8 @@ void HeliFireFightingMissionLocation::StartMission(float missionDuration) {
     if (_stage == Stage::Spraying || _stage == Stage::Rescue || _stage == Stage::Finished) return;
     int count = firesLeft();
     engine::Log::Info(fmt::format("[{}::StartMission] Fire fighting id={{0}} fires={{1}}", TypeName()), id, count);
-    // Each fire takes its share of the mission's spraying time in drops.
-    WaterController* w = water.Get();
-    float drops = w ? w->emissionRate * missionDuration : 0;
-    for (const engine::Ref<Fire>& f : fires) {
-        if (!f) continue;
-        if (drops > 0 && count > 0) f->damagePerHit = std::min(1.0f, static_cast<float>(count) / drops);
-        f->FlareUp();
-    }
-    if (count > 0) VehicleSounds::PlayEffect(AudioId::FireBurningStart);
-    _onFireOut.clear();
-    for (const engine::Ref<Fire>& f : fires)
-        if (f) _onFireOut.push_back(f->onExtinguished.Connect([this](Fire*) { OnFireOut(); }));
-    if (w) {
-        _onLanded = w->onParticleLanded.Connect([this](engine::Vec2 point) {
-            for (const engine::Ref<Fire>& f : fires)
-                if (f && f->Hit(point)) return;
-        });
-    }
+    // Between them the fires take about the mission duration of spraying.
+    _round.Begin(fires, water.Get(), missionDuration, [this] { OnFireOut(); });
     if (TouchFollower* finger = touchFollower.Get()) finger->object()->SetActive(true);
     _stage = Stage::Spraying;
     _idleTime = 0;
@@ -83,10 +66,10 @@ void HeliFireFightingMissionLocation::StartMission(float missionDuration) {
 void HeliFireFightingMissionLocation::OnFireOut() {
     int left = firesLeft();
     engine::Log::Info(fmt::format("[{}::OnFireOut] Fire out id={{0}} left={{1}}", TypeName()), id, left);
-    UpdateBurningLoop();
+    _round.UpdateBurningLoop(isActiveAndEnabled());
     if (left > 0 || _stage != Stage::Spraying) return;
     _stage = Stage::Rescue;
-    SetSpraying(false);
+    _round.SetSpraying(false);
     ShowHint(false);
     if (TouchFollower* finger = touchFollower.Get()) finger->object()->SetActive(false);
     StartRoutine(RescueAndLeave());
@@ -157,7 +140,7 @@ void HeliFireFightingMissionLocation::Leave() {
 void HeliFireFightingMissionLocation::Update(float dt) {
     if (_stage != Stage::Spraying) return;
     bool touched = engine::Input::touchCount() > 0;
-    SetSpraying(touched);
+    _round.SetSpraying(touched);
     if (touched) {
         _idleTime = 0;
         ShowHint(false);
@@ -167,33 +150,9 @@ void HeliFireFightingMissionLocation::Update(float dt) {
     if (_idleTime >= HINT_DELAY && !hintShown()) ShowHint(true);
 }
 
-void HeliFireFightingMissionLocation::SetSpraying(bool on) {
-    if (_spraying == on) return;
-    _spraying = on;
-    if (WaterController* w = water.Get()) w->SetEnabled(on);
-    if (on)
-        VehicleSounds::PlayLoop(AudioId::WaterHoseSpraying);
-    else
-        VehicleSounds::StopLoop(AudioId::WaterHoseSpraying);
-}
+void HeliFireFightingMissionLocation::OnEnable() { _round.UpdateBurningLoop(true); }
 
-void HeliFireFightingMissionLocation::UpdateBurningLoop() {
-    bool burning = isActiveAndEnabled() && firesLeft() > 0;
-    if (burning == _burningLoop) return;
-    _burningLoop = burning;
-    if (burning)
-        VehicleSounds::PlayLoop(AudioId::FireBurning);
-    else
-        VehicleSounds::StopLoop(AudioId::FireBurning);
-}
-
-void HeliFireFightingMissionLocation::OnEnable() { UpdateBurningLoop(); }
-
-void HeliFireFightingMissionLocation::OnDisable() {
-    SetSpraying(false);
-    if (_burningLoop) VehicleSounds::StopLoop(AudioId::FireBurning);
-    _burningLoop = false;
-}
+void HeliFireFightingMissionLocation::OnDisable() { _round.Stop(); }
 
 bool HeliFireFightingMissionLocation::hintShown() const {
     const engine::Object* h = hint.Get();
@@ -228,6 +187,6 @@ void HeliFireFightingMissionLocation::ShowHint(bool show) {
 }
 
 std::string HeliFireFightingMissionLocation::DebugText() const {
-    return MissionLocation::DebugText() + fmt::format(" stage={} spraying={} firesLeft={} hint={} saved={}", EnumName(_stage), _spraying ? "True" : "False",
+    return MissionLocation::DebugText() + fmt::format(" stage={} spraying={} firesLeft={} hint={} saved={}", EnumName(_stage), spraying() ? "True" : "False",
                                                       firesLeft(), hintShown() ? "True" : "False", _personSaved ? "True" : "False");
 }

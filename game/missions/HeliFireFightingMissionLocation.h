@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
 #include "game/core/EnumExtensions.h"
+#include "game/missions/FireFightingRound.h"
 #include "game/missions/MissionLocation.h"
 
 namespace engine {
@@ -85,7 +85,7 @@ public:
     Stage stage() const { return _stage; }
     bool hintShown() const;
     bool personSaved() const { return _personSaved; }
-    bool spraying() const { return _spraying; }
+    bool spraying() const { return _round.spraying(); }
     int firesLeft() const;
 
     void StartDrive() override;
@@ -113,16 +113,11 @@ protected:
 private:
     engine::Routine RescueAndLeave();
     void OnFireOut();
-    void SetSpraying(bool on);
     void ShowHint(bool show);
-    void UpdateBurningLoop();
 
     Stage _stage = Stage::None;
     float _idleTime = 0;
-    bool _spraying = false;
-    bool _burningLoop = false;
-    std::vector<engine::Connection> _onFireOut;
-    engine::Connection _onLanded;
+    FireFightingRound _round;
     engine::Tween _ropeTween, _climbTween, _hintTween;
 };
 
