@@ -5,7 +5,7 @@
 // the hint shows after three seconds without a finger; the fire field sizes the smoke.
 
 #include "MissionFixture.h"
-#include "engine/physics/Collider2D.h"
+#include "SprayFinger.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/rig/Animation.h"
 #include "engine/rig/SkeletonAnimation.h"
@@ -22,7 +22,6 @@ namespace {
 using Stage = HeliFireFightingMissionLocation::Stage;
 
 struct HeliFireFightingTest : MissionFixture {
-    static constexpr int FINGER = 5;
     engine::Scene* city() { return runtime->scenes().GetScene(SceneNames::MISSION_HELI_CITY); }
     MissionView& cityView() { return *city()->Find("Mission")->GetComponent<MissionView>(); }
     MissionHeliController& heli() { return *city()->Find("Mission/Helicopter")->GetComponent<MissionHeliController>(); }
@@ -44,30 +43,7 @@ struct HeliFireFightingTest : MissionFixture {
         ASSERT_GE(FramesUntil("::StartMission] Fire fighting id=" + location().id, 60 * 60), 0);
         ASSERT_EQ(location().stage(), Stage::Spraying);
     }
-    engine::Vec2 OnScreen(const Fire& fire) {
-        engine::Vec2 c = fire.GetComponent<engine::Collider2D>()->bounds().center();
-        return cityView().mainCamera->WorldToScreenPoint({c.x, c.y, 0});
-    }
-    void FingerDown(const Fire& fire) {
-        input->InjectTouchDown(FINGER, OnScreen(fire));
-        runtime->StepFrames(1);
-    }
-    void FingerTo(const Fire& fire) {
-        input->InjectTouchMove(FINGER, OnScreen(fire));
-        runtime->StepFrames(1);
-    }
-    void FingerUp() {
-        input->InjectTouchUp(FINGER, {0, 0});
-        runtime->StepFrames(1);
-    }
-    // Holds the finger where it is until `fire` is out; the seconds it took, or -1.
-    float HoldUntilOut(const Fire& fire, float limit = 20) {
-        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
-            if (!fire.burning()) return static_cast<float>(i) / 60;
-            runtime->StepFrames(1);
-        }
-        return -1;
-    }
+    SprayFinger Finger() { return SprayFinger{*runtime, *input, *cityView().mainCamera}; }
     static std::string Animation(engine::SkeletonAnimation* skeleton) { return skeleton->state().GetCurrent(0)->animation().name; }
 
     int finished = 0;
@@ -104,7 +80,7 @@ TEST_P(HeliFireFightingPlayTest, TheFiresGoOutUnderTheHeldFingerThenTheRescueAnd
         EXPECT_EQ(at.water->liveParticles(), 0);
 
         // A finger held on the first fire: water flies from under the helicopter, only that fire weakens.
-        FingerDown(*at.fires[0]);
+        Finger().Down(*at.fires[0]);
         Seconds(1);
         EXPECT_TRUE(at.spraying());
         EXPECT_TRUE(audioComponent().IsLooping(AudioId::WaterHoseSpraying));
@@ -114,18 +90,18 @@ TEST_P(HeliFireFightingPlayTest, TheFiresGoOutUnderTheHeldFingerThenTheRescueAnd
         engine::Vec3 nozzle = at.water->spawnPoint->transform.position();
         EXPECT_NEAR(nozzle.x, settled.x, 2.0f);
         EXPECT_LT(nozzle.y, settled.y);
-        EXPECT_GT(HoldUntilOut(*at.fires[0]), 0);
+        EXPECT_GT(Finger().HoldUntilOut(*at.fires[0]), 0);
         // Two still burn: nothing is saved yet, even after a while without a finger.
-        FingerUp();
+        Finger().Up();
         Seconds(2);
         EXPECT_EQ(at.stage(), Stage::Spraying);
         EXPECT_FALSE(at.personSaved());
         EXPECT_EQ(finished, 0);
 
-        FingerDown(*at.fires[1]);
-        EXPECT_GT(HoldUntilOut(*at.fires[1]), 0);
-        FingerTo(*at.fires[2]);
-        EXPECT_GE(HoldUntilOut(*at.fires[2]), 0);
+        Finger().Down(*at.fires[1]);
+        EXPECT_GT(Finger().HoldUntilOut(*at.fires[1]), 0);
+        Finger().To(*at.fires[2]);
+        EXPECT_GE(Finger().HoldUntilOut(*at.fires[2]), 0);
         EXPECT_TRUE(log.Contains("::OnFireOut] Fire out id=" + at.id + " left=0"));
         // All out: the water stops though the finger is still down, the onlookers cheer.
         runtime->StepFrames(1);
@@ -133,7 +109,7 @@ TEST_P(HeliFireFightingPlayTest, TheFiresGoOutUnderTheHeldFingerThenTheRescueAnd
         EXPECT_FALSE(at.spraying());
         EXPECT_FALSE(audioComponent().IsLooping(AudioId::FireBurning));
         for (const auto& onlooker : at.onlookers) EXPECT_EQ(Animation(onlooker.Get()), HeliFireFightingMissionLocation::CHEER_ANIMATION);
-        FingerUp();
+        Finger().Up();
 
         ASSERT_GE(FramesUntil("[MissionMediator::OnMissionFinished] Mission finished", 60 * 8), 0);
         EXPECT_EQ(finished, 1);
@@ -179,10 +155,10 @@ TEST_F(HeliFireFightingTest, AChildWhoDoesNotTouchForThreeSecondsIsShownTheHandO
     EXPECT_NEAR(at.hint->transform.position().x, at.fires[0]->transform().position().x, 1e-3);
     EXPECT_TRUE(log.Contains("[HeliFireFightingMissionLocation::ShowHint] Showing the hint id=rooftop_fire"));
     // A touch hides it; three more seconds without one bring it back over a fire still burning.
-    FingerDown(*at.fires[0]);
+    Finger().Down(*at.fires[0]);
     EXPECT_FALSE(at.hintShown());
-    EXPECT_GT(HoldUntilOut(*at.fires[0]), 0);
-    FingerUp();
+    EXPECT_GT(Finger().HoldUntilOut(*at.fires[0]), 0);
+    Finger().Up();
     Seconds(2.9);
     EXPECT_FALSE(at.hintShown());
     Seconds(0.2);
