@@ -39,4 +39,7 @@ play returning_player.json 3 house_alarm.txt
 # the cat up the tree, then the bike accident.
 play past_first_mission.json 7 mission_countryside.txt
 play "" 3 mission_accident.txt
+# The helicopter's fire fighting over the city: the burning rooftop, then the tree in the park.
+play "" 7 mission_heli_rooftop.txt
+play "" 3 mission_heli_tree.txt
 echo "Tour done: $(ls "$PWD"/*.png "$PWD"/docs/*.png | wc -l) screenshots in $PWD"
