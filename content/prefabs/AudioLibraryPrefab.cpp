@@ -55,6 +55,7 @@ const Entry ENTRIES[] = {
     {AudioId::KidsCheer, "kids_cheer", 0.7f},
     {AudioId::StaffGettingAttention, "staff_getting_attention", 0.8f},
     {AudioId::StaffAskForItem, "staff_ask_for_item", 0.7f},
+    {AudioId::TruckPuddleWet, "truck_puddle_wet", 0.8f},
 };
 
 }  // namespace
