@@ -7,6 +7,7 @@
 
 #include "content/layout/SceneLayout.h"
 #include "content/prefabs/FinishedMissionPrefab.h"
+#include "content/scenes/MissionCityParts.h"
 #include "content/scenes/MissionSceneParts.h"
 #include "content/ui/UiParts.h"
 #include "engine/core/Camera.h"
@@ -75,6 +76,7 @@ engine::Prefab BandPiece(const LayoutNode& band, const std::string& art, bool wi
         Picture(&root, art, size, band.String("layer", "Default"), band.Int("order", 0));
         root.AddComponent<SceneryElement>()->width = size.x;
         if (withGround) Ground(&root, band, 0);
+        Puddles(&root, band, art);
     });
 }
 
@@ -172,6 +174,7 @@ MissionLocation* BuildAccident(Object* piece, const LayoutNode& look, MissionVeh
 MissionLocation* BuildAction(Object* piece, const LayoutNode& entry, MissionTypeId type, MissionVehicleController* vehicle) {
     if (type == MissionTypeId::Accident && entry.Child("accident").IsObject()) return BuildAccident(piece, entry.Child("accident"), vehicle);
     if (type == MissionTypeId::RescueCat && entry.Child("catRescue").IsObject()) return BuildCatRescue(piece, entry.Child("catRescue"), vehicle);
+    if (type == MissionTypeId::ExtinguishFire && entry.Child("kitchenFire").IsObject()) return BuildKitchenFire(piece, entry.Child("kitchenFire"), vehicle);
     return piece->AddComponent<MissionLocation>();
 }
 
@@ -442,6 +445,7 @@ void BuildHeliMission(engine::Scene& scene, const std::string& sceneName) {
 void RegisterMissionScenes() {
     engine::SceneRegistry::Register(SceneNames::MISSION_AMBULANCE_COUNTRYSIDE,
                                     [](engine::Scene& scene) { BuildTruckMission(scene, SceneNames::MISSION_AMBULANCE_COUNTRYSIDE); });
+    engine::SceneRegistry::Register(SceneNames::MISSION_AMBULANCE_CITY, [](engine::Scene& scene) { BuildTruckMission(scene, SceneNames::MISSION_AMBULANCE_CITY); });
     engine::SceneRegistry::Register(SceneNames::MISSION_HELI_CITY, [](engine::Scene& scene) { BuildHeliMission(scene, SceneNames::MISSION_HELI_CITY); });
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+// The pieces of the city streets: the puddles on the road pieces of a band, with their pooled
+// splashes, and the kitchen fire in a town house.
+
+#include <string>
+
+#include "content/layout/SceneLayout.h"
+
+namespace engine {
+class Object;
+}
+class MissionLocation;
+class MissionVehicleController;
+
+namespace content {
+
+// The puddles the band's "puddles" list places on the piece drawn from `art` ("piece", "at",
+// "size", "area"), each splashing under the wheels with splashes made now, before play
+// (the band's "splash": "ring", "drop", "drops", "gravity", "spray", "count").
+void Puddles(engine::Object* piece, const LayoutNode& band, const std::string& art);
+// The kitchen on fire ("kitchenFire": "window", "fires", "paramedic"): the flames at the
+// window, and where the helper stands to put them out.
+MissionLocation* BuildKitchenFire(engine::Object* piece, const LayoutNode& look, MissionVehicleController* vehicle);
+
+}  // namespace content
