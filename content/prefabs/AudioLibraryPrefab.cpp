@@ -56,6 +56,8 @@ const Entry ENTRIES[] = {
     {AudioId::StaffGettingAttention, "staff_getting_attention", 0.8f},
     {AudioId::StaffAskForItem, "staff_ask_for_item", 0.7f},
     {AudioId::TruckPuddleWet, "truck_puddle_wet", 0.8f},
+    {AudioId::AccidentPlayground, "accident_playground", 0.5f},
+    {AudioId::AccidentIcecream, "accident_icecream", 0.5f},
 };
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/rig/SkeletonAnimation.h"
 #include "game/core/PrefabInstancePool.h"
+#include "game/house/AnimationWithSound.h"
 #include "game/missions/Collision2DTrigger.h"
 #include "game/missions/MissionLocation.h"
 #include "game/missions/MissionPuddleController.h"
@@ -106,6 +108,14 @@ void Puddles(Object* piece, const LayoutNode& band, const std::string& art) {
         for (int i = 0; i < splash.Int("count", 2); ++i) made.push_back(pool->Get());
         for (Object* o : made) pool->Return(o);
     }
+}
+
+AnimationWithSound* AccidentSound(engine::SkeletonAnimation* patient, const LayoutNode& look) {
+    if (!patient) return nullptr;
+    auto* sound = patient->object()->AddComponent<AnimationWithSound>();
+    sound->skeletonAnimation = patient;
+    sound->animationAndSound = {look.Child("patient").String("animation", "panic"), EnumField(look, "sound", AudioId::None)};
+    return sound;
 }
 
 MissionLocation* BuildKitchenFire(Object* piece, const LayoutNode& look, MissionVehicleController*) {

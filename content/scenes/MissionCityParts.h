@@ -8,7 +8,9 @@
 
 namespace engine {
 class Object;
-}
+class SkeletonAnimation;
+}  // namespace engine
+class AnimationWithSound;
 class MissionLocation;
 class MissionVehicleController;
 
@@ -18,6 +20,9 @@ namespace content {
 // "size", "area"), each splashing under the wheels with splashes made now, before play
 // (the band's "splash": "ring", "drop", "drops", "gravity", "spray", "count").
 void Puddles(engine::Object* piece, const LayoutNode& band, const std::string& art);
+// The accident's sound ("sound", an AudioId name) with the patient's animation, played over
+// and over on the patient until the rescue.
+AnimationWithSound* AccidentSound(engine::SkeletonAnimation* patient, const LayoutNode& look);
 // The kitchen on fire ("kitchenFire": "window", "fires", "paramedic"): the flames at the
 // window, and where the helper stands to put them out.
 MissionLocation* BuildKitchenFire(engine::Object* piece, const LayoutNode& look, MissionVehicleController* vehicle);

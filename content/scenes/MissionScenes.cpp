@@ -34,6 +34,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/rig/SkeletonAnimation.h"
+#include "game/house/AnimationWithSound.h"
 #include "game/missions/AccidentMissionLocation.h"
 #include "game/missions/ActionCloudAnimationView.h"
 #include "game/missions/CatRescueMissionLocation.h"
@@ -147,6 +148,7 @@ MissionLocation* BuildAccident(Object* piece, const LayoutNode& look, MissionVeh
     auto* accident = piece->AddComponent<AccidentMissionLocation>();
     accident->vehicle = vehicle;
     accident->skeletonAnimation = Person(piece, "Patient", look.Child("patient"));
+    if (look.Has("sound")) accident->sound = AccidentSound(accident->skeletonAnimation.Get(), look);
     accident->blocker = PictureChild(piece, "Blocker", look.Child("blocker"), "Characters", 5);
 
     LayoutNode medics = look.Child("paramedics");

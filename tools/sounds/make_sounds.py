@@ -383,6 +383,23 @@ def truck_puddle_wet():
     return b
 
 
+def accident_playground():
+    # the child who fell from the slide, once a round of its sad wriggle: a little "ow-wie"
+    b = buffer(0.6)
+    voice(b, 0.02, 0.2, 620, 540, 0.3)
+    voice(b, 0.24, 0.3, 700, 560, 0.28)
+    return b
+
+
+def accident_icecream():
+    # the child by the dropped ice cream: a sad "oh-no" sliding down, with a soft splat
+    b = buffer(0.6)
+    add_noise(b, 0.0, 0.06, 0.2, decay=30.0, lowpass=0.35, seed=122)
+    voice(b, 0.06, 0.18, 560, 600, 0.28)
+    voice(b, 0.26, 0.3, 520, 400, 0.28)
+    return b
+
+
 # --- music: three house tracks, a mission track and a mini-game track (whole bars, seamless)
 
 C, D, E, F, G, A = 60, 62, 64, 65, 67, 69
@@ -490,6 +507,8 @@ EFFECTS = {
     "truck_driving": truck_driving,
     "boat_drive_fast": boat_drive_fast,
     "truck_puddle_wet": truck_puddle_wet,
+    "accident_playground": accident_playground,
+    "accident_icecream": accident_icecream,
 }
 
 # Loops whose ends join: no fade at the edges.

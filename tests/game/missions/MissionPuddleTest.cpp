@@ -7,25 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/Audio.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/core/Log.h"
+#include "../audio/EffectsFixture.h"
 #include "engine/core/Object.h"
-#include "engine/core/Prefab.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/audio/AudioLibrary.h"
-#include "game/audio/AudioService.h"
-#include "game/audio/AudioServiceComponent.h"
 #include "game/core/PrefabInstancePool.h"
-#include "game/core/SceneNames.h"
 #include "game/missions/Collision2DTrigger.h"
 #include "game/missions/MissionPuddleController.h"
 #include "game/missions/TruckController.h"
-#include "mvc/Context.h"
 
 using engine::Object;
 using Quillmoss::Shared::Pool::PrefabInstancePool;
@@ -35,29 +25,14 @@ namespace {
 constexpr const char* SPLASH_LINE = "[MissionPuddleController::OnCollision] Triggering puddle";
 constexpr const char* SOUND_LINE = "[AudioServiceComponent] Requested to play TruckPuddleWet";
 
-struct MissionPuddleTest : ::testing::Test {
-    engine::Runtime runtime;
-    engine::Audio audio{runtime};
-    mvc::Context context;
-    std::unique_ptr<AudioService> service;
-    engine::LogCapture log;
+struct MissionPuddleTest : EffectsFixture {
     engine::Scene* scene = nullptr;
     Object* puddle = nullptr;
     MissionPuddleController* controller = nullptr;
     PrefabInstancePool* pool = nullptr;
     int made = 0;  // splashes the pool built from its template
 
-    MissionPuddleTest() {
-        engine::Prefab::Register(AudioServiceComponent::AUDIO_LIBRARY_PATH, [](Object& root) {
-            std::vector<int16_t> samples(11025, 800);
-            auto clip = engine::AudioClip::FromSamples("splash", samples.data(), samples.size(), 1, 22050);
-            root.AddComponent<AudioLibrary>()->items.push_back(std::make_shared<AudioLibrary::Item>(AudioLibrary::Item{AudioId::TruckPuddleWet, clip, 1, AudioLocalizationId::None}));
-        });
-        runtime.scenes().CreateScene(SceneNames::Init);
-        service = std::make_unique<AudioService>();
-        service->Setup();
-        context.injector().BindReference(*service);
-
+    MissionPuddleTest() : EffectsFixture({AudioId::TruckPuddleWet}) {
         scene = runtime.scenes().CreateScene("Road");
         puddle = scene->CreateRoot("Puddle");
         auto* area = puddle->AddComponent<engine::BoxCollider2D>();
@@ -75,11 +50,6 @@ struct MissionPuddleTest : ::testing::Test {
         for (Object* splash : warm) pool->Return(splash);
         made = 0;
     }
-    ~MissionPuddleTest() override {
-        runtime.scenes().UnloadAll();
-        service.reset();
-    }
-
     // A body that falls through the puddle's area from above, `x` along it.
     Object* Falling(const std::string& name, float x, bool wheel) {
         Object* o = scene->CreateRoot(name);
@@ -96,7 +66,6 @@ struct MissionPuddleTest : ::testing::Test {
             if (child->name == "Splash" && child->activeSelf()) shown.push_back(child);
         return shown;
     }
-    void Seconds(double s) { runtime.StepFrames(static_cast<int>(s * 60 + 0.5)); }
 };
 
 TEST_F(MissionPuddleTest, EachWheelMakesItsOwnSplashAndSoundOnThePuddle) {
