@@ -12,7 +12,6 @@
 #include "game/core/PrefabInstancePool.h"
 #include "game/house/AnimationWithSound.h"
 #include "game/missions/Collision2DTrigger.h"
-#include "game/missions/MissionLocation.h"
 #include "game/missions/MissionPuddleController.h"
 #include "game/missions/PuddleSplashAnimation.h"
 
@@ -116,12 +115,6 @@ AnimationWithSound* AccidentSound(engine::SkeletonAnimation* patient, const Layo
     sound->skeletonAnimation = patient;
     sound->animationAndSound = {look.Child("patient").String("animation", "panic"), EnumField(look, "sound", AudioId::None)};
     return sound;
-}
-
-MissionLocation* BuildKitchenFire(Object* piece, const LayoutNode& look, MissionVehicleController*) {
-    int index = 0;
-    for (const LayoutNode& fire : look.List("fires")) PictureChild(piece, "KitchenFlames" + std::to_string(index++), fire, "Characters", 3);
-    return piece->AddComponent<MissionLocation>();
 }
 
 }  // namespace content

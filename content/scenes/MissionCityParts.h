@@ -1,6 +1,6 @@
 #pragma once
 // The pieces of the city streets: the puddles on the road pieces of a band, with their pooled
-// splashes, and the kitchen fire in a town house.
+// splashes, and the accidents' sound.
 
 #include <string>
 
@@ -11,8 +11,6 @@ class Object;
 class SkeletonAnimation;
 }  // namespace engine
 class AnimationWithSound;
-class MissionLocation;
-class MissionVehicleController;
 
 namespace content {
 
@@ -23,8 +21,5 @@ void Puddles(engine::Object* piece, const LayoutNode& band, const std::string& a
 // The accident's sound ("sound", an AudioId name) with the patient's animation, played over
 // and over on the patient until the rescue.
 AnimationWithSound* AccidentSound(engine::SkeletonAnimation* patient, const LayoutNode& look);
-// The kitchen on fire ("kitchenFire": "window", "fires", "paramedic"): the flames at the
-// window, and where the helper stands to put them out.
-MissionLocation* BuildKitchenFire(engine::Object* piece, const LayoutNode& look, MissionVehicleController* vehicle);
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "content/layout/SceneLayout.h"
 #include "content/prefabs/FinishedMissionPrefab.h"
 #include "content/scenes/MissionCityParts.h"
+#include "content/scenes/MissionFireLocations.h"
 #include "content/scenes/MissionSceneParts.h"
 #include "content/ui/UiParts.h"
 #include "engine/core/Camera.h"
@@ -176,7 +177,7 @@ MissionLocation* BuildAccident(Object* piece, const LayoutNode& look, MissionVeh
 MissionLocation* BuildAction(Object* piece, const LayoutNode& entry, MissionTypeId type, MissionVehicleController* vehicle) {
     if (type == MissionTypeId::Accident && entry.Child("accident").IsObject()) return BuildAccident(piece, entry.Child("accident"), vehicle);
     if (type == MissionTypeId::RescueCat && entry.Child("catRescue").IsObject()) return BuildCatRescue(piece, entry.Child("catRescue"), vehicle);
-    if (type == MissionTypeId::ExtinguishFire && entry.Child("kitchenFire").IsObject()) return BuildKitchenFire(piece, entry.Child("kitchenFire"), vehicle);
+    if (type == MissionTypeId::ExtinguishFire && entry.Child("extinguish").IsObject()) return BuildExtinguishFire(piece, entry.Child("extinguish"), vehicle);
     return piece->AddComponent<MissionLocation>();
 }
 
@@ -448,6 +449,8 @@ void RegisterMissionScenes() {
     engine::SceneRegistry::Register(SceneNames::MISSION_AMBULANCE_COUNTRYSIDE,
                                     [](engine::Scene& scene) { BuildTruckMission(scene, SceneNames::MISSION_AMBULANCE_COUNTRYSIDE); });
     engine::SceneRegistry::Register(SceneNames::MISSION_AMBULANCE_CITY, [](engine::Scene& scene) { BuildTruckMission(scene, SceneNames::MISSION_AMBULANCE_CITY); });
+    engine::SceneRegistry::Register(SceneNames::MISSION_AMBULANCE_DESERT,
+                                    [](engine::Scene& scene) { BuildTruckMission(scene, SceneNames::MISSION_AMBULANCE_DESERT); });
     engine::SceneRegistry::Register(SceneNames::MISSION_HELI_CITY, [](engine::Scene& scene) { BuildHeliMission(scene, SceneNames::MISSION_HELI_CITY); });
 }
 

@@ -772,8 +772,8 @@ def location_icecream():
 
 
 def location_kitchen_fire():
-    # a tall town house whose kitchen window on the first floor burns: its frame sooty, the
-    # flames and smoke are the fire's own pictures
+    # a tall town house whose kitchen window on the first floor burns: its frame sooty; the
+    # flames and the smoke are the fires of the destination
     d = Defs()
     b = street_and_road(d)
     c = HOUSE_COLOURS
@@ -792,12 +792,6 @@ def location_kitchen_fire():
     b += rect(x + 90, STREET_Y - 120, 70, 120, "#a0785a", r=10, sw=6) + rect(x + 660, STREET_Y - 180, 150, 140, GLASS, r=8, sw=6)
     b += potted_tree(x + 240) + street_lamp(1510)
     return svg(W, H, b, d.text())
-
-
-def kitchen_flames():
-    """Flames leaping out of the kitchen window (200 x 220)."""
-    b = flames(100, 210, 1.6) + flames(54, 210, 0.9) + flames(150, 210, 1.0)
-    return svg(200, 220, smoke(100, 60, 0.5) + b)
 
 
 STEEL_BLUE = "#7fa6c9"
@@ -851,7 +845,6 @@ def main():
     write("missions/city_street/location_playground.svg", location_playground())
     write("missions/city_street/location_icecream.svg", location_icecream())
     write("missions/city_street/location_kitchen_fire.svg", location_kitchen_fire())
-    write("missions/city_street/kitchen_flames.svg", kitchen_flames())
 
 
 if __name__ == "__main__":

@@ -114,7 +114,8 @@ TEST_F(HouseFixture, HomeButtonOrBackKeyLeavesForHomeOnce) {
 
 TEST_F(HouseFixture, AcceptedAlarmSendsTheVehicleOutAndLeavesForItsMission) {
     struct Case { MissionVehicleId vehicle; const char* zoomNode; double reportAfter; const char* scene; };
-    for (const Case& c : {Case{MissionVehicleId::Truck, "Vehicle_TruckZoomInNode", 4.0, SceneNames::MISSION_AMBULANCE_COUNTRYSIDE},
+    // The truck's first mission is the desert the home screen queued for this new player.
+    for (const Case& c : {Case{MissionVehicleId::Truck, "Vehicle_TruckZoomInNode", 4.0, SceneNames::MISSION_AMBULANCE_DESERT},
                           Case{MissionVehicleId::Helicopter, "Vehicle_HelicopterZoomInNode", 5.5, SceneNames::MISSION_HELI_CITY}}) {
         SCOPED_TRACE(EnumName(c.vehicle));
         EnterHouse();
