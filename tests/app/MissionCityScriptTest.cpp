@@ -80,15 +80,14 @@ TEST(MissionCityScriptTest, ThePlaygroundFallIsReachedThroughThePuddlesAndResolv
     EXPECT_EQ(log.find("Requested to play AccidentPlayground", tap), std::string::npos);
 
     std::string models = Read(r.dir / "mission_city_playground_models.json");
-    // Accident shares its value with BoatFireFighting, whose name the model is written with.
-    EXPECT_NE(models.find("\"lastMissionType\": \"BoatFireFighting\""), std::string::npos) << models;
+    EXPECT_NE(models.find("\"lastMissionType\": \"Accident\""), std::string::npos) << models;
     EXPECT_NE(models.find("\"playground_fall\""), std::string::npos) << models;
     fs::remove_all(r.dir);
 }
 
 TEST(MissionCityScriptTest, TheIceCreamSpillAndTheKitchenFirePlayToTheEndScreen) {
     struct Case { const char* script; int seed; const char* id; const char* type; std::vector<std::string> shots; const char* line; };
-    for (const Case& c : {Case{"icecream", 6, "icecream_spill", "BoatFireFighting",
+    for (const Case& c : {Case{"icecream", 6, "icecream_spill", "Accident",
                                {"docs/mission_city_icecream.png", "docs/mission_city_icecream_cloud.png", "docs/mission_city_icecream_end.png"},
                                "Requested to play AccidentIcecream"},
                           Case{"kitchen", 3, "kitchen_fire", "ExtinguishFire",
