@@ -8,6 +8,7 @@
 #include "content/layout/SceneLayout.h"
 #include "content/prefabs/FinishedMissionPrefab.h"
 #include "content/scenes/MissionHeliLocations.h"
+#include "content/scenes/MissionCityParts.h"
 #include "content/scenes/MissionFireLocations.h"
 #include "content/scenes/MissionSceneParts.h"
 #include "content/ui/UiParts.h"
@@ -35,6 +36,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/rig/SkeletonAnimation.h"
+#include "game/house/AnimationWithSound.h"
 #include "game/missions/AccidentMissionLocation.h"
 #include "game/missions/ActionCloudAnimationView.h"
 #include "game/missions/CatRescueMissionLocation.h"
@@ -77,6 +79,7 @@ engine::Prefab BandPiece(const LayoutNode& band, const std::string& art, bool wi
         Picture(&root, art, size, band.String("layer", "Default"), band.Int("order", 0));
         root.AddComponent<SceneryElement>()->width = size.x;
         if (withGround) Ground(&root, band, 0);
+        Puddles(&root, band, art);
     });
 }
 
@@ -147,6 +150,7 @@ MissionLocation* BuildAccident(Object* piece, const LayoutNode& look, MissionVeh
     auto* accident = piece->AddComponent<AccidentMissionLocation>();
     accident->vehicle = vehicle;
     accident->skeletonAnimation = Person(piece, "Patient", look.Child("patient"));
+    if (look.Has("sound")) accident->sound = AccidentSound(accident->skeletonAnimation.Get(), look);
     accident->blocker = PictureChild(piece, "Blocker", look.Child("blocker"), "Characters", 5);
 
     LayoutNode medics = look.Child("paramedics");
@@ -447,6 +451,7 @@ void BuildHeliMission(engine::Scene& scene, const std::string& sceneName) {
 void RegisterMissionScenes() {
     engine::SceneRegistry::Register(SceneNames::MISSION_AMBULANCE_COUNTRYSIDE,
                                     [](engine::Scene& scene) { BuildTruckMission(scene, SceneNames::MISSION_AMBULANCE_COUNTRYSIDE); });
+    engine::SceneRegistry::Register(SceneNames::MISSION_AMBULANCE_CITY, [](engine::Scene& scene) { BuildTruckMission(scene, SceneNames::MISSION_AMBULANCE_CITY); });
     engine::SceneRegistry::Register(SceneNames::MISSION_AMBULANCE_DESERT,
                                     [](engine::Scene& scene) { BuildTruckMission(scene, SceneNames::MISSION_AMBULANCE_DESERT); });
     engine::SceneRegistry::Register(SceneNames::MISSION_HELI_CITY, [](engine::Scene& scene) { BuildHeliMission(scene, SceneNames::MISSION_HELI_CITY); });

@@ -4,7 +4,9 @@ wheel, flashing lights) for the wheeled truck, the helicopter without its shadow
 countryside's sky, its far hills with trees and its clouds, the five road pieces of the endless
 drive, the foreground bushes, and the two destinations (a cat up a tree, a bike accident); and
 the city sky band the helicopter flies through, with its two destinations (a rooftop fire, a
-tree on fire in the park). Same palette, outlines and SVG subset as the house pictures.
+tree on fire in the park); and the city streets of the ambulance (town houses, shops, a bakery, a
+bus stop and a zebra crossing, puddles with their splash, bicycles and flower boxes in front, the
+playground, the ice-cream cart and the kitchen on fire). Same palette, outlines and SVG subset as the house pictures.
 
 Road pieces are 1920 x 760 (19.2 x 7.6 units); the road's surface lies 520 px below their top.
 
@@ -609,6 +611,422 @@ def main_city():
     write("missions/city/kitten_grey.svg", kitten_picture("#b7b2c2"))
     write("missions/city/kitten_ginger.svg", kitten_picture("#f7c98b"))
     write("missions/effects/heart.svg", heart_particle())
+# --- the city streets of the ambulance: town houses, shops, a bakery, a bus stop, a zebra
+# crossing, puddles after the rain; the playground, the ice-cream cart and the burning kitchen
+
+PAVEMENT = "#e4dccf"
+PAVEMENT_DARK = "#cfc4b3"
+CITY_ASPHALT = "#7d8296"
+HOUSE_COLOURS = ["#ffb4a2", "#ffd166", "#b9e3ff", "#c7a6ff", "#a8df86", "#f3d9a6", "#8fe0c4"]
+STREET_Y = 450  # where the houses stand on the pavement
+ROOF = "#ff8a70"
+
+
+def street_and_road(d, crossing=False):
+    # the pavement in front of the houses, the kerb, the road with its lane marks and the far kerb
+    b = rect(-10, STREET_Y, W + 20, ROAD_TOP - STREET_Y + 6, PAVEMENT, sw=7)
+    for x in range(0, W, 96):
+        b += ln(x, STREET_Y + 4, x - 20, ROAD_TOP - 8, PAVEMENT_DARK, 4)
+    b += rect(-10, ROAD_TOP - 12, W + 20, 16, "#c9d3df", sw=5)
+    b += rect(-10, ROAD_TOP, W + 20, ROAD_BOTTOM - ROAD_TOP, CITY_ASPHALT, sw=7)
+    if crossing:
+        for k in range(7):
+            b += rect(1180 + k * 58, ROAD_TOP + 12, 36, ROAD_BOTTOM - ROAD_TOP - 24, WHITE, r=5, stroke=None)
+        for x in range(40, 1140, 240):
+            b += rect(x, ROAD_TOP + 54, 120, 12, WHITE, r=6, stroke=None)
+        for x in range(1660, W, 240):
+            b += rect(x, ROAD_TOP + 54, 120, 12, WHITE, r=6, stroke=None)
+    else:
+        for x in range(40, W, 240):
+            b += rect(x, ROAD_TOP + 54, 120, 12, WHITE, r=6, stroke=None)
+    b += rect(-10, ROAD_BOTTOM, W + 20, H - ROAD_BOTTOM + 10, PAVEMENT, sw=7)
+    return b
+
+
+def window_box(x, y, w):
+    b = rect(x - 6, y, w + 12, 18, "#a0785a", r=5, sw=4)
+    for k in range(int(w // 22) + 1):
+        b += circ(x + 4 + k * 22, y - 4, 9, [CORAL, YELLOW, "#c7a6ff"][k % 3], 3)
+    return b
+
+
+def town_house(x, w, h, colour, roof="gable", door="#a0785a", boxes=True):
+    """A narrow town house standing on the pavement at x (its left edge), w wide, h tall."""
+    top = STREET_Y - h
+    b = rect(x, top, w, h + 6, colour, r=8, sw=7)
+    if roof == "gable":
+        b += poly([(x - 14, top + 6), (x + w / 2, top - 70), (x + w + 14, top + 6)], ROOF, 7)
+        b += circ(x + w / 2, top - 22, 14, GLASS, 4)
+    elif roof == "step":
+        b += rect(x + w / 2 - 40, top - 46, 80, 50, colour, r=6, sw=6) + rect(x - 8, top - 10, w + 16, 18, mix(colour, INK, 0.15), r=5, sw=5)
+    else:
+        b += rect(x - 10, top - 14, w + 20, 22, mix(colour, INK, 0.15), r=6, sw=6)
+        b += rect(x + w - 50, top - 60, 26, 50, "#c9d3df", r=4, sw=5)
+    rows = max(1, int((h - 150) // 110))
+    for r in range(rows):
+        wy = top + 30 + r * 110
+        for wx in (x + w * 0.22 - 24, x + w * 0.78 - 24):
+            b += rect(wx, wy, 48, 64, GLASS, r=8, sw=5) + ln(wx + 24, wy, wx + 24, wy + 64, INK, 3)
+            if boxes and r == rows - 1:
+                b += window_box(wx, wy + 64, 48)
+    b += rect(x + w / 2 - 28, STREET_Y - 100, 56, 100, door, r=10, sw=6) + circ(x + w / 2 + 14, STREET_Y - 50, 4, YELLOW, 2)
+    b += rect(x + w / 2 - 36, STREET_Y - 4, 72, 10, PAVEMENT_DARK, r=3, sw=4)
+    return b
+
+
+def awning(x, w, y, c1, c2):
+    # a striped awning with a scalloped edge
+    b = ""
+    stripes = 6
+    sw_ = w / stripes
+    for k in range(stripes):
+        c = c1 if k % 2 == 0 else c2
+        b += poly([(x + k * sw_, y), (x + (k + 1) * sw_, y), (x + (k + 1) * sw_ + 8, y + 56), (x + k * sw_ + 8, y + 56)], c, 0, None)
+    b += poly([(x, y), (x + w, y), (x + w + 8, y + 56), (x + 8, y + 56)], "none", 6)
+    for k in range(stripes):
+        c = c1 if k % 2 == 0 else c2
+        b += pth(f"M{n(x + 8 + k * sw_)},{y + 56} A{n(sw_ / 2)},{n(sw_ / 3)} 0 0 0 {n(x + 8 + (k + 1) * sw_)},{y + 56} Z", c, 5)
+    return b
+
+
+def shop(x, w, h, colour, c1, c2, goods):
+    """A shop with its big window, a striped awning and what it sells in the window."""
+    top = STREET_Y - h
+    b = rect(x, top, w, h + 6, colour, r=8, sw=7) + rect(x - 10, top - 14, w + 20, 22, mix(colour, INK, 0.15), r=6, sw=6)
+    for wx in (x + 40, x + w - 100):
+        b += rect(wx, top + 30, 60, 70, GLASS, r=8, sw=5)
+    b += rect(x + 24, STREET_Y - 170, w - 130, 150, GLASS, r=8, sw=6) + shine(x + 50, STREET_Y - 150, x + 100, STREET_Y - 100, 6, 0.6)
+    b += rect(x + w - 90, STREET_Y - 130, 64, 130, "#a0785a", r=8, sw=6)
+    b += goods(x + 24, STREET_Y - 60, w - 130)
+    b += awning(x + 10, w - 30, STREET_Y - 232, c1, c2)
+    return b
+
+
+def fruit_goods(x, y, w):
+    b = rect(x + 10, y, w - 20, 40, "#e8b98a", r=6, sw=5)
+    for k in range(int((w - 40) // 36)):
+        b += circ(x + 30 + k * 36, y - 6, 16, [CORAL, YELLOW, GRASS, "#ff9f43"][k % 4], 4)
+    return b
+
+
+def toy_goods(x, y, w):
+    b = rect(x + 10, y + 10, w - 20, 30, "#e8b98a", r=6, sw=5)
+    b += ell(x + 60, y - 10, 30, 24, "#ffd166", 5) + circ(x + 60, y - 40, 20, "#ffd166", 5)  # a teddy
+    b += circ(x + 150, y - 6, 26, CORAL, 5) + pth(f"M{x + 126},{y - 6} H{x + 174} M{x + 150},{y - 32} V{y + 20}", "none", 4, WHITE)  # a ball
+    b += rect(x + 210, y - 40, 60, 50, "#7ec8f5", r=6, sw=5) + rect(x + 230, y - 56, 20, 18, YELLOW, r=4, sw=4)
+    return b
+
+
+def bread_goods(x, y, w):
+    b = rect(x + 10, y + 10, w - 20, 30, "#e8b98a", r=6, sw=5)
+    for k in range(int((w - 40) // 70)):
+        cx = x + 50 + k * 70
+        if k % 2 == 0:
+            b += ell(cx, y - 6, 30, 18, "#e0a35e", 5) + ln(cx - 12, y - 16, cx - 4, y + 2, "#b97a3a", 4) + ln(cx + 4, y - 16, cx + 12, y + 2, "#b97a3a", 4)
+        else:
+            b += rect(cx - 24, y - 30, 48, 30, "#fff1d6", r=6, sw=4) + rect(cx - 24, y - 30, 48, 10, "#ffb4a2", r=4, sw=3) + circ(cx, y - 36, 6, CORAL, 3)
+    return b
+
+
+def pretzel_sign(x, y):
+    # the bakery's hanging sign: a golden pretzel on an arm
+    b = ln(x - 70, y - 40, x, y - 40, INK, 8) + ln(x - 30, y - 40, x - 30, y - 20, INK, 5)
+    b += pth(f"M{x - 30},{y - 20} C{x - 80},{y + 10} {x - 70},{y + 60} {x - 30},{y + 30} C{x + 10},{y + 60} {x + 20},{y + 10} {x - 30},{y - 20}",
+             "none", 18, INK)
+    b += pth(f"M{x - 30},{y - 20} C{x - 80},{y + 10} {x - 70},{y + 60} {x - 30},{y + 30} C{x + 10},{y + 60} {x + 20},{y + 10} {x - 30},{y - 20}",
+             "none", 10, "#e0a35e")
+    return b
+
+
+def street_lamp(x, y=STREET_Y + 20):
+    b = rect(x - 7, y - 300, 14, 300, "#5b6478", r=5, sw=4) + rect(x - 18, y - 20, 36, 20, "#5b6478", r=5, sw=4)
+    b += pth(f"M{x},{y - 300} Q{x},{y - 330} {x + 40},{y - 330}", "none", 10, "#5b6478")
+    b += poly([(x + 20, y - 334), (x + 60, y - 334), (x + 70, y - 300), (x + 10, y - 300)], "#5b6478", 5)
+    b += ell(x + 40, y - 296, 24, 10, "#fff4b8", 4)
+    return b
+
+
+def potted_tree(x, y=STREET_Y + 30):
+    b = rect(x - 10, y - 150, 20, 110, "#a0785a", r=6, sw=5)
+    b += circ(x, y - 170, 58, GRASS_DARK, 7) + circ(x - 34, y - 140, 36, GRASS_DARK, 6) + circ(x + 34, y - 142, 38, GRASS_DARK, 6)
+    b += circ(x - 16, y - 186, 8, CORAL, 3) + circ(x + 22, y - 160, 8, YELLOW, 3)
+    b += pth(f"M{x - 46},{y - 50} H{x + 46} L{x + 36},{y} H{x - 36} Z", "#e0896a", 6) + rect(x - 50, y - 58, 100, 14, "#c96f52", r=5, sw=5)
+    return b
+
+
+def bus_stop(x):
+    # the shelter with its glass, the bench, and the post with the round bus sign
+    b = rect(x, STREET_Y - 220, 300, 16, "#5b6478", r=6, sw=5)
+    b += rect(x + 10, STREET_Y - 204, 280, 190, GLASS, r=6, sw=5, op=0.75) + shine(x + 40, STREET_Y - 180, x + 90, STREET_Y - 120, 6, 0.6)
+    b += rect(x + 4, STREET_Y - 210, 14, 230, "#5b6478", r=5, sw=4) + rect(x + 282, STREET_Y - 210, 14, 230, "#5b6478", r=5, sw=4)
+    b += rect(x + 50, STREET_Y - 70, 200, 18, "#e8b98a", r=6, sw=5) + ln(x + 70, STREET_Y - 52, x + 70, STREET_Y + 10, INK, 6) + ln(x + 230, STREET_Y - 52, x + 230, STREET_Y + 10, INK, 6)
+    px = x + 360
+    b += rect(px - 6, STREET_Y - 260, 12, 290, "#c9d3df", r=5, sw=4) + circ(px, STREET_Y - 280, 42, YELLOW, 6)
+    b += rect(px - 26, STREET_Y - 300, 52, 34, "#4aa6dc", r=8, sw=4) + rect(px - 20, STREET_Y - 296, 16, 12, WHITE, r=2, stroke=None) + rect(px + 4, STREET_Y - 296, 16, 12, WHITE, r=2, stroke=None)
+    b += circ(px - 14, STREET_Y - 264, 6, INK, stroke=None) + circ(px + 14, STREET_Y - 264, 6, INK, stroke=None)
+    return b
+
+
+def crossing_sign(x):
+    b = rect(x - 6, STREET_Y - 250, 12, 280, "#c9d3df", r=5, sw=4)
+    b += rect(x - 44, STREET_Y - 330, 88, 88, "#4aa6dc", r=10, sw=6) + poly([(x, STREET_Y - 320), (x + 34, STREET_Y - 254), (x - 34, STREET_Y - 254)], WHITE, 4)
+    b += circ(x, STREET_Y - 296, 7, INK, stroke=None) + ln(x, STREET_Y - 288, x - 6, STREET_Y - 266, INK, 5) + ln(x - 12, STREET_Y - 266, x + 10, STREET_Y - 266, INK, 5)
+    return b
+
+
+def traffic_light(x):
+    b = rect(x - 7, STREET_Y - 250, 14, 280, "#5b6478", r=5, sw=4) + rect(x - 30, STREET_Y - 380, 60, 140, "#4b4b5c", r=12, sw=6)
+    b += circ(x, STREET_Y - 352, 16, CORAL, 4) + circ(x, STREET_Y - 310, 16, "#8a7a5a", 4) + circ(x, STREET_Y - 268, 16, "#6a8a6a", 4)
+    return b
+
+
+def street_piece(houses, extras):
+    d = Defs()
+    crossing = "crossing" in extras
+    b = street_and_road(d, crossing)
+    for house in houses:
+        b += house()
+    for extra in extras.values():
+        b += extra()
+    return svg(W, H, b, d.text())
+
+
+def street_houses():
+    c = HOUSE_COLOURS
+    return street_piece([lambda: town_house(30, 280, 400, c[0]), lambda: town_house(330, 240, 340, c[1], "flat"),
+                         lambda: town_house(590, 300, 420, c[2], "step"), lambda: town_house(910, 260, 360, c[3]),
+                         lambda: town_house(1190, 280, 400, c[4], "flat"), lambda: town_house(1490, 240, 330, c[5]),
+                         lambda: town_house(1750, 170, 380, c[6], "step", boxes=False)],
+                        {"lamps": lambda: street_lamp(310) + street_lamp(1170), "trees": lambda: potted_tree(900) + potted_tree(1730)})
+
+
+def street_shops():
+    c = HOUSE_COLOURS
+    return street_piece([lambda: shop(30, 460, 360, c[5], CORAL, WHITE, fruit_goods), lambda: town_house(520, 240, 400, c[2]),
+                         lambda: shop(790, 460, 330, c[3], "#4aa6dc", WHITE, toy_goods), lambda: town_house(1280, 280, 420, c[0], "step"),
+                         lambda: town_house(1590, 320, 360, c[4], "flat")],
+                        {"lamps": lambda: street_lamp(1270), "trees": lambda: potted_tree(500) + potted_tree(1580)})
+
+
+def street_bakery():
+    c = HOUSE_COLOURS
+    return street_piece([lambda: town_house(30, 260, 360, c[6], "flat"), lambda: shop(320, 520, 380, "#fff1d6", "#e0a35e", "#fff1d6", bread_goods),
+                         lambda: town_house(870, 280, 420, c[1]), lambda: town_house(1180, 240, 340, c[3], "flat"),
+                         lambda: town_house(1450, 300, 400, c[0], "step"), lambda: town_house(1780, 140, 300, c[2], "flat", boxes=False)],
+                        {"sign": lambda: pretzel_sign(880, STREET_Y - 300), "lamps": lambda: street_lamp(1160),
+                         "trees": lambda: potted_tree(1760)})
+
+
+def street_bus_stop():
+    c = HOUSE_COLOURS
+    return street_piece([lambda: town_house(30, 300, 420, c[3], "step"), lambda: town_house(360, 260, 360, c[5]),
+                         lambda: town_house(1060, 280, 400, c[1], "flat"), lambda: town_house(1370, 260, 340, c[6]),
+                         lambda: shop(1660, 260, 320, c[0], YELLOW, WHITE, fruit_goods)],
+                        {"stop": lambda: bus_stop(650), "lamps": lambda: street_lamp(1350), "trees": lambda: potted_tree(1640)})
+
+
+def street_crossing():
+    c = HOUSE_COLOURS
+    return street_piece([lambda: town_house(30, 260, 380, c[4]), lambda: town_house(320, 300, 420, c[0], "flat"),
+                         lambda: shop(650, 440, 340, c[2], GRASS, WHITE, toy_goods), lambda: town_house(1520, 260, 400, c[5], "step"),
+                         lambda: town_house(1800, 120, 320, c[3], "flat", boxes=False)],
+                        {"crossing": lambda: crossing_sign(1150) + traffic_light(1640), "lamps": lambda: street_lamp(1120),
+                         "trees": lambda: potted_tree(1350)})
+
+
+def city_street_sky():
+    d = Defs()
+    b = rect(0, 0, 1920, 1080, d.lin(0, 0, 0, 1080, [(0, "#74c0ee"), (0.55, "#b6e1fa"), (1, "#fde8d0")]), stroke=None)
+    b += circ(300, 200, 200, d.rad(300, 200, 200, [(0, "#fff4b8"), (1, "#e6f7ff", 0)]), stroke=None, op=0.8)
+    b += circ(300, 200, 90, YELLOW, stroke=None) + circ(300, 200, 90, "none", 6, YELLOW_DARK)
+    # a rainbow: the rain has just stopped
+    for k, c in enumerate(["#ff8a80", "#ffd166", "#a8df86", "#7ec8f5", "#c7a6ff"]):
+        b += pth(f"M{1240 + k * 22},700 A{420 - k * 22},{380 - k * 22} 0 0 1 {2080 - k * 22},700", "none", 22, c, op=0.45)
+    return svg(1920, 1080, b, d.text())
+
+
+def city_far_skyline():
+    # 1920 x 560, tiled along the far plane: pale towers and roofs of the far town
+    b = ""
+    palette = ["#cfd9f2", "#d9d0f0", "#c4e0f0", "#e0d6ea"]
+    x, k = 0, 0
+    while x < 1920:
+        w = 120 + (k * 71) % 140
+        h = 180 + (k * 113) % 280
+        c = palette[k % len(palette)]
+        b += rect(x, 560 - h, w, h + 20, c, r=8, sw=5, stroke="#9aa6c8")
+        if k % 3 == 1:
+            b += poly([(x + 4, 560 - h + 2), (x + w / 2, 560 - h - 60), (x + w - 4, 560 - h + 2)], c, 5, "#9aa6c8")
+        for wy in range(560 - h + 24, 540, 52):
+            for wx in range(int(x) + 18, int(x + w) - 30, 40):
+                b += rect(wx, wy, 18, 24, "#eef6ff", r=3, stroke=None)
+        x += w + 6
+        k += 1
+    # the clock tower of the town hall
+    b += rect(900, 120, 110, 440, "#d9d0f0", r=8, sw=5, stroke="#9aa6c8") + poly([(890, 124), (955, 40), (1020, 124)], "#c7b6e8", 5, "#9aa6c8")
+    b += circ(955, 180, 34, WHITE, 5, "#9aa6c8") + ln(955, 180, 955, 158, "#9aa6c8", 4) + ln(955, 180, 972, 180, "#9aa6c8", 4)
+    return svg(1920, 560, b)
+
+
+def city_cloud(s):
+    return svg(520, 260, cloud(260, 150, s, fill="#fbfdff"))
+
+
+def foreground_city(kind):
+    # 1920 x 240: bollards, parked bicycles and flower boxes along the near pavement
+    b = ""
+    if kind == 0:
+        for x in range(80, 1920, 320):
+            b += rect(x - 16, 120, 32, 120, "#5b6478", r=14, sw=5) + rect(x - 16, 140, 32, 14, WHITE, r=3, stroke=None)
+        for x, c in [(300, CORAL), (1060, "#4aa6dc"), (1560, YELLOW)]:
+            b += bicycle(x, 236, c)
+    else:
+        for x in range(60, 1920, 460):
+            b += rect(x, 150, 300, 90, "#c96f52", r=10, sw=6) + rect(x - 8, 140, 316, 20, "#e0896a", r=6, sw=5)
+            for k in range(8):
+                b += flower(x + 22 + k * 36, 110 + (k % 2) * 16, [CORAL, YELLOW, WHITE, "#c7a6ff"][k % 4], 1.0)
+        for x in (400, 1320):
+            b += rect(x - 16, 120, 32, 120, "#5b6478", r=14, sw=5) + rect(x - 16, 140, 32, 14, WHITE, r=3, stroke=None)
+    return svg(1920, 240, b)
+
+
+def bicycle(x, y, colour):
+    b = circ(x - 70, y - 50, 46, "none", 8) + circ(x + 70, y - 50, 46, "none", 8)
+    b += circ(x - 70, y - 50, 8, INK, stroke=None) + circ(x + 70, y - 50, 8, INK, stroke=None)
+    b += poly([(x - 70, y - 50), (x - 10, y - 110), (x + 50, y - 110), (x, y - 50)], "none", 8, colour, closed=True)
+    b += ln(x + 50, y - 110, x + 70, y - 50, colour, 8) + ln(x - 10, y - 110, x - 20, y - 130, INK, 7) + rect(x - 44, y - 140, 46, 14, INK, r=6, stroke=None)
+    b += ln(x + 50, y - 110, x + 46, y - 140, INK, 6) + ln(x + 30, y - 144, x + 64, y - 136, INK, 7)
+    return b
+
+
+def puddle():
+    """A puddle on the road after the rain, seen flat (240 x 60)."""
+    d = Defs()
+    b = pth("M20,32 C10,12 70,6 120,10 C180,4 236,14 226,32 C236,50 170,56 120,52 C70,58 8,52 20,32 Z",
+            d.lin(0, 6, 0, 56, [(0, "#b9e3ff"), (1, "#6cb6e6")]), 5, "#5b7fa6")
+    b += shine(60, 24, 100, 20, 6, 0.8) + shine(150, 38, 190, 34, 5, 0.6)
+    return svg(240, 60, b, d.text())
+
+
+def splash_drop():
+    """One drop thrown up by the splash (60 x 80)."""
+    b = pth("M30,6 C42,30 54,44 54,56 A24,24 0 0 1 6,56 C6,44 18,30 30,6 Z", "#7ec8f5", 5, "#4a7fb0")
+    return svg(60, 80, b + shine(20, 50, 22, 62, 5, 0.8))
+
+
+def splash_ring():
+    """The ring of water spreading round the wheel (300 x 120, squashed flat by the splash)."""
+    b = ell(150, 60, 136, 46, "none", 10, "#7ec8f5") + ell(150, 60, 136, 46, "none", 4, WHITE, op=0.8)
+    b += ell(150, 60, 90, 28, "none", 6, "#b9e3ff")
+    return svg(300, 120, b)
+
+
+def splash_droplet():
+    """A spray droplet (white, tinted by the particles; 100 x 100)."""
+    return svg(100, 100, circ(50, 50, 40, WHITE, 0, None) + circ(38, 38, 10, "#ffffff", 0, None))
+
+
+def traffic_cone():
+    """The cone standing on the road before the accident (100 x 120)."""
+    b = ell(50, 114, 46, 6, INK, 0, None, op=0.18)
+    b += rect(6, 100, 88, 14, "#ff8a3d", r=5, sw=5) + poly([(22, 102), (44, 8), (56, 8), (78, 102)], "#ff8a3d", 6)
+    b += poly([(31, 64), (69, 64), (73, 80), (27, 80)], WHITE, 0, None) + poly([(38, 34), (62, 34), (65, 46), (35, 46)], WHITE, 0, None)
+    return svg(100, 120, b)
+
+
+def slide(x, y):
+    # the playground slide: ladder, platform with a roof, and the chute down to the sand
+    b = ln(x, y, x + 20, y - 260, "#5b6478", 10) + ln(x + 60, y, x + 80, y - 260, "#5b6478", 10)
+    for k in range(6):
+        b += ln(x + 4 + k * 3, y - 30 - k * 40, x + 64 + k * 3, y - 30 - k * 40, "#5b6478", 7)
+    b += rect(x + 10, y - 272, 120, 20, YELLOW, r=6, sw=6) + poly([(x + 4, y - 272), (x + 70, y - 340), (x + 136, y - 272)], CORAL, 6)
+    b += pth(f"M{x + 120},{y - 262} C{x + 220},{y - 250} {x + 240},{y - 40} {x + 360},{y - 20} L{x + 364},{y + 6} "
+             f"C{x + 220},{y - 10} {x + 200},{y - 220} {x + 120},{y - 230} Z", "#4aa6dc", 7)
+    b += ln(x + 130, y - 240, x + 340, y - 10, WHITE, 4, op=0.6)
+    return b
+
+
+def swings(x, y):
+    b = ln(x, y, x + 60, y - 280, "#5b6478", 10) + ln(x + 360, y, x + 300, y - 280, "#5b6478", 10) + rect(x + 40, y - 292, 280, 20, CORAL, r=8, sw=6)
+    for sx, c in ((x + 120, YELLOW), (x + 230, "#a8df86")):
+        b += ln(sx, y - 272, sx, y - 80, INK, 4) + ln(sx + 50, y - 272, sx + 50, y - 80, INK, 4) + rect(sx - 10, y - 86, 70, 16, c, r=5, sw=5)
+    return b
+
+
+def sandbox(x, y):
+    b = rect(x, y - 60, 280, 60, "#c96f52", r=8, sw=6) + rect(x + 14, y - 70, 252, 40, "#f4d98a", r=14, sw=5)
+    b += pth(f"M{x + 60},{y - 70} L{x + 90},{y - 110} L{x + 120},{y - 70} Z", CORAL, 4) + rect(x + 180, y - 90, 40, 30, "#4aa6dc", r=5, sw=4)
+    return b
+
+
+def location_playground():
+    d = Defs()
+    b = street_and_road(d)
+    b += town_house(20, 260, 380, HOUSE_COLOURS[2]) + town_house(1640, 260, 400, HOUSE_COLOURS[0], "step")
+    # the playground behind its low fence, between the houses
+    b += rect(300, 300, 1320, 160, GRASS, r=20, sw=7) + pth("M300,420 Q960,360 1620,420 V460 H300 Z", "#f4d98a", 6)
+    b += tree(380, 450, 0.9) + tree(1540, 450, 1.0)
+    b += swings(480, 450) + slide(880, 450) + sandbox(1280, 450)
+    b += fence(300, 880, 520) + fence(1300, 1620, 520)
+    return svg(W, H, b, d.text())
+
+
+def icecream_cart(x, y):
+    # the cart with its striped sunshade, its tubs, and its two wheels
+    b = ln(x + 110, y - 130, x + 110, y - 330, "#5b6478", 8)
+    b += pth(f"M{x - 20},{y - 320} Q{x + 110},{y - 420} {x + 240},{y - 320} Z", "#ffb4a2", 7)
+    for k in range(4):
+        b += pth(f"M{x + 110},{y - 372} L{x - 20 + k * 65},{y - 320} L{x + 12 + k * 65},{y - 320} Z", WHITE if k % 2 == 0 else "#ff8a80", 0, None)
+    b += rect(x, y - 190, 220, 140, "#8fe0c4", r=16, sw=7) + rect(x + 20, y - 170, 180, 60, WHITE, r=10, sw=5)
+    for k, c in enumerate(["#ffb4a2", "#fff1d6", "#a0785a", "#c7a6ff"]):
+        b += ell(x + 44 + k * 44, y - 196, 20, 14, c, 4)
+    b += circ(x + 110, y - 140, 22, CORAL, 5) + circ(x + 110, y - 140, 10, WHITE, 3)
+    b += circ(x + 40, y - 40, 34, "#4b4b5c", 6) + circ(x + 180, y - 40, 34, "#4b4b5c", 6)
+    b += ln(x + 220, y - 150, x + 280, y - 180, INK, 8)
+    return b
+
+
+def dropped_icecream(x, y):
+    # the cone on the pavement, its scoop squashed into a pink slip
+    b = pth(f"M{x - 80},{y} C{x - 90},{y - 30} {x + 40},{y - 40} {x + 90},{y - 10} C{x + 110},{y + 10} {x - 60},{y + 16} {x - 80},{y} Z", "#ffb4a2", 5)
+    b += circ(x - 20, y - 18, 26, "#ffb4a2", 5) + circ(x - 28, y - 26, 6, WHITE, stroke=None)
+    b += poly([(x + 20, y - 22), (x + 100, y - 60), (x + 96, y - 10)], "#e0a35e", 5) + ln(x + 40, y - 30, x + 90, y - 30, "#b97a3a", 3)
+    return b
+
+
+def location_icecream():
+    d = Defs()
+    b = street_and_road(d)
+    c = HOUSE_COLOURS
+    b += town_house(20, 280, 400, c[4], "flat") + shop(320, 480, 360, c[1], "#ffb4a2", WHITE, fruit_goods)
+    b += town_house(830, 260, 420, c[3]) + town_house(1120, 300, 380, c[5], "step") + town_house(1450, 260, 340, c[0])
+    b += town_house(1740, 180, 400, c[2], "flat", boxes=False)
+    b += potted_tree(820) + street_lamp(1430)
+    b += icecream_cart(1080, STREET_Y + 60) + dropped_icecream(940, STREET_Y + 52)
+    return svg(W, H, b, d.text())
+
+
+def location_kitchen_fire():
+    # a tall town house whose kitchen window on the first floor burns: its frame sooty; the
+    # flames and the smoke are the fires of the destination
+    d = Defs()
+    b = street_and_road(d)
+    c = HOUSE_COLOURS
+    b += town_house(20, 300, 380, c[5]) + town_house(340, 260, 420, c[2], "flat") + town_house(1520, 300, 400, c[4], "step")
+    b += town_house(1840, 80, 300, c[0], "flat", boxes=False)
+    x, w, h = 620, 880, 440
+    top = STREET_Y - h
+    b += rect(x, top, w, h + 6, "#fff1d6", r=8, sw=8) + rect(x - 12, top - 16, w + 24, 24, "#e8c9a0", r=6, sw=6)
+    for wx in (x + 60, x + 260, x + 560, x + 760):
+        b += rect(wx, top + 40, 70, 90, GLASS, r=8, sw=5) + window_box(wx, top + 130, 70)
+    # the kitchen window, wide open, black with soot round it
+    kx, ky = x + 360, top + 150
+    b += ell(kx + 80, ky + 40, 150, 110, "#6a6478", 0, None, op=0.35)
+    b += rect(kx, ky, 160, 130, "#4b4b5c", r=8, sw=7) + ln(kx + 80, ky, kx + 80, ky + 130, "#2c2638", 5)
+    b += rect(kx - 12, ky + 130, 184, 16, "#c9d3df", r=5, sw=5)
+    b += rect(x + 90, STREET_Y - 120, 70, 120, "#a0785a", r=10, sw=6) + rect(x + 660, STREET_Y - 180, 150, 140, GLASS, r=8, sw=6)
+    b += potted_tree(x + 240) + street_lamp(1510)
+    return svg(W, H, b, d.text())
 
 
 STEEL_BLUE = "#7fa6c9"
@@ -644,6 +1062,25 @@ def main():
     write("missions/city/location_rooftop.svg", location_rooftop())
     write("missions/city/location_park_tree.svg", location_park_tree())
     main_city()
+    write("missions/city_street/sky.svg", city_street_sky())
+    write("missions/city_street/skyline.svg", city_far_skyline())
+    write("missions/city_street/cloud_big.svg", city_cloud(1.3))
+    write("missions/city_street/cloud_small.svg", city_cloud(0.9))
+    write("missions/city_street/road_houses.svg", street_houses())
+    write("missions/city_street/road_shops.svg", street_shops())
+    write("missions/city_street/road_bakery.svg", street_bakery())
+    write("missions/city_street/road_bus_stop.svg", street_bus_stop())
+    write("missions/city_street/road_crossing.svg", street_crossing())
+    write("missions/city_street/foreground_bikes.svg", foreground_city(0))
+    write("missions/city_street/foreground_flowers.svg", foreground_city(1))
+    write("missions/city_street/puddle.svg", puddle())
+    write("missions/city_street/splash_drop.svg", splash_drop())
+    write("missions/city_street/splash_ring.svg", splash_ring())
+    write("missions/city_street/splash_droplet.svg", splash_droplet())
+    write("missions/city_street/traffic_cone.svg", traffic_cone())
+    write("missions/city_street/location_playground.svg", location_playground())
+    write("missions/city_street/location_icecream.svg", location_icecream())
+    write("missions/city_street/location_kitchen_fire.svg", location_kitchen_fire())
 
 
 if __name__ == "__main__":
