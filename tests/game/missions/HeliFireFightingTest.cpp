@@ -55,90 +55,88 @@ struct HeliFireFightingPlayTest : HeliFireFightingTest, ::testing::WithParamInte
 
 TEST_P(HeliFireFightingPlayTest, TheFiresGoOutUnderTheHeldFingerThenTheRescueAndTheHelicopterFliesOff) {
     MissionTypeId type = GetParam();
-    {
-        LaunchTo(type);
-        HeliFireFightingMissionLocation& at = location();
-        ASSERT_EQ(at.fires.size(), 3u);
-        ASSERT_FALSE(at.onlookers.empty());
-        // The helicopter flies slowly to this destination's own settling point.
-        Seconds(0.5);
-        EXPECT_EQ(heli().state(), MissionHeliController::State::Flying);
-        ASSERT_EQ(heli().missionPosition.Get(), at.missionPosition.Get());
-        ASSERT_GE(FramesUntil("[MissionView::OnLocationReached] Target location reached", 60 * 60), 0);
-        EXPECT_FALSE(heli().acceptingTouchInput());
-        UntilSpraying();
-        EXPECT_EQ(heli().state(), MissionHeliController::State::Mission);
-        engine::Vec3 settled = heli().container->transform.position();
-        engine::Vec3 target = at.missionPosition->transform().position();
-        EXPECT_NEAR(settled.x, target.x, 1e-3);
-        EXPECT_NEAR(settled.y, target.y, 1e-3);
-        EXPECT_TRUE(log.Contains("Fire fighting id=" + at.id + " fires=3"));
+    LaunchTo(type);
+    HeliFireFightingMissionLocation& at = location();
+    ASSERT_EQ(at.fires.size(), 3u);
+    ASSERT_FALSE(at.onlookers.empty());
+    // The helicopter flies slowly to this destination's own settling point.
+    Seconds(0.5);
+    EXPECT_EQ(heli().state(), MissionHeliController::State::Flying);
+    ASSERT_EQ(heli().missionPosition.Get(), at.missionPosition.Get());
+    ASSERT_GE(FramesUntil("[MissionView::OnLocationReached] Target location reached", 60 * 60), 0);
+    EXPECT_FALSE(heli().acceptingTouchInput());
+    UntilSpraying();
+    EXPECT_EQ(heli().state(), MissionHeliController::State::Mission);
+    engine::Vec3 settled = heli().container->transform.position();
+    engine::Vec3 target = at.missionPosition->transform().position();
+    EXPECT_NEAR(settled.x, target.x, 1e-3);
+    EXPECT_NEAR(settled.y, target.y, 1e-3);
+    EXPECT_TRUE(log.Contains("Fire fighting id=" + at.id + " fires=3"));
 
-        // No finger, no water.
-        Seconds(0.5);
-        EXPECT_FALSE(at.spraying());
-        EXPECT_EQ(at.water->liveParticles(), 0);
+    // No finger, no water.
+    Seconds(0.5);
+    EXPECT_FALSE(at.spraying());
+    EXPECT_EQ(at.water->liveParticles(), 0);
 
-        // A finger held on the first fire: water flies from under the helicopter, only that fire weakens.
-        Finger().Down(*at.fires[0]);
-        Seconds(1);
-        EXPECT_TRUE(at.spraying());
-        EXPECT_TRUE(audioComponent().IsLooping(AudioId::WaterHoseSpraying));
-        EXPECT_GT(at.water->liveParticles(), 5);
-        EXPECT_LT(at.fires[0]->strength(), 1);
-        EXPECT_FLOAT_EQ(at.fires[1]->strength(), 1);
-        engine::Vec3 nozzle = at.water->spawnPoint->transform.position();
-        EXPECT_NEAR(nozzle.x, settled.x, 2.0f);
-        EXPECT_LT(nozzle.y, settled.y);
-        EXPECT_GT(Finger().HoldUntilOut(*at.fires[0]), 0);
-        // Two still burn: nothing is saved yet, even after a while without a finger.
-        Finger().Up();
-        Seconds(2);
-        EXPECT_EQ(at.stage(), Stage::Spraying);
-        EXPECT_FALSE(at.personSaved());
-        EXPECT_EQ(finished, 0);
+    // A finger held on the first fire: water flies from under the helicopter, only that fire weakens.
+    Finger().Down(*at.fires[0]);
+    Seconds(1);
+    EXPECT_TRUE(at.spraying());
+    EXPECT_TRUE(audioComponent().IsLooping(AudioId::WaterHoseSpraying));
+    EXPECT_GT(at.water->liveParticles(), 5);
+    EXPECT_LT(at.fires[0]->strength(), 1);
+    EXPECT_FLOAT_EQ(at.fires[1]->strength(), 1);
+    engine::Vec3 nozzle = at.water->spawnPoint->transform.position();
+    EXPECT_NEAR(nozzle.x, settled.x, 2.0f);
+    EXPECT_LT(nozzle.y, settled.y);
+    EXPECT_GT(Finger().HoldUntilOut(*at.fires[0]), 0);
+    // Two still burn: nothing is saved yet, even after a while without a finger.
+    Finger().Up();
+    Seconds(2);
+    EXPECT_EQ(at.stage(), Stage::Spraying);
+    EXPECT_FALSE(at.personSaved());
+    EXPECT_EQ(finished, 0);
 
-        Finger().Down(*at.fires[1]);
-        EXPECT_GT(Finger().HoldUntilOut(*at.fires[1]), 0);
-        Finger().To(*at.fires[2]);
-        EXPECT_GE(Finger().HoldUntilOut(*at.fires[2]), 0);
-        EXPECT_TRUE(log.Contains("::OnFireOut] Fire out id=" + at.id + " left=0"));
-        // All out: the water stops though the finger is still down, the onlookers cheer.
-        runtime->StepFrames(1);
-        EXPECT_EQ(at.stage(), Stage::Rescue);
-        EXPECT_FALSE(at.spraying());
-        EXPECT_FALSE(audioComponent().IsLooping(AudioId::FireBurning));
-        for (const auto& onlooker : at.onlookers) EXPECT_EQ(Animation(onlooker.Get()), HeliFireFightingMissionLocation::CHEER_ANIMATION);
-        Finger().Up();
+    Finger().Down(*at.fires[1]);
+    EXPECT_GT(Finger().HoldUntilOut(*at.fires[1]), 0);
+    Finger().To(*at.fires[2]);
+    EXPECT_GE(Finger().HoldUntilOut(*at.fires[2]), 0);
+    EXPECT_TRUE(log.Contains("::OnFireOut] Fire out id=" + at.id + " left=0"));
+    // All out: the water stops though the finger is still down, the onlookers cheer.
+    runtime->StepFrames(1);
+    EXPECT_EQ(at.stage(), Stage::Rescue);
+    EXPECT_FALSE(at.spraying());
+    EXPECT_FALSE(audioComponent().IsLooping(AudioId::FireBurning));
+    for (const auto& onlooker : at.onlookers) EXPECT_EQ(Animation(onlooker.Get()), HeliFireFightingMissionLocation::CHEER_ANIMATION);
+    Finger().Up();
 
-        ASSERT_GE(FramesUntil("[MissionMediator::OnMissionFinished] Mission finished", 60 * 8), 0);
-        EXPECT_EQ(finished, 1);
-        EXPECT_TRUE(at.personSaved());
-        if (type == MissionTypeId::HeliFireFighting) {
-            // The person went up the rope into the helicopter; the rope is wound up.
-            EXPECT_FALSE(at.person->object()->activeSelf());
-            EXPECT_FALSE(at.rope->activeSelf());
-            EXPECT_TRUE(log.Contains("[HeliFireFightingMissionLocation::Rescue] Person saved id=rooftop_fire"));
-        } else {
-            // The cat family sits on the lawn.
-            auto& tree = dynamic_cast<HeliFireFightingTreeMissionLocation&>(at);
-            ASSERT_EQ(tree.animals.size(), 3u);
-            for (size_t i = 0; i < tree.animals.size(); ++i) {
-                engine::Vec3 cat = tree.animals[i]->transform.position();
-                engine::Vec3 landing = tree.animalLandings[i]->transform.position();
-                EXPECT_NEAR(cat.x, landing.x, 1e-3) << i;
-                EXPECT_NEAR(cat.y, landing.y, 1e-3) << i;
-            }
-            EXPECT_TRUE(log.Contains("[HeliFireFightingTreeMissionLocation::Rescue] Animals safe id=park_tree_fire animals=3"));
+    ASSERT_GE(FramesUntil("[MissionMediator::OnMissionFinished] Mission finished", 60 * 8), 0);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(at.personSaved());
+    if (type == MissionTypeId::HeliFireFighting) {
+        // The person went up the rope into the helicopter; the rope is wound up.
+        EXPECT_FALSE(at.person->object()->activeSelf());
+        EXPECT_FALSE(at.rope->activeSelf());
+        EXPECT_TRUE(log.Contains("[HeliFireFightingMissionLocation::Rescue] Person saved id=rooftop_fire"));
+    } else {
+        // The cat family sits on the lawn.
+        auto& tree = dynamic_cast<HeliFireFightingTreeMissionLocation&>(at);
+        ASSERT_EQ(tree.animals.size(), 3u);
+        for (size_t i = 0; i < tree.animals.size(); ++i) {
+            engine::Vec3 cat = tree.animals[i]->transform.position();
+            engine::Vec3 landing = tree.animalLandings[i]->transform.position();
+            EXPECT_NEAR(cat.x, landing.x, 1e-3) << i;
+            EXPECT_NEAR(cat.y, landing.y, 1e-3) << i;
         }
-        // The helicopter flies off; the mission finished once.
-        Seconds(2);
-        EXPECT_TRUE(heli().isMoving());
-        EXPECT_LT(heli().container->transform.position().x, settled.x - 1);
-        EXPECT_EQ(finished, 1);
-        EXPECT_EQ(log.Count("[MissionMediator::OnMissionFinished] Mission finished"), 1);
-        EXPECT_TRUE(log.Contains("[FinishedMissionMediator::OnMissionFinished] Showing the end screen"));
+        EXPECT_TRUE(log.Contains("[HeliFireFightingTreeMissionLocation::Rescue] Animals safe id=park_tree_fire animals=3"));
     }
+    // The helicopter flies off; the mission finished once.
+    Seconds(2);
+    EXPECT_TRUE(heli().isMoving());
+    EXPECT_LT(heli().container->transform.position().x, settled.x - 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(log.Count("[MissionMediator::OnMissionFinished] Mission finished"), 1);
+    EXPECT_TRUE(log.Contains("[FinishedMissionMediator::OnMissionFinished] Showing the end screen"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Destinations, HeliFireFightingPlayTest, ::testing::Values(MissionTypeId::HeliFireFighting, MissionTypeId::HeliFireFightingTree),
