@@ -2,7 +2,8 @@
 // destinations: the helicopter settles at the destination's own position, a finger held on a
 // fire sprays water from the nozzle under the helicopter on it until it is out, the rescue
 // follows only when every fire is out, the mission finishes once and the helicopter flies off;
-// the hint shows after three seconds without a finger; the fire field sizes the smoke.
+// the hint shows after three seconds without a finger; the fire field sizes the smoke; a rooftop
+// whose scenery piece is missing still ends.
 
 #include "MissionFixture.h"
 #include "SprayFinger.h"
@@ -180,6 +181,24 @@ TEST_F(HeliFireFightingTest, EachFireSmokesAsTheFireFieldGivesAtItsFoot) {
     }
     // The shipped field is not flat: the fires along the roof smoke differently.
     EXPECT_NE(rates.front(), rates.back());
+}
+
+TEST_F(HeliFireFightingTest, ARooftopWithoutItsSceneryPieceIsReachedWhereTheHelicopterIsAndStillEnds) {
+    LaunchTo(MissionTypeId::HeliFireFighting);
+    HeliFireFightingMissionLocation& at = location();
+    at.scenery = nullptr;
+    ASSERT_GE(FramesUntil("[MissionMediator::OnTimerFinished] Spawning mission location", 60 * 5), 0);
+    EXPECT_TRUE(log.Contains("[MissionView::FinishSpawningWithSelectedLocation] Location id=rooftop_fire has no scenery"));
+    UntilSpraying();
+    Seconds(2.5);  // the camera has arrived over the roof
+    for (const auto& fire : at.fires) {
+        Finger().Down(*fire);
+        EXPECT_GT(Finger().HoldUntilOut(*fire), 0);
+        Finger().Up();
+    }
+    EXPECT_GE(FramesUntil("[MissionMediator::OnMissionFinished] Mission finished", 60 * 8), 0);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(at.personSaved());
 }
 
 }  // namespace
