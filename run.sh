@@ -43,4 +43,7 @@ play "" 3 mission_accident.txt
 play "" 2 mission_city_playground.txt
 play "" 6 mission_city_icecream.txt
 play "" 3 mission_city_kitchen.txt
+# The helicopter's fire fighting over the city: the burning rooftop, then the tree in the park.
+play "" 7 mission_heli_rooftop.txt
+play "" 3 mission_heli_tree.txt
 echo "Tour done: $(ls "$PWD"/*.png "$PWD"/docs/*.png | wc -l) screenshots in $PWD"

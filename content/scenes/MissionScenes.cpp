@@ -7,6 +7,7 @@
 
 #include "content/layout/SceneLayout.h"
 #include "content/prefabs/FinishedMissionPrefab.h"
+#include "content/scenes/MissionHeliLocations.h"
 #include "content/scenes/MissionCityParts.h"
 #include "content/scenes/MissionFireLocations.h"
 #include "content/scenes/MissionSceneParts.h"
@@ -177,6 +178,8 @@ MissionLocation* BuildAccident(Object* piece, const LayoutNode& look, MissionVeh
 MissionLocation* BuildAction(Object* piece, const LayoutNode& entry, MissionTypeId type, MissionVehicleController* vehicle) {
     if (type == MissionTypeId::Accident && entry.Child("accident").IsObject()) return BuildAccident(piece, entry.Child("accident"), vehicle);
     if (type == MissionTypeId::RescueCat && entry.Child("catRescue").IsObject()) return BuildCatRescue(piece, entry.Child("catRescue"), vehicle);
+    if (type == MissionTypeId::HeliFireFighting && entry.Child("heliFire").IsObject()) return BuildHeliFireFighting(piece, entry.Child("heliFire"), vehicle);
+    if (type == MissionTypeId::HeliFireFightingTree && entry.Child("heliFireTree").IsObject()) return BuildHeliFireFightingTree(piece, entry.Child("heliFireTree"), vehicle);
     if (type == MissionTypeId::ExtinguishFire && entry.Child("extinguish").IsObject()) return BuildExtinguishFire(piece, entry.Child("extinguish"), vehicle);
     return piece->AddComponent<MissionLocation>();
 }

@@ -19,7 +19,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from make_front_art import (CORAL, CORAL_DARK, GRASS, GRASS_DARK, INK, SKY, WHITE, YELLOW,  # noqa: E402
-                            YELLOW_DARK, cloud, svg, write)
+                            YELLOW_DARK, cloud, heart, svg, write)
 from house_shapes import Defs, circ, cross_badge, ell, ln, mix, n, poly, pth, rect, shine  # noqa: E402
 from make_house_art import GLASS, ambulance_body, bush, fence, flower, helicopter_body, tree, wheel  # noqa: E402
 
@@ -354,28 +354,263 @@ def skyline_body(variant):
 
 
 def location_rooftop():
-    # the city's roofs with one tall flat roof: its pad for the helicopter, a little fire by it
-    b = skyline_body(3)
-    b += rect(700, 180, 560, 460, "#f3d9a6", r=10, sw=8)
-    for wy in range(230, 600, 80):
-        for wx in range(740, 1220, 90):
-            b += rect(wx, wy, 44, 50, GLASS, r=6, sw=4)
-    b += rect(680, 160, 600, 30, "#c9d3df", r=8, sw=6)
-    b += ell(900, 160, 130, 20, "#6a6478", 5) + ell(900, 158, 70, 10, "none", 4, WHITE)
-    b += flames(1160, 160, 0.9) + smoke(1170, 100, 0.4)
+    # the tall burning house among its neighbours: a flat roof with its landing pad, a stair hut
+    # and a water tank; scorch marks where the fires burn (the flames are pictures of their own)
+    b = city_far_row(7)
+    b += building(60, 300, 260, "#c7a6ff", roof="garden")
+    b += building(340, 300, 290, "#ffd166", roof="antenna")
+    b += building(1360, 340, 300, "#a8df86", roof="garden")
+    b += building(1680, 260, 240, "#b9e3ff", roof="tank")
+    b += building(650, 160, 690, "#f3d9a6", roof=None, windows="tall")
+    b += rect(630, 140, 730, 34, "#c9d3df", r=10, sw=7)
+    b += rect(670, 60, 110, 84, "#e3c48f", r=8, sw=6) + rect(700, 84, 44, 60, "#a0785a", r=5, sw=5)
+    b += ell(850, 140, 120, 16, "#6a6478", 5) + ell(850, 138, 64, 8, "none", 4, WHITE)
+    for x in (1020, 1120, 1220):
+        b += ell(x, 146, 60, 10, "#5b5366", 0, None, op=0.55)
+    b += ln(1280, 70, 1280, 140, INK, 6) + ln(1260, 80, 1300, 80, INK, 5)
     return svg(1920, 620, b)
 
 
 def location_park_tree():
-    # a park between the houses: lawn, paths, benches and a tree with smoke rising from it
-    b = skyline_body(4)
-    b += rect(520, 420, 900, 220, GRASS, r=30, sw=8) + pth("M560,600 Q900,520 1380,600", "none", 26, EARTH)
-    b += tree(780, 520, 1.6) + flames(740, 230, 1.0) + flames(840, 260, 0.8) + smoke(790, 170, 0.45)
-    b += rect(1060, 500, 160, 16, "#e8b98a", r=6, sw=5) + ln(1076, 516, 1076, 550, INK, 6) + ln(1204, 516, 1204, 550, INK, 6)
-    b += tree(1300, 560, 0.8)
+    # a park between the houses: lawn, a path and a pond, benches, small trees, and the big
+    # tree whose crown burns (the flames and the cat family are pictures of their own)
+    b = city_far_row(8)
+    b += building(40, 200, 300, "#ffb4a2", roof="tank") + building(1560, 240, 330, "#c7a6ff", roof="garden")
+    b += rect(300, 420, 1300, 240, GRASS, r=40, sw=8)
+    b += pth("M330,610 Q760,500 1150,560 T1590,520", "none", 30, EARTH)
+    b += ell(1280, 470, 120, 34, "#7cc7f2", 6) + shine(1220, 466, 1260, 462, 6)
+    b += tree(1480, 500, 0.7) + tree(420, 520, 0.75) + bush(1100, 520, 0.6)
+    b += rect(1000, 470, 150, 14, "#e8b98a", r=6, sw=5) + rect(1000, 448, 150, 12, "#e8b98a", r=6, sw=5)
+    b += ln(1014, 484, 1014, 512, INK, 6) + ln(1136, 484, 1136, 512, INK, 6)
+    for fx, c in [(560, CORAL), (610, YELLOW), (1380, "#c7a6ff"), (900, CORAL)]:
+        b += flower(fx, 560, c, 0.9)
+    # the big tree: trunk, a branch out to the left where the cats sit, a thick crown
+    x = 740
+    b += rect(x - 34, 240, 68, 300, "#a0785a", r=12, sw=7)
+    b += pth(f"M{x - 20},330 Q{x - 120},320 {x - 230},300", "none", 26, INK) + pth(f"M{x - 20},330 Q{x - 120},320 {x - 230},300", "none", 16, "#a0785a")
+    b += circ(x, 190, 140, GRASS_DARK, 8) + circ(x + 120, 240, 96, GRASS_DARK, 8) + circ(x - 100, 220, 92, GRASS_DARK, 8)
+    b += circ(x + 30, 112, 96, GRASS_DARK, 8)
+    for cx, cy in [(x - 60, 140), (x + 90, 200), (x + 20, 250)]:
+        b += circ(cx, cy, 40, "#5b5366", 0, None, op=0.25)
     return svg(1920, 620, b)
 
 
+
+# --- the city seen from the sky: far and middle skylines, roofs with gardens, water tanks and
+# cranes, birds, balloons and the clouds the helicopter flies through
+
+CITY_PALETTE = ["#f3d9a6", "#ffb4a2", "#b9e3ff", "#c7a6ff", "#a8df86", "#ffd166"]
+HAZE = "#cfe6f7"
+
+
+def windows(x, top, w, bottom, kind="small"):
+    b = ""
+    if kind == "tall":
+        for wy in range(top + 40, bottom - 60, 90):
+            for wx in range(x + 36, x + w - 70, 96):
+                b += rect(wx, wy, 52, 58, GLASS, r=7, sw=4) + shine(wx + 10, wy + 14, wx + 24, wy + 8, 4, 0.6)
+        return b
+    for wy in range(top + 30, bottom - 40, 70):
+        for wx in range(x + 24, x + w - 40, 56):
+            b += rect(wx, wy, 30, 36, GLASS, r=5, sw=4)
+    return b
+
+
+def water_tank(cx, top):
+    # the wooden barrel on four legs that stands on many city roofs
+    b = ln(cx - 40, top, cx - 46, top + 70, INK, 7) + ln(cx + 40, top, cx + 46, top + 70, INK, 7)
+    b += ln(cx - 44, top + 40, cx + 44, top + 40, INK, 5)
+    b += rect(cx - 52, top - 90, 104, 96, "#c98b5a", r=12, sw=6)
+    b += ln(cx - 52, top - 60, cx + 52, top - 60, INK, 4) + ln(cx - 52, top - 26, cx + 52, top - 26, INK, 4)
+    b += poly([(cx - 60, top - 88), (cx, top - 130), (cx + 60, top - 88)], "#8a5a3a", 6)
+    return b
+
+
+def roof_garden(x, top, w):
+    # a bed of grass with bushes, flowers, a little tree and a parasol
+    b = rect(x + 14, top - 26, w - 28, 30, GRASS, r=12, sw=6)
+    b += bush(x + 70, top - 18, 0.45) + bush(x + w - 70, top - 18, 0.4)
+    b += tree(x + w / 2, top - 20, 0.45)
+    for k, c in enumerate([CORAL, YELLOW, "#c7a6ff"]):
+        b += flower(x + 40 + k * (w - 80) / 2, top - 58, c, 0.7)
+    return b
+
+
+def crane(x, top, h, reach):
+    # a yellow lattice crane beside a house in the making
+    b = rect(x - 16, top - h, 32, h, YELLOW, r=4, sw=6)
+    for y in range(int(top - h) + 20, int(top) - 10, 40):
+        b += ln(x - 14, y, x + 14, y + 30, YELLOW_DARK, 4)
+    b += rect(x - reach * 0.3, top - h - 20, reach, 24, YELLOW, r=6, sw=6)
+    b += rect(x - reach * 0.3 - 10, top - h - 4, 60, 50, "#8a8fa3", r=6, sw=5)
+    b += ln(x + reach * 0.55, top - h + 4, x + reach * 0.55, top - h + 140, INK, 4)
+    b += rect(x + reach * 0.55 - 30, top - h + 140, 60, 30, CORAL, r=5, sw=5)
+    return b
+
+
+def building(x, top, w, colour, roof=None, windows_kind="small", windows=None, bottom=640):
+    kind = windows or windows_kind
+    b = rect(x, top, w, bottom - top + 20, colour, r=10, sw=7)
+    b += rect(x - 8, top - 12, w + 16, 22, mix(colour, INK, 0.18), r=8, sw=6)
+    b += globals()["windows"](x, top, w, bottom, kind)
+    if roof == "garden":
+        b += roof_garden(x, top - 10, w)
+    elif roof == "tank":
+        b += water_tank(x + w * 0.65, top - 12)
+    elif roof == "antenna":
+        b += ln(x + w * 0.3, top - 12, x + w * 0.3, top - 120, INK, 6) + ln(x + w * 0.3 - 30, top - 90, x + w * 0.3 + 30, top - 90, INK, 5)
+        b += circ(x + w * 0.3, top - 124, 10, CORAL, 4)
+    elif roof == "solar":
+        for k in range(int(w // 90)):
+            b += poly([(x + 20 + k * 90, top - 12), (x + 40 + k * 90, top - 60), (x + 100 + k * 90, top - 60), (x + 90 + k * 90, top - 12)], "#4b6cb7", 5)
+    elif roof == "laundry":
+        b += ln(x + 20, top - 12, x + 20, top - 90, INK, 6) + ln(x + w - 20, top - 12, x + w - 20, top - 90, INK, 6)
+        b += pth(f"M{x + 20},{top - 84} Q{x + w / 2},{top - 60} {x + w - 20},{top - 84}", "none", 4, INK)
+        for k, c in enumerate([CORAL, SKY, YELLOW, WHITE]):
+            lx = x + 50 + k * (w - 100) / 3
+            b += rect(lx - 16, top - 78, 32, 40, c, r=5, sw=4)
+    return b
+
+
+def city_far_row(seed):
+    # the haze of houses far behind a piece: pale, thin outlines, no windows
+    b = ""
+    x, k = 0, seed
+    while x < 1920:
+        w = 120 + (k * 41) % 110
+        h = 160 + (k * 73) % 200
+        b += rect(x, 520 - h, w, h + 120, mix(CITY_PALETTE[k % 6], HAZE, 0.65), r=8, sw=4, stroke=mix(INK, HAZE, 0.55))
+        x += w + 6
+        k += 1
+    return b
+
+
+def city_far():
+    """The farthest skyline (1920 x 520): pale towers in the haze, a dome and a thin spire."""
+    b = ""
+    x, k = 0, 3
+    while x < 1920:
+        w = 90 + (k * 37) % 120
+        h = 140 + (k * 89) % 260
+        b += rect(x, 520 - h, w, h + 20, mix("#b8cdea", "#e6f2fb", (k % 3) * 0.2), r=6, sw=3, stroke="#9fb6d6")
+        x += w + 4
+        k += 1
+    b += ell(700, 300, 90, 80, "#c3d5ee", 3, "#9fb6d6") + rect(610, 300, 180, 220, "#c3d5ee", r=4, sw=3, stroke="#9fb6d6")
+    b += ln(1500, 40, 1500, 200, "#9fb6d6", 6) + rect(1470, 180, 60, 340, "#c3d5ee", r=6, sw=3, stroke="#9fb6d6")
+    return svg(1920, 520, b)
+
+
+def city_mid(variant):
+    """The middle skyline (1920 x 600): softened houses with windows, a water tank or a crane."""
+    b = ""
+    x, k = 10, variant * 2 + 1
+    while x < 1890:
+        w = min(130 + (k * 61) % 130, 1910 - x)
+        if w < 90:
+            break
+        h = 200 + (k * 83) % 260
+        c = mix(CITY_PALETTE[k % 6], HAZE, 0.35)
+        b += rect(x, 600 - h, w, h + 20, c, r=8, sw=5, stroke=mix(INK, HAZE, 0.3))
+        for wy in range(600 - h + 26, 580, 64):
+            for wx in range(x + 22, x + w - 36, 50):
+                b += rect(wx, wy, 26, 30, mix(GLASS, HAZE, 0.3), r=4, sw=3, stroke=mix(INK, HAZE, 0.3))
+        if k % 4 == 1:
+            b += water_tank(x + w / 2, 600 - h).replace(INK, mix(INK, HAZE, 0.3))
+        x += w + 14
+        k += 1
+    if variant == 1:
+        b += crane(1500, 360, 260, 420).replace(INK, mix(INK, HAZE, 0.3))
+    return svg(1920, 600, b)
+
+
+def city_roofs(variant):
+    """A band piece of the city below the helicopter (1920 x 620): whole houses with their roofs
+    seen from the sky, gardens, water tanks, antennas, solar panels, washing and a crane."""
+    roofs = ["garden", "tank", "antenna", "solar", "laundry", "garden", None]
+    b = city_far_row(variant + 2)
+    x, k = 20, variant * 3
+    while x < 1880:
+        w = min(200 + (k * 53) % 130, 1900 - x)
+        if w < 150:
+            break
+        top = 200 + (k * 97) % 230
+        b += building(x, top, w, CITY_PALETTE[k % 6], roof=roofs[k % len(roofs)])
+        if variant == 2 and k == variant * 3 + 2:
+            b += crane(x + w + 12, top + 160, 330, 360)
+            x += 40
+        x += w + 18
+        k += 1
+    return svg(1920, 620, b)
+
+
+def bird_flock():
+    """Three gulls gliding (300 x 160)."""
+    b = ""
+    for cx, cy, s in [(80, 90, 1.0), (180, 50, 0.8), (250, 110, 0.7)]:
+        b += pth(f"M{n(cx - 50 * s)},{n(cy)} Q{n(cx - 24 * s)},{n(cy - 30 * s)} {cx},{cy} Q{n(cx + 24 * s)},{n(cy - 30 * s)} {n(cx + 50 * s)},{cy}",
+                 "none", 8 * s, INK)
+    return svg(300, 160, b)
+
+
+def balloon(colours):
+    """A hot-air balloon in stripes with its basket (260 x 360)."""
+    b = ell(130, 130, 110, 124, colours[0], 7)
+    b += pth("M130,6 C60,40 60,220 118,252 L142,252 C200,220 200,40 130,6 Z", colours[1], 6)
+    b += pth("M130,6 C104,40 104,220 124,252 L136,252 C156,220 156,40 130,6 Z", colours[2], 5)
+    b += shine(60, 90, 80, 50, 8)
+    b += ln(104, 244, 112, 300, INK, 5) + ln(156, 244, 148, 300, INK, 5)
+    b += rect(106, 296, 48, 40, "#c98b5a", r=8, sw=6)
+    return svg(260, 360, b)
+
+
+def cloud_front(variant):
+    """A band piece of the clouds the helicopter flies through (1920 x 640): soft white puffs
+    without outlines over part of the piece, clear sky around them."""
+    puffs = [[(300, 330, 150), (500, 260, 190), (740, 290, 170), (900, 350, 140), (560, 400, 170), (380, 420, 120)],
+             [(1180, 400, 120), (1340, 340, 160), (1540, 380, 130), (1420, 450, 120), (1260, 470, 90)]][variant]
+    b = ""
+    for cx, cy, r in puffs:
+        b += circ(cx, cy, r, "#ffffff", 0, None, op=0.8)
+    for cx, cy, r in puffs[1:3]:
+        b += circ(cx - r * 0.2, cy - r * 0.25, r * 0.45, "#ffffff", 0, None, op=0.9)
+    return svg(1920, 640, b)
+
+
+def rope_picture():
+    """The rescue rope under the helicopter (40 x 600), braided, with a ring at its end."""
+    b = rect(12, 0, 16, 560, "#e8c27a", r=8, sw=5)
+    for y in range(14, 550, 28):
+        b += ln(13, y, 27, y + 14, "#b8893a", 4)
+    b += circ(20, 574, 18, "none", 7, CORAL)
+    return svg(40, 600, b)
+
+
+def heart_particle():
+    """A heart of the celebration (white, tinted by the particles; 100 x 100)."""
+    return svg(100, 100, heart(50, 50, 0.38, WHITE, INK, 6))
+
+
+def kitten_picture(colour):
+    """A kitten of the cat family in the tree (120 x 90)."""
+    return svg(120, 90, cat(62, 66, 0.65).replace("#f4a259", colour))
+
+
+def main_city():
+    write("missions/city/skyline_far.svg", city_far())
+    write("missions/city/skyline_mid_a.svg", city_mid(0))
+    write("missions/city/skyline_mid_b.svg", city_mid(1))
+    write("missions/city/roofs_a.svg", city_roofs(0))
+    write("missions/city/roofs_b.svg", city_roofs(1))
+    write("missions/city/roofs_c.svg", city_roofs(2))
+    write("missions/city/birds.svg", bird_flock())
+    write("missions/city/balloon_coral.svg", balloon([CORAL, YELLOW, WHITE]))
+    write("missions/city/balloon_mint.svg", balloon(["#8fe0c5", SKY, YELLOW]))
+    write("missions/city/cloud_front_a.svg", cloud_front(0))
+    write("missions/city/cloud_front_b.svg", cloud_front(1))
+    write("missions/city/rope.svg", rope_picture())
+    write("missions/city/kitten_grey.svg", kitten_picture("#b7b2c2"))
+    write("missions/city/kitten_ginger.svg", kitten_picture("#f7c98b"))
+    write("missions/effects/heart.svg", heart_particle())
 # --- the city streets of the ambulance: town houses, shops, a bakery, a bus stop, a zebra
 # crossing, puddles after the rain; the playground, the ice-cream cart and the burning kitchen
 
@@ -826,6 +1061,7 @@ def main():
     write("missions/city/skyline_c.svg", city_skyline(2))
     write("missions/city/location_rooftop.svg", location_rooftop())
     write("missions/city/location_park_tree.svg", location_park_tree())
+    main_city()
     write("missions/city_street/sky.svg", city_street_sky())
     write("missions/city_street/skyline.svg", city_far_skyline())
     write("missions/city_street/cloud_big.svg", city_cloud(1.3))
