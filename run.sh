@@ -36,9 +36,16 @@ play returning_player.json 5 house_rooms.txt
 play returning_player.json 5 house_search.txt
 play returning_player.json 3 house_alarm.txt
 # The missions, loaded straight away (a player past the first mission, so with its home button):
-# the cat up the tree, then the bike accident.
+# the cat up the tree, then the bike accident; then the city's playground fall, ice-cream spill
+# and kitchen fire.
 play past_first_mission.json 7 mission_countryside.txt
 play "" 3 mission_accident.txt
+play "" 2 mission_city_playground.txt
+play "" 6 mission_city_icecream.txt
+play "" 3 mission_city_kitchen.txt
+# The helicopter's fire fighting over the city: the burning rooftop, then the tree in the park.
+play "" 7 mission_heli_rooftop.txt
+play "" 3 mission_heli_tree.txt
 # The whole loop: home, house, two finds, the alarm, the bike accident, the celebration, back in
 # the house and home again.
 play returning_player.json 5 whole_loop.txt

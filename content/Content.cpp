@@ -3,6 +3,7 @@
 #include "content/prefabs/AudioLibraryPrefab.h"
 #include "content/prefabs/CollectionItemPrefab.h"
 #include "content/prefabs/FinishedMissionPrefab.h"
+#include "content/prefabs/FirePrefab.h"
 #include "content/prefabs/GateCanvasPrefab.h"
 #include "content/prefabs/ItemPrefabs.h"
 #include "content/prefabs/StaffCharacterPrefab.h"
@@ -37,6 +38,7 @@ void RegisterContent() {
     RegisterStaffCharactersScene();
     RegisterDecorationsScene();
     RegisterFinishedMission();
+    RegisterFirePrefab();
     RegisterMissionEndScene();
 }
 

@@ -2,7 +2,8 @@
 
 namespace content {
 
-// Registers the mission scenes ("Mission_Ambulance_Countryside", "Mission_Heli_City").
+// Registers the mission scenes ("Mission_Ambulance_Countryside", "Mission_Ambulance_Desert",
+// "Mission_Heli_City").
 void RegisterMissionScenes();
 
 }  // namespace content

@@ -101,11 +101,13 @@ void HouseMediator::StartAlert() { _dispatcher.Dispatch(EventId::ALERT_START_ALE
 void HouseMediator::OnHouseStateUpdated() {
     if (house.state != House::State::ReadyForMissionLaunch) return;
     engine::Log::Info("[HouseMediator::OnHouseStateUpdated] Launching mission vehicle");
-    _dispatcher.Dispatch(EventId::MISSION_SELECT_SCENE);
+    SelectMissionScene();
     house.state = House::State::TransitionToMission;
     audioService.PlayMusic(AudioId::MusicMission01);
     view().StartVehicle(mission.selectedVehicle);
 }
+
+void HouseMediator::SelectMissionScene() { _dispatcher.Dispatch(EventId::MISSION_SELECT_SCENE); }
 
 void HouseMediator::OnReadyToLoadMission() {
     if (!_acceptingInput) return;

@@ -44,6 +44,8 @@ public:
     virtual void OnStart();
     virtual void OnHouseStateUpdated();
     virtual void OnReadyToLoadMission();
+    // Chooses the scene of the coming mission (MISSION_SELECT_SCENE).
+    virtual void SelectMissionScene();
     void OnAlertTimerFinished();
     void OnHomeButtonPressed();
     void OnSwitchBackgroundMusic();

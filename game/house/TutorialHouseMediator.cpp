@@ -65,6 +65,10 @@ void TutorialHouseMediator::OnHouseStateUpdated() {
     HouseMediator::OnHouseStateUpdated();
 }
 
+void TutorialHouseMediator::SelectMissionScene() {
+    engine::Log::Info("[TutorialHouseMediator::SelectMissionScene] The first mission is id={0} scene={1}", MISSION_SCENE_ID, mission.selectedScene.name);
+}
+
 void TutorialHouseMediator::OnReadyToLoadMission() {
     if (!_acceptingInput) return;
     userState.AddProgressMarker(ProgressMarkerId::HOUSE_TUTORIAL_FINISHED);

@@ -22,6 +22,9 @@ public:
     void OnStart() override;
     void OnHouseStateUpdated() override;
     void OnReadyToLoadMission() override;
+    // The first mission is the one Init chose: the choice of the normal house would take a
+    // scene queued for later (the desert) or one not yet played in place of it.
+    void SelectMissionScene() override;
 
 private:
     void OnIntroFinished();

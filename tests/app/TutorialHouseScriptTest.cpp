@@ -109,6 +109,8 @@ TEST_F(TutorialHouseScriptTest, AFreshPlayerLearnsTheSearchAndLeavesForTheFirstM
     nlohmann::json mission = ReadJson(dir / "tutorial_models_mission.json");
     EXPECT_EQ(mission["Mission"]["selectedScene"]["name"], "Mission_Ambulance_Countryside");
     EXPECT_EQ(mission["Mission"]["recentSceneIds"][0], "ambulance_default");
+    // The desert the home screen queued waits for the next mission.
+    EXPECT_EQ(mission["Mission"]["suggestedSceneIds"], nlohmann::json::array({"ambulance_desert"})) << mission["Mission"];
     EXPECT_EQ(mission["House"]["state"], "TransitionToMission");
     nlohmann::json prefs = ReadJson(dir / "tutorial_prefs.json");
     nlohmann::json user = nlohmann::json::parse(prefs["BRX_user_state"].get<std::string>());

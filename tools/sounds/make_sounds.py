@@ -371,6 +371,35 @@ def boat_drive_fast():
     return b
 
 
+def truck_puddle_wet():
+    # a wheel through a puddle: a wet slap, a spray hissing off and drops plopping back
+    b = buffer(0.9)
+    add_noise(b, 0.0, 0.12, 0.55, decay=22.0, lowpass=0.45, seed=120)
+    add_noise(b, 0.02, 0.5, 0.3, decay=6.0, lowpass=0.25, seed=121)
+    add_tone(b, 0.0, 0.1, 180, "soft", 0.3, {"attack": 0.003, "decay": 0.06, "sustain": 0.0, "release": 0.03}, freq_end=90)
+    for k, t in enumerate([0.22, 0.31, 0.38, 0.47, 0.55, 0.66]):
+        add_tone(b, t, 0.06, 420 + 90 * (k % 3), "sine", 0.2 - 0.02 * k, {"attack": 0.003, "decay": 0.04, "sustain": 0.0, "release": 0.03},
+                 freq_end=900 + 70 * k)
+    return b
+
+
+def accident_playground():
+    # the child who fell from the slide, once a round of its sad wriggle: a little "ow-wie"
+    b = buffer(0.6)
+    voice(b, 0.02, 0.2, 620, 540, 0.3)
+    voice(b, 0.24, 0.3, 700, 560, 0.28)
+    return b
+
+
+def accident_icecream():
+    # the child by the dropped ice cream: a sad "oh-no" sliding down, with a soft splat
+    b = buffer(0.6)
+    add_noise(b, 0.0, 0.06, 0.2, decay=30.0, lowpass=0.35, seed=122)
+    voice(b, 0.06, 0.18, 560, 600, 0.28)
+    voice(b, 0.26, 0.3, 520, 400, 0.28)
+    return b
+
+
 # --- music: three house tracks, a mission track and a mini-game track (whole bars, seamless)
 
 C, D, E, F, G, A = 60, 62, 64, 65, 67, 69
@@ -443,6 +472,59 @@ def item_found():
     return b
 
 
+# --- fire and water
+
+def fire_burning():
+    # a cosy crackling fire without a pause: a soft low roar, pops and little snaps scattered
+    # round the loop (every one wraps round the end, so the loop joins without a seam)
+    rng = random.Random(2000)
+    length = 3.0
+    b = buffer(length)
+    add_noise(b, 0, length, 0.1, decay=0.0, lowpass=0.03, seed=2001, wrap=True)
+    add_noise(b, 0, length, 0.03, decay=0.0, lowpass=0.12, seed=2002, wrap=True)
+    for k in range(38):
+        t = rng.uniform(0, length)
+        add_noise(b, t, 0.03, rng.uniform(0.12, 0.3), decay=rng.uniform(90, 160), lowpass=rng.uniform(0.3, 0.6), seed=2100 + k, wrap=True)
+    for k in range(7):
+        t = rng.uniform(0, length)
+        add_tone(b, t, 0.05, rng.uniform(160, 240), "sine", 0.12, {"attack": 0.002, "decay": 0.04, "sustain": 0.0, "release": 0.03},
+                 freq_end=rng.uniform(80, 120), wrap=True)
+    return b
+
+
+def fire_burning_start():
+    # the fire flaring up: a soft whoosh rising, a warm puff and a few crackles after it
+    b = buffer(1.1)
+    add_noise(b, 0.0, 0.6, 0.3, decay=2.5, lowpass=0.06, seed=2010)
+    add_tone(b, 0.0, 0.5, 90, "soft", 0.25, {"attack": 0.12, "decay": 0.2, "sustain": 0.5, "release": 0.2}, freq_end=180)
+    for k, t in enumerate((0.35, 0.5, 0.62, 0.8)):
+        add_noise(b, t, 0.03, 0.22, decay=120.0, lowpass=0.5, seed=2011 + k)
+    return b
+
+
+def water_hose_spraying():
+    # the hose spraying, as a seamless loop: a steady soft hiss with a gentle gurgle in it
+    rng = random.Random(2020)
+    length = 2.0
+    b = buffer(length)
+    add_noise(b, 0, length, 0.14, decay=0.0, lowpass=0.35, seed=2021, wrap=True)
+    add_noise(b, 0, length, 0.08, decay=0.0, lowpass=0.06, seed=2022, wrap=True)
+    for k in range(10):
+        t = rng.uniform(0, length)
+        f = rng.uniform(300, 520)
+        add_tone(b, t, 0.07, f, "sine", 0.05, {"attack": 0.01, "decay": 0.05, "sustain": 0.2, "release": 0.02}, freq_end=f * 1.6, wrap=True)
+    return b
+
+
+def fire_hiss():
+    # a fire going out: a steamy hiss that fades and falls, with a soft puff at its start
+    b = buffer(1.0)
+    add_noise(b, 0.0, 0.95, 0.32, decay=3.5, lowpass=0.7, seed=2030)
+    add_noise(b, 0.0, 0.25, 0.2, decay=12.0, lowpass=0.08, seed=2031)
+    add_tone(b, 0.0, 0.3, 240, "soft", 0.12, {"attack": 0.01, "decay": 0.2, "sustain": 0.1, "release": 0.1}, freq_end=120)
+    return b
+
+
 EFFECTS = {
     "staff_getting_attention": staff_getting_attention,
     "staff_ask_for_item": staff_ask_for_item,
@@ -477,10 +559,17 @@ EFFECTS = {
     "mission_success": mission_success,
     "truck_driving": truck_driving,
     "boat_drive_fast": boat_drive_fast,
+    "truck_puddle_wet": truck_puddle_wet,
+    "accident_playground": accident_playground,
+    "accident_icecream": accident_icecream,
+    "fire_burning": fire_burning,
+    "fire_burning_start": fire_burning_start,
+    "water_hose_spraying": water_hose_spraying,
+    "fire_hiss": fire_hiss,
 }
 
 # Loops whose ends join: no fade at the edges.
-SEAMLESS = {"kids_cheer"}
+SEAMLESS = {"kids_cheer", "fire_burning", "water_hose_spraying"}
 
 
 def render(name):

@@ -114,7 +114,8 @@ TEST_F(HouseFixture, HomeButtonOrBackKeyLeavesForHomeOnce) {
 
 TEST_F(HouseFixture, AcceptedAlarmSendsTheVehicleOutAndLeavesForItsMission) {
     struct Case { MissionVehicleId vehicle; const char* zoomNode; double reportAfter; const char* scene; };
-    for (const Case& c : {Case{MissionVehicleId::Truck, "Vehicle_TruckZoomInNode", 4.0, SceneNames::MISSION_AMBULANCE_COUNTRYSIDE},
+    // The truck's first mission is the desert the home screen queued for this new player.
+    for (const Case& c : {Case{MissionVehicleId::Truck, "Vehicle_TruckZoomInNode", 4.0, SceneNames::MISSION_AMBULANCE_DESERT},
                           Case{MissionVehicleId::Helicopter, "Vehicle_HelicopterZoomInNode", 5.5, SceneNames::MISSION_HELI_CITY}}) {
         SCOPED_TRACE(EnumName(c.vehicle));
         EnterHouse();
@@ -165,7 +166,8 @@ TEST_F(HouseFixture, AMissionWithoutABuiltSceneKeepsTheChildInTheHouse) {
     ASSERT_FALSE(HasFatalFailure());
     auto& scenes = configuration().mission.idMissionSceneMap;
     scenes.clear();
-    scenes["ambulance_city"] = {"ambulance_city", SceneNames::MISSION_AMBULANCE_CITY, MissionVehicleId::Truck};
+    // A scene of the configuration that no builder makes.
+    scenes["ambulance_harbour"] = {"ambulance_harbour", "Mission_Ambulance_Harbour", MissionVehicleId::Truck};
     mission().selectedVehicle = MissionVehicleId::Truck;
     house().state = House::State::ReadyForMissionLaunch;
     dispatcher().Dispatch(EventId::HOUSE_STATE_UPDATED);

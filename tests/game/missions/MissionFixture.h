@@ -33,10 +33,13 @@ struct MissionFixture : HouseFixture {
 
     // The alarm was answered with `vehicle`: the house chooses the scene, sends the vehicle out
     // and leaves for the mission; this returns in the frame the mission's mediator registered.
-    void LaunchTruckMission() { LaunchMission(MissionVehicleId::Truck); }
-    void LaunchMission(MissionVehicleId vehicle) {
+    // The scene is the one of `queued` (the countryside for the truck); without one, the house
+    // chooses among the vehicle's scenes (the home screen's queued desert is taken back).
+    void LaunchTruckMission(const std::string& sceneId = "ambulance_default") { LaunchMission(MissionVehicleId::Truck, {sceneId}); }
+    void LaunchMission(MissionVehicleId vehicle, std::vector<std::string> queued = {}) {
         EnterHouse();
         log.Clear();
+        mission().suggestedSceneIds = std::move(queued);
         mission().selectedVehicle = vehicle;
         house().state = House::State::ReadyForMissionLaunch;
         dispatcher().Dispatch(EventId::HOUSE_STATE_UPDATED);

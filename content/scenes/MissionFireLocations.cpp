@@ -1,0 +1,175 @@
+#include "content/scenes/MissionFireLocations.h"
+
+#include "content/prefabs/FirePrefab.h"
+#include "content/scenes/MissionSceneParts.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/PrefabInstancePool.h"
+#include "game/missions/ExtinguishFireMissionLocation.h"
+#include "game/missions/Fire.h"
+#include "game/missions/HoseNozzle.h"
+#include "game/missions/MissionVehicleController.h"
+#include "game/missions/ParamedicAnimationView.h"
+#include "game/missions/WaterController.h"
+#include "game/missions/WaterParticle.h"
+#include "game/ui/TouchFollower.h"
+
+namespace content {
+
+using engine::Object;
+using engine::Vec2;
+using engine::Vec3;
+using Quillmoss::Shared::Pool::PrefabInstancePool;
+
+namespace {
+
+// The hint's hand presses onto the fire and holds: it moves in, stays, lifts and comes again,
+// with the ring under the fingertip swelling while it holds.
+class HoldHintAnimation : public engine::Component {
+public:
+    engine::Ref<Object> hand;
+    engine::Ref<Object> ring;
+    void OnEnable() override {
+        if (Object* h = hand.Get()) {
+            engine::Tweens::Kill(h);
+            h->transform.SetLocalPosition({0.4f, 0.7f, 0});
+            engine::Sequence press = engine::Tweens::CreateSequence();
+            press.Append(engine::Tweens::LocalMove(h, {0, 0, 0}, 0.45f).SetEase(engine::Ease::OutQuad))
+                .AppendInterval(1.1f)
+                .Append(engine::Tweens::LocalMove(h, {0.4f, 0.7f, 0}, 0.35f).SetEase(engine::Ease::InQuad))
+                .AppendInterval(0.3f)
+                .SetLoops(-1)
+                .SetTarget(h);
+        }
+        if (Object* r = ring.Get()) {
+            engine::Tweens::Kill(r);
+            r->transform.SetLocalScale({0.5f, 0.5f, 1});
+            engine::Tweens::Scale(r, 1.1f, 0.55f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
+        }
+    }
+    const char* TypeName() const override { return "HoldHintAnimation"; }
+};
+
+Object* HoldHint(Object* piece, const LayoutNode& look) {
+    Object* hint = piece->CreateChild("SprayHint");
+    hint->transform.SetLocalPosition({0, 0, look.Float("depth", -2)});
+    Object* offset = hint->CreateChild("Offset");
+    offset->transform.SetLocalPosition(look.Vec3("offset", {0, 0.9f, 0}));
+    Object* ring = offset->CreateChild("Ring");
+    Picture(ring, look.String("ring", "tutorial/tap_ring"), {1.1f, 1.1f}, "Effects", 30);
+    Object* hand = offset->CreateChild("Hand");
+    // The fingertip is the bottom of the picture: the hand points down at the fire.
+    Object* picture = hand->CreateChild("Picture");
+    float width = look.Float("handWidth", 1.3f);
+    picture->transform.SetLocalPosition({0.1f, width * 260.0f / 180.0f / 2, 0});
+    Picture(picture, look.String("picture", "tutorial/hand"), {width, width * 260.0f / 180.0f}, "Effects", 31);
+    auto* animation = hint->AddComponent<HoldHintAnimation>();
+    animation->hand = hand;
+    animation->ring = ring;
+    hint->SetActive(false);
+    return hint;
+}
+
+}  // namespace
+
+TouchFollower* BuildScreenFollower(Object* parent, const std::string& name, Vec2 size) {
+    Object* area = parent->CreateChild(name);
+    area->transform.SetLocalPosition({0, 0, 10});
+    auto* box = area->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(size);
+    box->SetTrigger(true);
+    auto* follower = area->AddComponent<TouchFollower>();
+    follower->catchAll = true;
+    return follower;
+}
+
+WaterController* BuildWaterSpray(Object* holder, Object* nozzle, TouchFollower* target, const LayoutNode& look) {
+    float dropSize = look.Float("dropSize", 0.5f);
+    std::string layer = look.String("layer", "Characters");
+    int order = look.Int("order", 12);
+    Object* poolObject = holder->CreateChild("WaterDrops");
+    auto* pool = poolObject->AddComponent<PrefabInstancePool>();
+    pool->shouldUpdateName = false;
+    pool->prefab = engine::Prefab("WaterDrop", [dropSize, layer, order](Object& root) {
+        Picture(&root, "missions/effects/water_drop", {dropSize, dropSize * 0.75f}, layer, order);
+        root.AddComponent<WaterParticle>();
+    });
+
+    // Where a drop lands it splashes a little.
+    Object* splashObject = holder->CreateChild("WaterSplash");
+    auto* splash = splashObject->AddComponent<engine::ParticleSystem>();
+    splash->sortingLayerName = layer;
+    splash->sortingOrder = order + 1;
+    splash->sprite = engine::Sprite::FromPath("missions/effects/splash_drop");
+    splash->rateOverTime = 0;
+    splash->startLifetimeMin = 0.3f;
+    splash->startLifetimeMax = 0.5f;
+    splash->startSpeedMin = 1.5f;
+    splash->startSpeedMax = 3.0f;
+    splash->startSizeMin = dropSize * 0.25f;
+    splash->startSizeMax = dropSize * 0.45f;
+    splash->spread = 120;
+    splash->gravity = {0, -12};
+    splash->endSizeFactor = 0.5f;
+    splash->endTint = engine::Color{1, 1, 1, 0};
+
+    Object* o = holder->CreateChild("Water");
+    auto* water = o->AddComponent<WaterController>();
+    water->emissionRate = look.Float("rate", 30);
+    water->duration = look.Float("duration", 0.5f);
+    water->spawnPoint = nozzle;
+    water->targetFollower = target;
+    water->pool = pool;
+    water->WarmUp();
+    water->SetEnabled(false);
+    water->onParticleLanded.Connect([s = engine::Ref<engine::ParticleSystem>(splash)](Vec2 at) {
+        engine::ParticleSystem* ps = s.Get();
+        if (!ps) return;
+        Vec3 z = ps->transform().position();
+        ps->transform().SetPosition({at.x, at.y, z.z});
+        ps->Emit(2);
+    }).Release();
+    return water;
+}
+
+std::vector<Fire*> BuildFires(Object* piece, const LayoutNode& look) {
+    std::vector<Fire*> fires;
+    int index = 0;
+    for (const LayoutNode& entry : look.List("fires")) {
+        std::string name = "Fire" + std::to_string(index++);
+        fires.push_back(BuildFire(piece, name, entry.Vec3("at", {0, 0, 0}), entry.Float("scale", 1), entry.String("layer", "Characters"),
+                                  entry.Int("order", 2)));
+    }
+    return fires;
+}
+
+MissionLocation* BuildExtinguishFire(Object* piece, const LayoutNode& look, MissionVehicleController* vehicle) {
+    auto* location = piece->AddComponent<ExtinguishFireMissionLocation>();
+    location->vehicle = vehicle;
+    for (Fire* fire : BuildFires(piece, look)) location->fires.push_back(fire);
+
+    LayoutNode medics = look.Child("paramedics");
+    ParamedicAnimationView* paramedics = Paramedics(piece, medics);
+    location->paramedics = paramedics;
+
+    // The jet leaves the hose's tip, wherever the paramedic's arms hold it.
+    Object* nozzle = piece->CreateChild("HoseNozzle");
+    nozzle->transform.SetLocalPosition(medics.Vec3("end", {2, -1.3f, 0}) + Vec3{0, 0.8f, -0.05f});
+    auto* tip = nozzle->AddComponent<HoseNozzle>();
+    tip->skeleton = paramedics->paramedicAnimation;
+    tip->tip = medics.Vec2("hoseTip", tip->tip);
+
+    TouchFollower* finger = BuildScreenFollower(piece, "SprayArea", look.Vec2("sprayArea", {48, 28}));
+    finger->position = nozzle->transform.position().xy();
+    finger->object()->SetActive(false);
+    location->touchFollower = finger;
+    location->water = BuildWaterSpray(piece, nozzle, finger, look.Child("water"));
+    location->hint = HoldHint(piece, look.Child("hint"));
+    return location;
+}
+
+}  // namespace content
