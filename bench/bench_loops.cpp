@@ -105,12 +105,13 @@ void BM_WholeLoops(benchmark::State& state) {
         }
         const double second = marks[3].peakMb, last = marks[loops + 1].peakMb;
         std::printf("run: %.1f s, %d loops, peak RSS %.1f MB; last/second loop peak %.3f\n", seconds, loops, runPeak, last / second);
-        // The same destination one cycle earlier, once every destination has been played: what
-        // the first visits of each scene keep (decoded sounds, rigs) is in both.
+        // The same destination one cycle earlier: from the second cycle on, what the first visit
+        // of every scene keeps (decoded sounds, rigs) is in both.
         const int earlier = loops - static_cast<int>(missions.size());
-        if (earlier > static_cast<int>(missions.size())) {
+        if (earlier >= 1) {
             const double cycle = marks[earlier + 1].peakMb;
-            std::printf("last/loop %d (the same destination one cycle earlier) %.3f\n", earlier, last / cycle);
+            std::printf("last/loop %d (the same destination one cycle earlier%s) %.3f\n", earlier,
+                        earlier <= static_cast<int>(missions.size()) ? ", its first visit" : "", last / cycle);
             state.counters["last_per_cycle_before"] = last / cycle;
         }
         for (int loop = 1; loop <= loops; ++loop) state.counters["loop" + std::to_string(loop) + "_MB"] = marks[loop + 1].peakMb;
