@@ -116,7 +116,7 @@ std::string GoToRoom(Driver& d, const std::string& roomId) {
     // Zooming takes its time; a tap that zoomed elsewhere is a failure, not a miss.
     auto arrived = [] { return !ZoomedRoom().empty(); };
     if (auto e = TapUntil(d, "RoomTouch_" + roomId, arrived, ZOOM_SECONDS); !e.empty())
-        return e + " (camera: " + HouseCamera()->DebugText() + ")";
+        return e + " (camera: " + (HouseCamera() ? HouseCamera()->DebugText() : std::string("gone")) + ")";
     d.StepFrames(d.FramesFor(ZOOM_SECONDS));
     if (ZoomedRoom() != roomId) return "a tap on RoomTouch_" + roomId + " zoomed into " + ZoomedRoom();
     return {};
@@ -214,6 +214,7 @@ std::string AnswerAlarm(Driver& d, const std::string& vehicleName) {
     const AlertView* alert = point ? point->GetComponent<AlertView>() : nullptr;
     if (!alert) return "answer-alarm: the house has no alarm point " + pointName;
     const std::string roomId = alert->roomId;
+    const std::string pointPath = point->Path();
     if (!WaitUntil(d, [] { return engine::Object::Find("AlarmButton") != nullptr; }, ALARM_BUTTON_SECONDS))
         return "answer-alarm: no alarm rings (the alarm button is not shown)";
     int presses = 0;
@@ -229,7 +230,7 @@ std::string AnswerAlarm(Driver& d, const std::string& vehicleName) {
         return mission.selectedVehicle == vehicle &&
                (house.state == House::State::ReadyForMissionLaunch || house.state == House::State::TransitionToMission);
     };
-    if (auto e = TapUntil(d, point->Path(), chosen, 0.2); !e.empty()) return "answer-alarm: " + e + ": " + vehicleName + " not chosen";
+    if (auto e = TapUntil(d, pointPath, chosen, 0.2); !e.empty()) return "answer-alarm: " + e + ": " + vehicleName + " not chosen";
     engine::Log::Info("[Driver::AnswerAlarm] Answered with vehicle={0} in room={1} after presses={2}", vehicleName, roomId, presses);
     return {};
 }
