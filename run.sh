@@ -39,4 +39,7 @@ play returning_player.json 3 house_alarm.txt
 # the cat up the tree, then the bike accident.
 play past_first_mission.json 7 mission_countryside.txt
 play "" 3 mission_accident.txt
+# The desert: the stranded hiker, then the campfire put out with the hose.
+play "" 3 mission_desert_hiker.txt
+play "" 5 mission_desert_campfire.txt
 echo "Tour done: $(ls "$PWD"/*.png "$PWD"/docs/*.png | wc -l) screenshots in $PWD"
