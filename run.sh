@@ -36,10 +36,17 @@ play returning_player.json 5 house_rooms.txt
 play returning_player.json 5 house_search.txt
 play returning_player.json 3 house_alarm.txt
 # The missions, loaded straight away (a player past the first mission, so with its home button):
-# the cat up the tree, then the bike accident.
+# the cat up the tree, then the bike accident; then the city's playground fall, ice-cream spill
+# and kitchen fire.
 play past_first_mission.json 7 mission_countryside.txt
 play "" 3 mission_accident.txt
+play "" 2 mission_city_playground.txt
+play "" 6 mission_city_icecream.txt
+play "" 3 mission_city_kitchen.txt
 # The desert: the stranded hiker, then the campfire put out with the hose.
 play "" 3 mission_desert_hiker.txt
 play "" 5 mission_desert_campfire.txt
+# The helicopter's fire fighting over the city: the burning rooftop, then the tree in the park.
+play "" 7 mission_heli_rooftop.txt
+play "" 3 mission_heli_tree.txt
 echo "Tour done: $(ls "$PWD"/*.png "$PWD"/docs/*.png | wc -l) screenshots in $PWD"

@@ -2,7 +2,8 @@
 // scenery bands, the parallax planes, the tweens of the truck's animation and camera), without
 // drawing; a frame drawn at 1280 x 720 while the bike accident's action cloud covers the scene
 // with its dust and stars (counter: particles alive); and the build and activation of that
-// scene as it happens behind the curtain. Goals:
+// scene as it happens behind the curtain; and a drawn frame of the city drive, where the
+// wheels splash through the puddles (counters: splashes showing, splashes made during the drive). Goals:
 // a frame at most 0.3 ms (median), the load at most 300 ms. The counters say how many pieces
 // of scenery were made during the drive after the first pass (goal: none, they are recycled).
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "BenchGame.h"
 #include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -30,7 +32,9 @@
 #include "game/core/SceneNames.h"
 #include "game/missions/AccidentMissionLocation.h"
 #include "game/missions/ActionCloudAnimationView.h"
+#include "game/missions/MissionPuddleController.h"
 #include "game/missions/MissionView.h"
+#include "game/missions/PuddleSplashAnimation.h"
 #include "game/missions/SceneryElementSpawner.h"
 #include "game/missions/TruckController.h"
 #include "mvc/Context.h"
@@ -163,6 +167,46 @@ void BM_MissionSceneLoad(benchmark::State& state) {
     }
 }
 
+// The puddles' controllers and the splashes made so far, under `object`.
+void CountPuddles(engine::Object* object, int& showing, int& splashes) {
+    if (auto* puddle = object->GetComponent<MissionPuddleController>()) showing += puddle->runningSplashes();
+    if (object->GetComponent<PuddleSplashAnimation>()) ++splashes;
+    for (engine::Object* child : object->Children()) CountPuddles(child, showing, splashes);
+}
+
+// The city drive at its slow speed, each frame stepped and drawn at 1280 x 720: town houses,
+// skyline and clouds, the foreground, and the splashes of the puddles under the wheels.
+void BM_CityDriveFrame(benchmark::State& state) {
+    bench::BenchGame game("city_drive", bench::Drawing::On);
+    Configuration& configuration = engine::Runtime::CurrentService<mvc::Context>()->injector().Get<Configuration>();
+    configuration.mission.missionTravelTimeoutMin = configuration.mission.missionTravelTimeoutMax = 1e6f;
+    game.runtime->scenes().UnloadSceneAsync(SceneNames::Home);
+    game.runtime->scenes().LoadSceneAsync(SceneNames::MISSION_AMBULANCE_CITY);
+    game.StepUntil([&game] { return game.runtime->scenes().IsLoaded(SceneNames::MISSION_AMBULANCE_CITY); });
+    engine::Scene* scene = game.runtime->scenes().GetScene(SceneNames::MISSION_AMBULANCE_CITY);
+    if (!scene) {
+        state.SkipWithError("the city mission did not load");
+        return;
+    }
+    int showing = 0, made = 0;
+    for (engine::Object* root : scene->Roots()) CountPuddles(root, showing, made);
+    int framesWithSplash = 0, frames = 0;
+    for (auto _ : state) {
+        game.Frame();
+        state.PauseTiming();
+        int now = 0, ignored = 0;
+        for (engine::Object* root : scene->Roots()) CountPuddles(root, now, ignored);
+        framesWithSplash += now > 0;
+        ++frames;
+        state.ResumeTiming();
+    }
+    int after = 0;
+    showing = 0;
+    for (engine::Object* root : scene->Roots()) CountPuddles(root, showing, after);
+    state.counters["share_of_frames_splashing"] = frames ? static_cast<double>(framesWithSplash) / frames : 0;
+    state.counters["splashes_made_during_drive"] = after - made;
+}
+
 }  // namespace
 
 // First, so that nothing of the scene is cached yet.
@@ -170,5 +214,7 @@ BENCHMARK(BM_MissionSceneLoadCold)->Iterations(1)->UseManualTime()->Unit(benchma
 // 60 s of driving fast per run, so the band is recycled many times.
 BENCHMARK(BM_MissionFrame)->Iterations(3600)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AccidentCloudFrame)->Arg(0)->Arg(1)->Iterations(180)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+// 10 s of the city drive per run.
+BENCHMARK(BM_CityDriveFrame)->Iterations(600)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MissionSceneLoad)->Iterations(10)->UseManualTime()->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -55,6 +55,9 @@ const Entry ENTRIES[] = {
     {AudioId::KidsCheer, "kids_cheer", 0.7f},
     {AudioId::StaffGettingAttention, "staff_getting_attention", 0.8f},
     {AudioId::StaffAskForItem, "staff_ask_for_item", 0.7f},
+    {AudioId::TruckPuddleWet, "truck_puddle_wet", 0.8f},
+    {AudioId::AccidentPlayground, "accident_playground", 0.5f},
+    {AudioId::AccidentIcecream, "accident_icecream", 0.5f},
     // The fires of the missions and the hose.
     {AudioId::FireBurning, "fire_burning", 0.5f},
     {AudioId::FireBurningStart, "fire_burning_start", 0.7f},

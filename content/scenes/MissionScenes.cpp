@@ -7,6 +7,8 @@
 
 #include "content/layout/SceneLayout.h"
 #include "content/prefabs/FinishedMissionPrefab.h"
+#include "content/scenes/MissionHeliLocations.h"
+#include "content/scenes/MissionCityParts.h"
 #include "content/scenes/MissionFireLocations.h"
 #include "content/scenes/MissionSceneParts.h"
 #include "content/ui/UiParts.h"
@@ -34,6 +36,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/rig/SkeletonAnimation.h"
+#include "game/house/AnimationWithSound.h"
 #include "game/missions/AccidentMissionLocation.h"
 #include "game/missions/ActionCloudAnimationView.h"
 #include "game/missions/CatRescueMissionLocation.h"
@@ -76,6 +79,7 @@ engine::Prefab BandPiece(const LayoutNode& band, const std::string& art, bool wi
         Picture(&root, art, size, band.String("layer", "Default"), band.Int("order", 0));
         root.AddComponent<SceneryElement>()->width = size.x;
         if (withGround) Ground(&root, band, 0);
+        Puddles(&root, band, art);
     });
 }
 
@@ -146,6 +150,7 @@ MissionLocation* BuildAccident(Object* piece, const LayoutNode& look, MissionVeh
     auto* accident = piece->AddComponent<AccidentMissionLocation>();
     accident->vehicle = vehicle;
     accident->skeletonAnimation = Person(piece, "Patient", look.Child("patient"));
+    if (look.Has("sound")) accident->sound = AccidentSound(accident->skeletonAnimation.Get(), look);
     accident->blocker = PictureChild(piece, "Blocker", look.Child("blocker"), "Characters", 5);
 
     LayoutNode medics = look.Child("paramedics");
@@ -173,6 +178,8 @@ MissionLocation* BuildAccident(Object* piece, const LayoutNode& look, MissionVeh
 MissionLocation* BuildAction(Object* piece, const LayoutNode& entry, MissionTypeId type, MissionVehicleController* vehicle) {
     if (type == MissionTypeId::Accident && entry.Child("accident").IsObject()) return BuildAccident(piece, entry.Child("accident"), vehicle);
     if (type == MissionTypeId::RescueCat && entry.Child("catRescue").IsObject()) return BuildCatRescue(piece, entry.Child("catRescue"), vehicle);
+    if (type == MissionTypeId::HeliFireFighting && entry.Child("heliFire").IsObject()) return BuildHeliFireFighting(piece, entry.Child("heliFire"), vehicle);
+    if (type == MissionTypeId::HeliFireFightingTree && entry.Child("heliFireTree").IsObject()) return BuildHeliFireFightingTree(piece, entry.Child("heliFireTree"), vehicle);
     if (type == MissionTypeId::ExtinguishFire && entry.Child("extinguish").IsObject()) return BuildExtinguishFire(piece, entry.Child("extinguish"), vehicle);
     return piece->AddComponent<MissionLocation>();
 }
@@ -444,6 +451,7 @@ void BuildHeliMission(engine::Scene& scene, const std::string& sceneName) {
 void RegisterMissionScenes() {
     engine::SceneRegistry::Register(SceneNames::MISSION_AMBULANCE_COUNTRYSIDE,
                                     [](engine::Scene& scene) { BuildTruckMission(scene, SceneNames::MISSION_AMBULANCE_COUNTRYSIDE); });
+    engine::SceneRegistry::Register(SceneNames::MISSION_AMBULANCE_CITY, [](engine::Scene& scene) { BuildTruckMission(scene, SceneNames::MISSION_AMBULANCE_CITY); });
     engine::SceneRegistry::Register(SceneNames::MISSION_AMBULANCE_DESERT,
                                     [](engine::Scene& scene) { BuildTruckMission(scene, SceneNames::MISSION_AMBULANCE_DESERT); });
     engine::SceneRegistry::Register(SceneNames::MISSION_HELI_CITY, [](engine::Scene& scene) { BuildHeliMission(scene, SceneNames::MISSION_HELI_CITY); });

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/rig/SkeletonAnimation.h"
+#include "game/house/AnimationWithSound.h"
 #include "game/missions/ActionCloudAnimationView.h"
 #include "game/missions/MissionVehicleController.h"
 #include "game/missions/ParamedicAnimationView.h"
@@ -39,10 +40,12 @@ void AccidentMissionLocation::OnTouch() {
 engine::Routine AccidentMissionLocation::Resolve() {
     if (engine::Object* trigger = touchTrigger.Get()) trigger->SetActive(false);
     if (ActionCloudAnimationView* cloud = actionCloud.Get()) cloud->Show();
+    if (AnimationWithSound* s = sound.Get()) s->Stop();
     co_await engine::WaitSeconds(ACTION_CLOUD_DURATION);
 
     engine::SkeletonAnimation* accident = skeletonAnimation.Get();
     if (accident && accident->valid()) accident->state().SetAnimation(0, MISSION_RESOLVED_ANIMATION_STATE, true);
+    if (AnimationWithSound* s = sound.Get()) s->Stop();
     if (ParamedicAnimationView* p = paramedics.Get()) p->SetSkin(paramedicsResolvedSkinId);
     co_await engine::WaitSeconds(RESOLVED_DURATION);
 

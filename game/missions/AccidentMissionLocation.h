@@ -16,6 +16,7 @@ class Object;
 class SkeletonAnimation;
 }  // namespace engine
 class ActionCloudAnimationView;
+class AnimationWithSound;
 class MissionVehicleController;
 class ParamedicAnimationView;
 
@@ -32,6 +33,8 @@ public:
     // Removed when the accident is resolved.
     engine::Ref<engine::Object> blocker;
     engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
+    // The accident's looping animation with its sound; stopped when the cloud comes.
+    engine::Ref<AnimationWithSound> sound;
     engine::Ref<ActionCloudAnimationView> actionCloud;
     engine::Ref<ParamedicAnimationView> paramedics;
     std::string paramedicsResolvedSkinId;

@@ -34,7 +34,7 @@ float MissionMediator::ActionDuration(const Configuration& configuration, Missio
         case MissionTypeId::RescueCat: return m.catRescueDuration;
         case MissionTypeId::HeliFireFighting:
         case MissionTypeId::HeliFireFightingTree: return m.heliFireFightDuration;
-        case MissionTypeId::BoatFireFighting: return m.boatFireFightDuration;  // also Accident
+        case MissionTypeId::Accident: return m.boatFireFightDuration;  // also BoatFireFighting
         case MissionTypeId::None: return 0;
     }
     return 0;

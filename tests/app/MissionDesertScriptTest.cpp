@@ -40,7 +40,7 @@ struct Case {
 
 TEST(MissionDesertScriptTest, BothDesertDestinationsPlayFromTheDriveToTheEndScreen) {
     const Case cases[] = {
-        {"mission_desert_hiker", 3, "stranded_hiker", "BoatFireFighting",
+        {"mission_desert_hiker", 3, "stranded_hiker", "Accident",
          {"docs/mission_desert_drive.png", "docs/mission_desert_hiker.png", "docs/mission_desert_hiker_cloud.png", "mission_desert_hiker_resolved.png",
           "mission_desert_hiker_end.png"},
          {"[AccidentMissionLocation::OnTouch] Resolving accident id=stranded_hiker"},

@@ -371,6 +371,35 @@ def boat_drive_fast():
     return b
 
 
+def truck_puddle_wet():
+    # a wheel through a puddle: a wet slap, a spray hissing off and drops plopping back
+    b = buffer(0.9)
+    add_noise(b, 0.0, 0.12, 0.55, decay=22.0, lowpass=0.45, seed=120)
+    add_noise(b, 0.02, 0.5, 0.3, decay=6.0, lowpass=0.25, seed=121)
+    add_tone(b, 0.0, 0.1, 180, "soft", 0.3, {"attack": 0.003, "decay": 0.06, "sustain": 0.0, "release": 0.03}, freq_end=90)
+    for k, t in enumerate([0.22, 0.31, 0.38, 0.47, 0.55, 0.66]):
+        add_tone(b, t, 0.06, 420 + 90 * (k % 3), "sine", 0.2 - 0.02 * k, {"attack": 0.003, "decay": 0.04, "sustain": 0.0, "release": 0.03},
+                 freq_end=900 + 70 * k)
+    return b
+
+
+def accident_playground():
+    # the child who fell from the slide, once a round of its sad wriggle: a little "ow-wie"
+    b = buffer(0.6)
+    voice(b, 0.02, 0.2, 620, 540, 0.3)
+    voice(b, 0.24, 0.3, 700, 560, 0.28)
+    return b
+
+
+def accident_icecream():
+    # the child by the dropped ice cream: a sad "oh-no" sliding down, with a soft splat
+    b = buffer(0.6)
+    add_noise(b, 0.0, 0.06, 0.2, decay=30.0, lowpass=0.35, seed=122)
+    voice(b, 0.06, 0.18, 560, 600, 0.28)
+    voice(b, 0.26, 0.3, 520, 400, 0.28)
+    return b
+
+
 # --- music: three house tracks, a mission track and a mini-game track (whole bars, seamless)
 
 C, D, E, F, G, A = 60, 62, 64, 65, 67, 69
@@ -530,6 +559,9 @@ EFFECTS = {
     "mission_success": mission_success,
     "truck_driving": truck_driving,
     "boat_drive_fast": boat_drive_fast,
+    "truck_puddle_wet": truck_puddle_wet,
+    "accident_playground": accident_playground,
+    "accident_icecream": accident_icecream,
     "fire_burning": fire_burning,
     "fire_burning_start": fire_burning_start,
     "water_hose_spraying": water_hose_spraying,

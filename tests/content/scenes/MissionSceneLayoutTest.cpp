@@ -58,7 +58,7 @@ TEST_F(MissionLayoutTest, TheShippedMissionLayoutsBuildEveryPieceWithItsPicture)
     struct Case { const char* scene; size_t roadPieces; size_t planes; std::set<std::string> locations; };
     const Case cases[] = {
         {SceneNames::MISSION_AMBULANCE_COUNTRYSIDE, 5, 2, {"cat_in_tree", "bike_accident"}},
-        {SceneNames::MISSION_HELI_CITY, 3, 1, {"rooftop_fire", "park_tree_fire"}},
+        {SceneNames::MISSION_HELI_CITY, 3, 5, {"rooftop_fire", "park_tree_fire"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

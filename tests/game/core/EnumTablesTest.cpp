@@ -60,7 +60,7 @@ TEST(EnumTablesTest, EveryTableReadsBackItsValues) {
     ExpectTable<GameContextEvent>({"GameContextEvent", 1, 0, "INIT"});
     ExpectTable<HiddenObjectSizeId>({"HiddenObjectSizeId", 4, 3, "Large"});
     ExpectTable<LocalizationRegionId>({"LocalizationRegionId", 2, 1, "Asia"});
-    ExpectTable<MissionTypeId>({"MissionTypeId", 7, 5, "Accident"});
+    ExpectTable<MissionTypeId>({"MissionTypeId", 7, 5, "BoatFireFighting"});
     ExpectTable<MissionVehicleId>({"MissionVehicleId", 4, 3, "Boat"});
     ExpectTable<UIScreenId>({"UIScreenId", 5, 5, "Settings"});
     ExpectTable<UIScreenMediator::State>({"UIScreenMediator.State", 5, 4, "Hidden"});
@@ -74,7 +74,7 @@ TEST(EnumTablesTest, NamesFollowTheDeclaredNumbers) {
     EXPECT_EQ(EnumName(EventId::BACK_BUTTON_PRESSED), "BACK_BUTTON_PRESSED");
     EXPECT_EQ(static_cast<int>(UIScreenId::Home), 3);
     EXPECT_EQ(EnumName(AudioId::UITransitionOut), "UITransitionOut");
-    EXPECT_EQ(EnumName(MissionTypeId::Accident), "BoatFireFighting");
+    EXPECT_EQ(EnumName(MissionTypeId::BoatFireFighting), "Accident");  // one number, its first name
     EXPECT_EQ(EnumName(CharacterDirection::Left), "Left");
 }
 

@@ -11,7 +11,8 @@ TEST(MissionLocationDataTest, FreshRecordHasNoTypeAndNoOptions) {
     EXPECT_EQ(location.type, MissionTypeId::None);
     EXPECT_TRUE(location.options.empty());
     location.type = MissionTypeId::Accident;  // the same type as a boat fire
-    EXPECT_EQ(EnumName(location.type), "BoatFireFighting");
+    EXPECT_EQ(location.type, MissionTypeId::BoatFireFighting);
+    EXPECT_EQ(EnumName(location.type), "Accident");
 }
 
 }  // namespace

@@ -166,7 +166,8 @@ TEST_F(HouseFixture, AMissionWithoutABuiltSceneKeepsTheChildInTheHouse) {
     ASSERT_FALSE(HasFatalFailure());
     auto& scenes = configuration().mission.idMissionSceneMap;
     scenes.clear();
-    scenes["ambulance_city"] = {"ambulance_city", SceneNames::MISSION_AMBULANCE_CITY, MissionVehicleId::Truck};
+    // A scene of the configuration that no builder makes.
+    scenes["ambulance_harbour"] = {"ambulance_harbour", "Mission_Ambulance_Harbour", MissionVehicleId::Truck};
     mission().selectedVehicle = MissionVehicleId::Truck;
     house().state = House::State::ReadyForMissionLaunch;
     dispatcher().Dispatch(EventId::HOUSE_STATE_UPDATED);
