@@ -43,6 +43,9 @@ play "" 3 mission_accident.txt
 play "" 2 mission_city_playground.txt
 play "" 6 mission_city_icecream.txt
 play "" 3 mission_city_kitchen.txt
+# The desert: the stranded hiker, then the campfire put out with the hose.
+play "" 3 mission_desert_hiker.txt
+play "" 5 mission_desert_campfire.txt
 # The helicopter's fire fighting over the city: the burning rooftop, then the tree in the park.
 play "" 7 mission_heli_rooftop.txt
 play "" 3 mission_heli_tree.txt

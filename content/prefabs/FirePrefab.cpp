@@ -68,8 +68,7 @@ engine::ParticleSystem* Particles(Object* fire, const std::string& name, Vec3 at
     ps->spread = p.spread;
     ps->shapeRadius = p.radius * scale;
     ps->endSizeFactor = p.endSize;
-    ps->angularVelocityMin = -40;
-    ps->angularVelocityMax = 40;
+    // Round puffs need no turning: unturned sprites draw faster in the software renderer.
     ps->endTint = engine::Color{1, 1, 1, 0};
     for (const char* text : p.colours) {
         engine::Color c = engine::Color::White();
@@ -93,7 +92,7 @@ void Build(Object& root, float scale, const std::string& layer, int order) {
     fire->glow = Picture(glow, "missions/effects/fire_glow", 2.8f, layer, order);
 
     fire->smoke = Particles(&root, "Smoke", {0.1f, 1.7f, 0},
-                            {"missions/effects/smoke_puff", {2.0f, 2.8f}, {0.5f, 0.9f}, {0.45f, 0.7f}, {0.15f, 0.1f}, 3.5f, 24, 2.6f, 0.25f,
+                            {"missions/effects/smoke_puff", {1.8f, 2.4f}, {0.55f, 0.9f}, {0.4f, 0.6f}, {0.15f, 0.1f}, 2.5f, 24, 2.2f, 0.25f,
                              {"#9a96a6", "#b3afbd", "#c9c5d1"}},
                             scale, layer, order + 1);
 

@@ -11,15 +11,12 @@
 #include "game/missions/Fire.h"
 #include "game/missions/MissionVehicleController.h"
 #include "game/missions/ParamedicAnimationView.h"
-#include "game/missions/VehicleSounds.h"
 #include "game/missions/WaterController.h"
 #include "game/ui/TouchFollower.h"
 
 RH_ENUM_DEFINE_NAMED(ExtinguishFireMissionLocation::Phase, "ExtinguishFireMissionLocation.Phase", EXTINGUISH_FIRE_STATE_VALUES)
 
-int ExtinguishFireMissionLocation::firesLeft() const {
-    return static_cast<int>(std::count_if(fires.begin(), fires.end(), [](const engine::Ref<Fire>& f) { return f && f->burning(); }));
-}
+int ExtinguishFireMissionLocation::firesLeft() const { return FireFightingRound::FiresLeft(fires); }
 
 void ExtinguishFireMissionLocation::StartDrive() {
     if (MissionVehicleController* v = vehicle.Get()) v->SetSpeed(MissionVehicleController::Speed::Slow);
@@ -36,26 +33,8 @@ void ExtinguishFireMissionLocation::OnArrivedAtMissionLocation() {
 }
 
 void ExtinguishFireMissionLocation::StartMission(float missionDuration) {
-    int count = firesLeft();
-    engine::Log::Info("[ExtinguishFireMissionLocation::StartMission] Fire fighting id={0} fires={1}", id, count);
-    // Each fire takes its share of the mission's spraying time in drops.
-    WaterController* w = water.Get();
-    float drops = w ? w->emissionRate * missionDuration : 0;
-    for (const engine::Ref<Fire>& f : fires) {
-        if (!f) continue;
-        if (drops > 0 && count > 0) f->damagePerHit = std::min(1.0f, static_cast<float>(count) / drops);
-        f->FlareUp();
-    }
-    if (count > 0) VehicleSounds::PlayEffect(AudioId::FireBurningStart);
-    _onFireOut.clear();
-    for (const engine::Ref<Fire>& f : fires)
-        if (f) _onFireOut.push_back(f->onExtinguished.Connect([this](Fire* out) { OnFireOut(out); }));
-    if (w) {
-        _onLanded = w->onParticleLanded.Connect([this](engine::Vec2 point) {
-            for (const engine::Ref<Fire>& f : fires)
-                if (f && f->Hit(point)) return;
-        });
-    }
+    engine::Log::Info("[ExtinguishFireMissionLocation::StartMission] Fire fighting id={0} fires={1}", id, firesLeft());
+    _round.Begin(fires, water.Get(), missionDuration, [this] { OnFireOut(); });
     if (ParamedicAnimationView* p = paramedics.Get()) p->MoveOut();
     StartRoutine(ReadyHose());
 }
@@ -75,7 +54,7 @@ engine::Routine ExtinguishFireMissionLocation::ReadyHose() {
 void ExtinguishFireMissionLocation::Update(float dt) {
     if (_phase != Phase::Spraying) return;
     bool touched = engine::Input::touchCount() > 0;
-    SetSpraying(touched);
+    _round.SetSpraying(touched);
     if (touched) {
         _idle = 0;
         ShowHint(false);
@@ -83,16 +62,6 @@ void ExtinguishFireMissionLocation::Update(float dt) {
         _idle += dt;
         if (_idle >= HINT_DELAY) ShowHint(true);
     }
-}
-
-void ExtinguishFireMissionLocation::SetSpraying(bool on) {
-    if (_spraying == on) return;
-    _spraying = on;
-    if (WaterController* w = water.Get()) w->SetEnabled(on);
-    if (on)
-        VehicleSounds::PlayLoop(AudioId::WaterHoseSpraying);
-    else
-        VehicleSounds::StopLoop(AudioId::WaterHoseSpraying);
 }
 
 void ExtinguishFireMissionLocation::ShowHint(bool show) {
@@ -111,13 +80,13 @@ void ExtinguishFireMissionLocation::ShowHint(bool show) {
     if (hand->activeSelf() != show) hand->SetActive(show);
 }
 
-void ExtinguishFireMissionLocation::OnFireOut(Fire*) {
+void ExtinguishFireMissionLocation::OnFireOut() {
     int left = firesLeft();
     engine::Log::Info("[ExtinguishFireMissionLocation::OnFireOut] Fire out id={0} left={1}", id, left);
-    UpdateBurningLoop();
+    _round.UpdateBurningLoop(isActiveAndEnabled());
     if (left > 0 || _phase == Phase::Finishing || _phase == Phase::Finished) return;
     _phase = Phase::Finishing;
-    SetSpraying(false);
+    _round.SetSpraying(false);
     ShowHint(false);
     StartRoutine(Finish());
 }
@@ -145,25 +114,14 @@ void ExtinguishFireMissionLocation::PlayParamedic(const char* animation) {
     if (skeleton && skeleton->valid()) skeleton->state().SetAnimation(0, animation, true);
 }
 
-void ExtinguishFireMissionLocation::UpdateBurningLoop() {
-    bool burning = isActiveAndEnabled() && firesLeft() > 0;
-    if (burning == _burningLoop) return;
-    _burningLoop = burning;
-    if (burning)
-        VehicleSounds::PlayLoop(AudioId::FireBurning);
-    else
-        VehicleSounds::StopLoop(AudioId::FireBurning);
+void ExtinguishFireMissionLocation::OnEnable() {
+    _round.Track(fires);
+    _round.UpdateBurningLoop(isActiveAndEnabled());
 }
 
-void ExtinguishFireMissionLocation::OnEnable() { UpdateBurningLoop(); }
-
-void ExtinguishFireMissionLocation::OnDisable() {
-    SetSpraying(false);
-    if (_burningLoop) VehicleSounds::StopLoop(AudioId::FireBurning);
-    _burningLoop = false;
-}
+void ExtinguishFireMissionLocation::OnDisable() { _round.Stop(); }
 
 std::string ExtinguishFireMissionLocation::DebugText() const {
     return MissionLocation::DebugText() +
-           fmt::format(" phase={} spraying={} firesLeft={}", EnumName(_phase), _spraying ? "True" : "False", firesLeft());
+           fmt::format(" phase={} spraying={} firesLeft={}", EnumName(_phase), _round.spraying() ? "True" : "False", firesLeft());
 }

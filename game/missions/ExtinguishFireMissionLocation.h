@@ -11,9 +11,9 @@
 
 #include <vector>
 
-#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/missions/FireFightingRound.h"
 #include "game/missions/MissionLocation.h"
 
 namespace engine {
@@ -55,7 +55,7 @@ public:
     void StartMission(float missionDuration) override;
 
     Phase phase() const { return _phase; }
-    bool spraying() const { return _spraying; }
+    bool spraying() const { return _round.spraying(); }
     int firesLeft() const;
 
     void OnEnable() override;
@@ -67,18 +67,13 @@ public:
 private:
     engine::Routine ReadyHose();
     engine::Routine Finish();
-    void OnFireOut(Fire* fire);
-    void SetSpraying(bool on);
+    void OnFireOut();
     void ShowHint(bool show);
     void PlayParamedic(const char* animation);
-    void UpdateBurningLoop();
 
     Phase _phase = Phase::Waiting;
-    bool _spraying = false;
-    bool _burningLoop = false;
     float _idle = 0;
-    std::vector<engine::Connection> _onFireOut;
-    engine::Connection _onLanded;
+    FireFightingRound _round;
 };
 
 RH_ENUM_FUNCTIONS(ExtinguishFireMissionLocation::Phase)

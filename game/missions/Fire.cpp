@@ -96,10 +96,11 @@ void Fire::ApplyFlames(float time) {
         if (!layer) continue;
         const Layer& l = _layers[i];
         float k = static_cast<float>(i);
-        // Two rhythms a layer: a slow breath and a quick lick, out of step with the others.
+        // Two rhythms a layer, out of step with the others: a slow breath and a quick lick, both
+        // stretching the flame upwards. The width stays, so the picture keeps its raster.
         float lick = 0.08f * std::sin(time * (9.0f + 2.3f * k) + l.phase) + 0.05f * std::sin(time * (15.0f + 3.1f * k) + 2 * l.phase);
-        float breath = 0.04f * std::sin(time * (2.6f + 0.5f * k) + l.phase);
-        layer->transform.SetLocalScale({l.scale.x * (1 + breath - lick * 0.4f), l.scale.y * (1 + breath + lick), l.scale.z});
+        float breath = 0.05f * std::sin(time * (2.6f + 0.5f * k) + l.phase);
+        layer->transform.SetLocalScale({l.scale.x, l.scale.y * (1 + breath + lick), l.scale.z});
         layer->transform.SetLocalEulerAngles({0, 0, 6.0f * std::sin(time * (3.1f + 0.9f * k) + l.phase) * (1.0f - 0.25f * k)});
     }
     if (engine::SpriteRenderer* g = glow.Get()) g->SetAlpha(_glowAlpha * std::min(1.0f, _shown) * (0.9f + 0.1f * std::sin(time * 11.0f)));

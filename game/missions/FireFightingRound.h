@@ -28,6 +28,8 @@ public:
     // out; drops of `water` that land hit the first burning fire whose area holds them. Returns
     // the fires burning.
     int Begin(const std::vector<engine::Ref<Fire>>& fires, WaterController* water, float missionDuration, std::function<void()> onFireOut);
+    // The fires the burning loop follows before the round begins (fires that burn already).
+    void Track(const std::vector<engine::Ref<Fire>>& fires) { _fires = fires; }
     // Enables or disables the spray, with the hose loop.
     void SetSpraying(bool on);
     // Plays the burning loop while `active` and a fire burns, stops it otherwise.
