@@ -19,6 +19,7 @@ const char* UsageText() {
            "  --scene NAME        start in this registered scene (development)\n"
            "  --debug             show the development controls (clear the preferences, scroll the home background)\n"
            "  --frame-stats       log frames per second, frames over 50 ms and the longest frame (development)\n"
+           "  --window            with --script: play it in a window, every frame drawn and paced in real time (development)\n"
            "Mouse = finger, Esc = back key.\n";
 }
 
@@ -40,6 +41,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--debug") o.debug = true;
         else if (a == "--frame-stats") o.frameStats = true;
+        else if (a == "--window") o.window = true;
         else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
         else if (a == "--prefs-dir") { if (!value(o.prefsDir)) return std::nullopt; }
         else if (a == "--lang") { if (!value(o.lang)) return std::nullopt; }
@@ -72,6 +74,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (o.window && (o.script.empty() || o.headless)) {
+        error = "--window goes with --script and not with --headless";
+        return std::nullopt;
     }
     return o;
 }

@@ -25,6 +25,9 @@ struct Options {
     bool debug = false;
     // Log frames per second, frames over 50 ms and the longest frame (development).
     bool frameStats = false;
+    // Play the script in a window, every frame drawn and paced in real time (development: the
+    // figures of a scripted run as a player sees it). Needs --script; not with --headless.
+    bool window = false;
 };
 
 // Parses argv; on a bad option returns none and sets `error`.

@@ -8,8 +8,10 @@
 #include <thread>
 
 #include "app/InputCommands.h"
+#include "app/MemoryCommands.h"
 #include "app/ModelCommands.h"
 #include "app/RenderCommands.h"
+#include "app/HouseCommands.h"
 #include "app/Script.h"
 #include "content/Content.h"
 #include "content/scenes/InitScene.h"
@@ -46,6 +48,22 @@ double NowMs() { return std::chrono::duration<double, std::milli>(std::chrono::s
 }  // namespace
 
 void Driver::Step(int64_t micros) {
+    if (_options.window) {
+        // A script in a window: game time goes by the fixed step; each frame is drawn and
+        // paced to take its step in real time. A frame is counted from its start to the next
+        // frame's start, as in a windowed run.
+        // Frames start on a schedule of one step apart (a late frame is not made up for), so the
+        // sleeps' overshoots do not add up.
+        double start = NowMs();
+        if (_options.frameStats && _lastFrameStartMs >= 0) _frameStats.Add(start - _lastFrameStartMs, start);
+        _lastFrameStartMs = start;
+        const double step = micros / 1000.0;
+        _nextFrameMs = _nextFrameMs < 0 || start - _nextFrameMs > step ? start + step : _nextFrameMs + step;
+        _runtime->Step(micros);
+        double left = _nextFrameMs - NowMs();
+        if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+        return;
+    }
     if (!_options.frameStats) {
         _runtime->Step(micros);
         return;
@@ -61,7 +79,7 @@ void Driver::StepFrames(int frames) {
 }
 
 int Driver::Setup() {
-    bool headless = _options.headless || !_options.script.empty();
+    bool headless = _options.headless || (!_options.script.empty() && !_options.window);
     if (headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -114,6 +132,8 @@ int Driver::Setup() {
     RegisterInputCommands();
     RegisterRenderCommands();
     RegisterModelCommands();
+    RegisterMemoryCommands();
+    RegisterHouseCommands();
     std::string first = _options.scene.empty() ? FIRST_SCENE : _options.scene;
     auto op = _runtime->scenes().LoadSceneAsync(first, engine::LoadSceneMode::Additive);
     if (op->failed) return 2;

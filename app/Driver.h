@@ -68,6 +68,10 @@ private:
     FrameStats _frameStats;
     engine::Connection _onQuit, _onFullscreen, _onResized;
     bool _quit = false;
+    // A script played in a window: the start of its last frame and when the next one is due (ms
+    // on the steady clock), or -1.
+    double _lastFrameStartMs = -1;
+    double _nextFrameMs = -1;
     bool _sdlStarted = false;
 };
 

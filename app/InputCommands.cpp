@@ -72,16 +72,6 @@ std::string PointOfName(const std::string& command, const std::string& name, eng
     return {};
 }
 
-std::string Tap(Driver& d, engine::Vec2 p) {
-    engine::InputSystem* in;
-    if (auto e = NeedInput(in); !e.empty()) return e;
-    in->InjectTouchDown(TAP_FINGER, p);
-    d.StepFrames(1);
-    in->InjectTouchUp(TAP_FINGER, p);
-    d.StepFrames(1);
-    return {};
-}
-
 // Down at `from`, `moves` moves evenly to `to` (one a frame), then up.
 std::string Drag(Driver& d, engine::Vec2 from, engine::Vec2 to, int moves) {
     engine::InputSystem* in;
@@ -99,6 +89,16 @@ std::string Drag(Driver& d, engine::Vec2 from, engine::Vec2 to, int moves) {
 }
 
 }  // namespace
+
+std::string Tap(Driver& d, engine::Vec2 p) {
+    engine::InputSystem* in;
+    if (auto e = NeedInput(in); !e.empty()) return e;
+    in->InjectTouchDown(TAP_FINGER, p);
+    d.StepFrames(1);
+    in->InjectTouchUp(TAP_FINGER, p);
+    d.StepFrames(1);
+    return {};
+}
 
 void SetInterfaceTapPointResolver(InterfaceTapPointResolver resolver) { Resolver() = std::move(resolver); }
 

@@ -24,6 +24,8 @@ class Object;
 
 namespace app {
 
+class Driver;
+
 // Seconds a `swipe` takes from down to the last move.
 constexpr double SWIPE_SECONDS = 0.1;
 
@@ -34,6 +36,10 @@ void RegisterInputCommands();
 // object is not one; the interface toolkit installs it.
 using InterfaceTapPointResolver = std::function<std::optional<engine::Vec2>(const engine::Object& object)>;
 void SetInterfaceTapPointResolver(InterfaceTapPointResolver resolver);
+
+// A finger down on the screen point `p` (origin bottom-left) for one frame, up in the next;
+// an error message when no input system runs.
+std::string Tap(Driver& driver, engine::Vec2 p);
 
 // The screen point (origin bottom-left) that `tap` uses for an object, or none with `why` set.
 std::optional<engine::Vec2> TapPointOf(const engine::Object& object, std::string& why);

@@ -5,19 +5,19 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Script.h"
+#include "app/HouseCommands.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/core/EventId.h"
 #include "game/core/HiddenObjects.h"
 #include "engine/core/Object.h"
 #include "game/core/UserState.h"
-#include "game/hiddenobjects/HiddenObjectItem.h"
 #include "game/hiddenobjects/HiddenObjectLocation.h"
 #include "game/hiddenobjects/HiddenObjectLocationContainer.h"
-#include "game/hiddenobjects/HiddenObjectRoomController.h"
-#include "game/hiddenobjects/HiddenObjectView.h"
 #include "game/hiddenobjects/ItemAskerController.h"
 #include "game/house/House.h"
 #include "game/core/Mission.h"
+#include "game/missions/ForcedMission.h"
 #include "mvc/Context.h"
 
 namespace app {
@@ -37,32 +37,20 @@ json ItemsJson(const std::vector<HiddenObjects::Item>& items) {
 // Where the current item lies in the house: its place (with the path of the place's tap area),
 // the closet around it, and the asker of its room; null outside the house.
 json CurrentPlaceJson(const HiddenObjects& objects) {
-    engine::Object* root = engine::Object::Find("HiddenObjects");
-    const HiddenObjectView* view = root ? root->GetComponent<HiddenObjectView>() : nullptr;
-    if (!view || !objects.currentItem) return nullptr;
-    for (const auto& ref : view->locations) {
-        const HiddenObjectLocation* place = ref.Get();
-        const HiddenObjectItem* item = place ? place->item.Get() : nullptr;
-        if (!item || item->object()->name != objects.currentItem->id) continue;
-        const engine::Object* parent = place->object()->parent();
-        const auto* closet = parent ? parent->GetComponent<HiddenObjectLocationContainer>() : nullptr;
-        const engine::Object* touch = place->touchTrigger.Get();
-        return {{"name", place->object()->name}, {"id", place->id}, {"roomId", place->roomId},
-                {"touch", touch ? touch->Path() : std::string()}, {"armed", place->touchIsActive()},
-                {"closet", closet ? json(closet->object()->name) : json(nullptr)},
-                {"closetState", closet ? json(EnumName(closet->state())) : json(nullptr)}};
-    }
-    return nullptr;
+    const HiddenObjectLocation* place = CurrentItemPlace(objects);
+    if (!place) return nullptr;
+    const engine::Object* parent = place->object()->parent();
+    const auto* closet = parent ? parent->GetComponent<HiddenObjectLocationContainer>() : nullptr;
+    const engine::Object* touch = place->touchTrigger.Get();
+    return {{"name", place->object()->name}, {"id", place->id}, {"roomId", place->roomId},
+            {"touch", touch ? touch->Path() : std::string()}, {"armed", place->touchIsActive()},
+            {"closet", closet ? json(closet->object()->name) : json(nullptr)},
+            {"closetState", closet ? json(EnumName(closet->state())) : json(nullptr)}};
 }
 
 // The name of the asker of the current item's room; null outside the house.
 json CurrentAskerJson(const HiddenObjects& objects) {
-    engine::Object* root = engine::Object::Find("HiddenObjects");
-    const HiddenObjectView* view = root ? root->GetComponent<HiddenObjectView>() : nullptr;
-    if (!view || !objects.currentItem) return nullptr;
-    auto it = view->idRoomMap.find(objects.currentItem->roomId);
-    const HiddenObjectRoomController* room = it == view->idRoomMap.end() ? nullptr : it->second.Get();
-    const ItemAskerController* asker = room ? room->itemAsker.Get() : nullptr;
+    const ItemAskerController* asker = CurrentItemAsker(objects);
     if (!asker) return nullptr;
     return {{"name", asker->object()->name}, {"state", EnumName(asker->state())}};
 }
@@ -128,6 +116,27 @@ void RegisterModelCommands() {
         context->injector().Get<Mission>().selectedVehicle = vehicle;
         context->injector().Get<House>().state = House::State::ReadyForMissionLaunch;
         context->dispatcher().Dispatch(EventId::HOUSE_STATE_UPDATED);
+        return {};
+    });
+    // Development: from now on the mission choice takes this scene and destination.
+    Script::RegisterCommand("force-mission", 1, 1, [](Driver&, const ScriptLine& l) -> std::string {
+        mvc::Context* context = engine::Runtime::CurrentService<mvc::Context>();
+        if (!context || !context->injector().Has<ForcedMission>()) return "force-mission needs the game's context (start from 01_Init)";
+        ForcedMission& forced = context->injector().Get<ForcedMission>();
+        if (l.args[0] == "off") {
+            forced.Clear();
+            engine::Log::Info("[Driver::ForceMission] Back to the normal mission choice");
+            return {};
+        }
+        const std::string& arg = l.args[0];
+        size_t colon = arg.find(':');
+        std::string sceneId = arg.substr(0, colon);
+        std::string locationId = colon == std::string::npos ? std::string() : arg.substr(colon + 1);
+        if (sceneId.empty() || (colon != std::string::npos && locationId.empty()))
+            return "force-mission needs SCENE_ID, SCENE_ID:LOCATION_ID or off, got '" + arg + "'";
+        forced.sceneId = sceneId;
+        forced.locationId = locationId;
+        engine::Log::Info("[Driver::ForceMission] Forcing mission scene={0} location={1}", sceneId, locationId.empty() ? "(normal choice)" : locationId);
         return {};
     });
 }

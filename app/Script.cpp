@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/Driver.h"
+#include "engine/core/Object.h"
 #include "engine/core/TreeDump.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -130,6 +131,35 @@ void RegisterCoreCommands() {
     Script::RegisterCommand("expect-log", 1, -1, [](Driver& d, const ScriptLine& l) -> std::string {
         if (d.log().Contains(l.rest)) return {};
         return "expected a log line containing '" + l.rest + "'";
+    });
+    Script::RegisterCommand("wait-log", 2, -1, [](Driver& d, const ScriptLine& l) -> std::string {
+        double s;
+        if (!ParseNumber(l.args[0], s) || s < 0) return "wait-log needs seconds, then a text; got '" + l.args[0] + "'";
+        if (s > Script::MAX_SECONDS) return "wait-log of " + l.args[0] + " s is out of range (at most " + std::to_string(Script::MAX_SECONDS) + " s)";
+        const std::string text = Trim(l.rest.substr(l.args[0].size()));
+        const auto& lines = d.log().Lines();
+        size_t seen = lines.size();
+        auto logged = [&] {
+            for (; seen < lines.size(); ++seen)
+                if (lines[seen].text.find(text) != std::string::npos) return true;
+            return false;
+        };
+        for (int frame = 0, limit = d.FramesFor(s); frame < limit && !d.quitRequested(); ++frame) {
+            d.StepFrames(1);
+            if (logged()) return {};
+        }
+        return "no log line containing '" + text + "' within " + l.args[0] + " s";
+    });
+    Script::RegisterCommand("wait-object", 2, -1, [](Driver& d, const ScriptLine& l) -> std::string {
+        double s;
+        if (!ParseNumber(l.args[0], s) || s < 0) return "wait-object needs seconds, then a name; got '" + l.args[0] + "'";
+        if (s > Script::MAX_SECONDS) return "wait-object of " + l.args[0] + " s is out of range (at most " + std::to_string(Script::MAX_SECONDS) + " s)";
+        const std::string name = Trim(l.rest.substr(l.args[0].size()));
+        for (int frame = 0, limit = d.FramesFor(s); !engine::Object::Find(name); ++frame) {
+            if (frame >= limit || d.quitRequested()) return "no active object '" + name + "' within " + l.args[0] + " s";
+            d.StepFrames(1);
+        }
+        return {};
     });
     Script::RegisterCommand("dump-tree", 1, 1, [](Driver& d, const ScriptLine& l) -> std::string {
         return WriteDump(l.args[0], engine::DumpTree(d.runtime().scenes()));

@@ -41,7 +41,7 @@ public:
     static std::string Execute(Driver& driver, const ScriptLine& line);
 };
 
-// Registers the built-in commands: wait, frames, load-scene (additively, waiting for it), expect-scene, expect-log, dump-tree, dump-prefs, quit.
+// Registers the built-in commands: wait, frames, wait-log (frames until a new line holds a text), wait-object (frames until an object is active), load-scene (additively, waiting for it), expect-scene, expect-log, dump-tree, dump-prefs, quit.
 void RegisterCoreCommands();
 
 }  // namespace app

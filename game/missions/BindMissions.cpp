@@ -2,6 +2,7 @@
 
 #include "game/core/EventId.h"
 #include "game/missions/FinishedMissionMediator.h"
+#include "game/missions/ForcedMission.h"
 #include "game/missions/FinishedMissionView.h"
 #include "game/missions/MissionMediator.h"
 #include "game/missions/MissionView.h"
@@ -15,8 +16,9 @@
 
 void BindMissions::Services(mvc::Injector&) {}
 
-// The Mission record is shared with the house and the home screen: core binds it.
-void BindMissions::Models(mvc::Injector&) {}
+// The Mission record is shared with the house and the home screen: core binds it. The
+// development choice of the driver's "force-mission" is the missions' own.
+void BindMissions::Models(mvc::Injector& injector) { injector.BindSingleton<ForcedMission>(); }
 
 void BindMissions::Mediators(mvc::MediationBinder& mediators) {
     mediators.Bind<MissionView, MissionMediator>();

@@ -12,6 +12,7 @@
 #include "game/core/EventId.h"
 #include "game/core/ListExtensions.h"
 #include "game/core/Mission.h"
+#include "game/missions/ForcedMission.h"
 #include "game/missions/MissionView.h"
 #include "game/ui/UIState.h"
 #include "mvc/Dispatcher.h"
@@ -25,7 +26,8 @@ MissionMediator::MissionMediator(mvc::Injector& injector, MissionView& v)
       configuration(injector.Get<Configuration>()),
       audioService(injector.Get<AudioService>()),
       uiState(injector.Get<UIState>()),
-      _dispatcher(injector.Get<mvc::Dispatcher>()) {}
+      _dispatcher(injector.Get<mvc::Dispatcher>()),
+      _forced(injector.Has<ForcedMission>() ? &injector.Get<ForcedMission>() : nullptr) {}
 
 float MissionMediator::ActionDuration(const Configuration& configuration, MissionTypeId type) {
     const Configuration::Mission& m = configuration.mission;
@@ -80,6 +82,15 @@ void MissionMediator::SelectLocation() {
         return;
     }
     _selectedLocation = fresh.front();
+    if (_forced && !_forced->locationId.empty()) {
+        auto it = std::find_if(all.begin(), all.end(), [this](const MissionLocationData& own) { return own.id == _forced->locationId; });
+        if (it == all.end()) {
+            engine::Log::Warning("[MissionMediator::SelectLocation] Forced location id={0} is not in this scene; the normal choice stands", _forced->locationId);
+        } else {
+            engine::Log::Warning("[MissionMediator::SelectLocation] Forced location id={0}", _forced->locationId);
+            _selectedLocation = *it;
+        }
+    }
     mission.recentLocations.push_back(_selectedLocation);
     mission.lastMissionType = _selectedLocation.type;
     view.SetLocation(_selectedLocation);

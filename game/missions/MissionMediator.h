@@ -4,6 +4,7 @@
 // timer and makes the back key leave for the house. When the timer runs out the destination
 // scrolls in; on arrival the location's action gets the action time of its type; at the end
 // it dispatches MISSION_FINISHED. The home button (or the back key) leaves behind the curtain.
+// A destination forced for development (ForcedMission, when bound) is taken when the scene has it.
 
 #include "engine/core/Connection.h"
 #include "game/core/MissionLocationData.h"
@@ -15,6 +16,7 @@ class Injector;
 }  // namespace mvc
 class AudioService;
 class Configuration;
+class ForcedMission;
 class Mission;
 class MissionView;
 class UIState;
@@ -47,6 +49,8 @@ private:
     void OnMissionFinished();
 
     mvc::Dispatcher& _dispatcher;
+    // The development choice of the destination, or null when the injector has none.
+    const ForcedMission* _forced;
     MissionLocationData _selectedLocation;
     engine::Connection _onStart, _onTimerFinished, _onLocationReached, _onHomeButtonPressed, _onMissionFinished;
 };

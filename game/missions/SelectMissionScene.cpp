@@ -9,6 +9,7 @@
 #include "game/core/Configuration.h"
 #include "game/core/ListExtensions.h"
 #include "game/core/Mission.h"
+#include "game/missions/ForcedMission.h"
 
 using Quillmoss::Shared::Extensions::ListExtensions;
 
@@ -21,7 +22,9 @@ bool Contains(const std::vector<std::string>& list, const std::string& entry) {
 }  // namespace
 
 SelectMissionScene::SelectMissionScene(mvc::Injector& injector)
-    : mission(injector.Get<Mission>()), configuration(injector.Get<Configuration>()) {}
+    : mission(injector.Get<Mission>()),
+      configuration(injector.Get<Configuration>()),
+      _forced(injector.Has<ForcedMission>() ? &injector.Get<ForcedMission>() : nullptr) {}
 
 void SelectMissionScene::Execute() {
     const auto& scenes = configuration.mission.idMissionSceneMap;
@@ -50,8 +53,21 @@ void SelectMissionScene::Execute() {
     ListExtensions::Shuffle(fresh);
     std::string chosen = fresh.front();
 
+    // A forced scene goes before the queue, which waits behind it.
+    bool forced = false;
+    if (_forced && !_forced->sceneId.empty()) {
+        const auto* scene = scenes.Find(_forced->sceneId);
+        if (!scene || !engine::SceneRegistry::Has(scene->name)) {
+            engine::Log::Warning("[SelectMissionScene::Execute] Forced mission id={0} has no built scene; the normal choice stands", _forced->sceneId);
+        } else {
+            engine::Log::Warning("[SelectMissionScene::Execute] Forced mission id={0}", _forced->sceneId);
+            chosen = _forced->sceneId;
+            forced = true;
+        }
+    }
+
     engine::Log::Warning("suggested mission count: " + std::to_string(mission.suggestedSceneIds.size()));
-    if (!mission.suggestedSceneIds.empty()) {
+    if (!forced && !mission.suggestedSceneIds.empty()) {
         const std::string suggested = mission.suggestedSceneIds.front();
         const auto* scene = scenes.Find(suggested);
         if (!scene || !engine::SceneRegistry::Has(scene->name)) {

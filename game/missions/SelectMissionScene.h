@@ -4,11 +4,13 @@
 // that vehicle was played; a queued suggestion goes first, whatever its vehicle. Scenes whose
 // name has no registered builder are never chosen, so the house never loads a scene that
 // cannot be built; when nothing can be chosen, `selectedScene` is cleared and the house stays.
+// A scene forced for development (ForcedMission, when bound) is taken before the queue.
 
 #include "mvc/Command.h"
 #include "mvc/Injector.h"
 
 class Configuration;
+class ForcedMission;
 class Mission;
 
 class SelectMissionScene : public mvc::Command {
@@ -18,4 +20,8 @@ public:
 
     Mission& mission;
     const Configuration& configuration;
+
+private:
+    // The development choice, or null when the injector has none.
+    const ForcedMission* _forced;
 };

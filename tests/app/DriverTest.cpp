@@ -131,7 +131,12 @@ TEST(CommandLineTest, OptionTable) {
     EXPECT_TRUE(o->frameStats);
     EXPECT_FALSE(app::ParseCommandLine({}, error)->debug);
     EXPECT_FALSE(app::ParseCommandLine({}, error)->frameStats);
-    const std::vector<std::vector<std::string>> bad = {{"--seed", "x"}, {"--fixed-dt", "0"}, {"--size", "10x10"}, {"--script"}, {"--what"}};
+    EXPECT_FALSE(o->window);
+    auto windowed = app::ParseCommandLine({"--script", "s.txt", "--window"}, error);
+    ASSERT_TRUE(windowed) << error;
+    EXPECT_TRUE(windowed->window);
+    const std::vector<std::vector<std::string>> bad = {{"--seed", "x"}, {"--fixed-dt", "0"}, {"--size", "10x10"}, {"--script"}, {"--what"},
+                                                       {"--window"}, {"--headless", "--script", "s.txt", "--window"}};
     for (auto& args : bad) {
         error.clear();
         EXPECT_FALSE(app::ParseCommandLine(args, error));

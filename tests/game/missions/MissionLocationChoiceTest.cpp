@@ -1,6 +1,7 @@
 // The choice of the destination when a mission scene registers, and the bad location id.
 
 #include "MissionFixture.h"
+#include "game/missions/ForcedMission.h"
 
 namespace {
 
@@ -63,6 +64,43 @@ TEST_F(MissionLocationChoiceTest, AnUnknownLocationIdIsAnErrorAndKeepsNoLocation
     // The travel ends without a destination: the band closes with nothing and nothing fails.
     view().FinishSpawningWithSelectedLocation();
     EXPECT_FALSE(view().mainSpawner->shouldSpawn());
+}
+
+TEST_F(MissionLocationChoiceTest, AForcedLocationIsPlayedEvenOfTheLastTypeAndAnUnknownOneLeavesTheNormalChoice) {
+    struct Case {
+        const char* forced;
+        const char* chosen;   // with the last type RescueCat, the normal choice is the accident
+        const char* warning;  // logged as a warning, empty for none
+    };
+    const Case cases[] = {
+        {"cat_in_tree", "cat_in_tree", "[MissionMediator::SelectLocation] Forced location id=cat_in_tree"},
+        {"no_such_place", "bike_accident", "[MissionMediator::SelectLocation] Forced location id=no_such_place is not in this scene; the normal choice stands"},
+        {"", "bike_accident", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.forced);
+        LoadHome();
+        ForcedMission& forced = context().injector().Get<ForcedMission>();
+        forced.locationId = c.forced;
+        mission().lastMissionType = MissionTypeId::RescueCat;
+        mission().recentLocations.clear();
+        LaunchTruckMission();
+        MissionLocation* chosen = view().selectedLocation();
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(chosen->id, c.chosen);
+        EXPECT_EQ(mission().recentLocationIds(), std::vector<std::string>{c.chosen});
+        EXPECT_EQ(mission().lastMissionType, chosen->type);
+        EXPECT_TRUE(log.Contains(std::string("[MissionMediator::SelectLocation] Selected location id=") + c.chosen));
+        int warnings = 0;
+        for (const auto& line : log.Lines())
+            if (line.level == engine::LogLevel::Warning && line.text.find("Forced location") != std::string::npos) {
+                EXPECT_EQ(line.text, c.warning);
+                ++warnings;
+            }
+        EXPECT_EQ(warnings, *c.warning ? 1 : 0);
+        runtime->scenes().UnloadSceneAsync(SceneNames::MISSION_AMBULANCE_COUNTRYSIDE);
+        runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
+    }
 }
 
 }  // namespace

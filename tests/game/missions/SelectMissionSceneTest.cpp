@@ -11,10 +11,17 @@
 #include "game/core/Configuration.h"
 #include "game/core/Mission.h"
 #include "game/core/SceneNames.h"
+#include "game/missions/ForcedMission.h"
 #include "game/missions/SelectMissionScene.h"
 #include "mvc/Injector.h"
 
 namespace {
+
+bool HasWarning(const engine::LogCapture& log, const std::string& text) {
+    for (const auto& line : log.Lines())
+        if (line.level == engine::LogLevel::Warning && line.text.find(text) != std::string::npos) return true;
+    return false;
+}
 
 struct SelectMissionSceneTest : ::testing::Test {
     mvc::Injector injector;
@@ -103,6 +110,40 @@ TEST_F(SelectMissionSceneTest, ScenesThatAreNotBuiltAreNeverChosen) {
     // Only unbuilt scenes for the vehicle: nothing to load.
     Unbuild(SceneNames::MISSION_AMBULANCE_COUNTRYSIDE);
     EXPECT_EQ(Select(MissionVehicleId::Truck), "");
+}
+
+TEST_F(SelectMissionSceneTest, AForcedSceneGoesBeforeTheQueueWhateverTheVehicleAndAnUnknownOneLeavesTheNormalChoice) {
+    injector.BindSingleton<ForcedMission>();
+    ForcedMission& forced = injector.Get<ForcedMission>();
+    mission().suggestedSceneIds = {"ambulance_desert"};
+
+    forced.sceneId = "heli_city";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Select(MissionVehicleId::Truck), "heli_city");
+    EXPECT_TRUE(log.Contains("[SelectMissionScene::Execute] Forced mission id=heli_city"));
+    // The real queue waits behind it; the cycle bookkeeping goes on as for any choice.
+    EXPECT_EQ(mission().suggestedSceneIds, std::vector<std::string>{"ambulance_desert"});
+    EXPECT_EQ(mission().recentSceneIds, (std::vector<std::string>{"heli_city", "heli_city", "heli_city"}));
+
+    struct Case { const char* sceneId; const char* warning; };
+    Unbuild(SceneNames::MISSION_AMBULANCE_CITY);
+    for (Case c : {Case{"no_such_mission", "[SelectMissionScene::Execute] Forced mission id=no_such_mission has no built scene; the normal choice stands"},
+                   Case{"ambulance_city", "[SelectMissionScene::Execute] Forced mission id=ambulance_city has no built scene; the normal choice stands"}}) {
+        SCOPED_TRACE(c.sceneId);
+        forced.sceneId = c.sceneId;
+        mission().suggestedSceneIds = {"ambulance_desert"};
+        log.Clear();
+        EXPECT_EQ(Select(MissionVehicleId::Helicopter), "ambulance_desert");
+        EXPECT_TRUE(HasWarning(log, c.warning));
+        EXPECT_TRUE(mission().suggestedSceneIds.empty());
+    }
+
+    // Off: the normal rules, the queue first.
+    forced.Clear();
+    mission().suggestedSceneIds = {"ambulance_desert"};
+    log.Clear();
+    EXPECT_EQ(Select(MissionVehicleId::Helicopter), "ambulance_desert");
+    EXPECT_EQ(Select(MissionVehicleId::Helicopter), "heli_city");
+    EXPECT_FALSE(log.Contains("Forced mission"));
 }
 
 }  // namespace

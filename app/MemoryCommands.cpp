@@ -1,0 +1,51 @@
+#include "app/MemoryCommands.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/Script.h"
+#include "engine/core/Log.h"
+
+namespace app {
+
+std::optional<MemoryUsage> ReadMemoryUsage() {
+    std::ifstream status("/proc/self/status");
+    if (!status) return std::nullopt;
+    MemoryUsage usage;
+    bool peak = false, current = false;
+    for (std::string line; std::getline(status, line);) {
+        // "VmHWM:     98304 kB"
+        std::istringstream words(line);
+        std::string key;
+        double kb = 0;
+        if (!(words >> key >> kb)) continue;
+        if (key == "VmHWM:") usage.peakMb = kb / 1024.0, peak = true;
+        else if (key == "VmRSS:") usage.currentMb = kb / 1024.0, current = true;
+    }
+    if (!peak || !current) return std::nullopt;
+    return usage;
+}
+
+bool ResetMemoryPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    if (!clear) return false;
+    clear << "5";  // 5: reset the peak resident set size to the current one
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+void RegisterMemoryCommands() {
+    Script::RegisterCommand("memory-mark", 1, 1, [](Driver&, const ScriptLine& l) -> std::string {
+        std::optional<MemoryUsage> usage = ReadMemoryUsage();
+        if (!usage) {
+            engine::Log::Warning("[Driver::MemoryMark] label={0} peak resident memory is not available on this system", l.args[0]);
+            return {};
+        }
+        engine::Log::Info("[Driver::MemoryMark] label={0} peak_rss_mb={1:0.0} rss_mb={2:0.0}", l.args[0], usage->peakMb, usage->currentMb);
+        if (!ResetMemoryPeak()) engine::Log::Warning("[Driver::MemoryMark] label={0} the peak cannot be reset; the next mark reports the peak of the whole run", l.args[0]);
+        return {};
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,144 @@
+// Ten whole loops in one run of the game, for its memory over a long session: the game runs
+// headless as a child process (from exec, through the real driver) with a generated script:
+// into the house, then ten times two finds, the alarm when its timer runs out, a mission (each
+// destination of tests/scripts/mission_actions.json in turn, forced with force-mission) to its
+// action, a screenshot of the action and of the house, the celebration, continue, the house
+// again; a memory-mark after each loop. Prints each loop's peak resident memory, the whole
+// run's peak and the ratio of the tenth loop's peak to the second's (goal: within 5 %), and to
+// the loop of the same destination one cycle earlier.
+//
+//   build/bench/bench_loops [--loops N] [--keep] [benchmark options]
+//       (default 10 loops; --keep leaves the run's folder with its script, log and pictures;
+//        RH_SOURCE_DIR: the repository folder)
+#include <benchmark/benchmark.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "MissionLoopScript.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int SEED = 5;
+int loops = 10;
+bool keep = false;
+
+std::string SourceDir() {
+    const char* root = std::getenv("RH_SOURCE_DIR");
+    return root && *root ? root : RH_SOURCE_DIR_DEFAULT;
+}
+
+std::string LoopsScript(const std::vector<tools::MissionAction>& missions) {
+    std::ostringstream s;
+    s << "memory-mark start\n" << tools::IntoHouseScript() << "memory-mark house\n";
+    for (int loop = 1; loop <= loops; ++loop) {
+        const tools::MissionAction& mission = missions[(loop - 1) % missions.size()];
+        s << "find-item\nfind-item\n"
+          << tools::AlarmToHouseScript(mission, tools::AlarmStart::Timer, "loop_" + std::to_string(loop) + "_action.png")
+          << "screenshot loop_" << loop << "_house.png\n"
+          << "memory-mark loop_" << loop << "\n";
+    }
+    return s.str() + "quit\n";
+}
+
+struct Mark {
+    std::string label;
+    double peakMb = 0, rssMb = 0;
+};
+
+void BM_WholeLoops(benchmark::State& state) {
+    std::string error;
+    const std::vector<tools::MissionAction> missions = tools::LoadMissionActions(SourceDir(), error);
+    if (!error.empty() || missions.empty()) {
+        state.SkipWithError(error.empty() ? "no destinations to play" : error.c_str());
+        return;
+    }
+    const fs::path dir = fs::temp_directory_path() / ("rh_bench_loops_" + std::to_string(::getpid()));
+    for (auto _ : state) {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "prefs");
+        fs::copy_file(SourceDir() + "/tests/scripts/returning_player.json", dir / "prefs" / "preferences.json");
+        std::ofstream(dir / "loops.txt") << LoopsScript(missions);
+        const std::string cmd = "cd '" + dir.string() + "' && " RH_GAME_EXECUTABLE " --headless --seed " + std::to_string(SEED) +
+                                " --prefs-dir prefs --script loops.txt > run.log 2>&1";
+        auto start = std::chrono::steady_clock::now();
+        int status = std::system(cmd.c_str());
+        std::ifstream log(dir / "run.log");
+        const std::string output((std::istreambuf_iterator<char>(log)), {});
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            size_t at = output.find("script failed");
+            std::fprintf(stderr, "%s(the run's files stay in %s)\n", at == std::string::npos ? output.c_str() : output.substr(at).c_str(),
+                         dir.c_str());
+            state.SkipWithError("the loops script failed");
+            return;
+        }
+        std::vector<Mark> marks;
+        std::regex line(R"(\[Driver::MemoryMark\] label=(\w+) peak_rss_mb=([0-9.]+) rss_mb=([0-9.]+))");
+        std::istringstream lines(output);
+        std::smatch match;
+        for (std::string text; std::getline(lines, text);)
+            if (text.find("[Driver::MemoryMark]") != std::string::npos && std::regex_search(text, match, line))
+                marks.push_back({match[1].str(), std::stod(match[2]), std::stod(match[3])});
+        if (marks.size() != static_cast<size_t>(loops) + 2) {
+            state.SkipWithError("the run did not log a memory mark after each loop");
+            return;
+        }
+        std::printf("%-8s %14s %10s\n", "mark", "peak RSS (MB)", "RSS (MB)");
+        double runPeak = 0;
+        for (const Mark& m : marks) {
+            std::printf("%-8s %14.1f %10.1f\n", m.label.c_str(), m.peakMb, m.rssMb);
+            runPeak = std::max(runPeak, m.peakMb);
+        }
+        const double second = marks[3].peakMb, last = marks[loops + 1].peakMb;
+        std::printf("run: %.1f s, %d loops, peak RSS %.1f MB; last/second loop peak %.3f\n", seconds, loops, runPeak, last / second);
+        // The same destination one cycle earlier: from the second cycle on, what the first visit
+        // of every scene keeps (decoded sounds, rigs) is in both.
+        const int earlier = loops - static_cast<int>(missions.size());
+        if (earlier >= 1) {
+            const double cycle = marks[earlier + 1].peakMb;
+            std::printf("last/loop %d (the same destination one cycle earlier%s) %.3f\n", earlier,
+                        earlier <= static_cast<int>(missions.size()) ? ", its first visit" : "", last / cycle);
+            state.counters["last_per_cycle_before"] = last / cycle;
+        }
+        for (int loop = 1; loop <= loops; ++loop) state.counters["loop" + std::to_string(loop) + "_MB"] = marks[loop + 1].peakMb;
+        state.counters["run_peak_MB"] = runPeak;
+        state.counters["last_per_second"] = last / second;
+        state.SetIterationTime(seconds);
+    }
+    if (keep) std::printf("the run's files: %s\n", dir.c_str());
+    else fs::remove_all(dir);
+}
+
+}  // namespace
+
+BENCHMARK(BM_WholeLoops)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
+
+int main(int argc, char** argv) {
+    // Our own options first; the rest go to Google Benchmark.
+    std::vector<char*> rest = {argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--loops" && i + 1 < argc) loops = std::max(2, std::atoi(argv[++i]));
+        else if (arg == "--keep") keep = true;
+        else rest.push_back(argv[i]);
+    }
+    int count = static_cast<int>(rest.size());
+    benchmark::Initialize(&count, rest.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

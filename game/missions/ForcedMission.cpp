@@ -1,0 +1,6 @@
+#include "game/missions/ForcedMission.h"
+
+void ForcedMission::Clear() {
+    sceneId.clear();
+    locationId.clear();
+}
