@@ -53,9 +53,10 @@ void RegisterMemoryCommands() {
         const struct mallinfo2 heap = mallinfo2();
         const engine::AudioClip::DecodedTotals sounds = engine::AudioClip::Decoded();
         engine::Graphics* graphics = engine::Runtime::CurrentService<engine::Graphics>();
-        engine::Log::Info("[Driver::MemoryMark] label={0} caches heap_mb={1:0.0} sounds_decoded={2} sounds_mb={3:0.0} rigs={4} pictures={5}", l.args[0],
+        engine::Log::Info("[Driver::MemoryMark] label={0} caches heap_mb={1:0.0} sounds_decoded={2} sounds_mb={3:0.0} rigs={4} pictures={5} pictures_mb={6:0.0}", l.args[0],
                           double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0), sounds.clips, double(sounds.bytes) / (1024.0 * 1024.0),
-                          engine::SkeletonData::CacheCount(), graphics ? graphics->textures().Count() : 0);
+                          engine::SkeletonData::CacheCount(), graphics ? graphics->textures().Count() : 0,
+                          graphics ? double(graphics->textures().Bytes()) / (1024.0 * 1024.0) : 0.0);
         if (!ResetMemoryPeak()) engine::Log::Warning("[Driver::MemoryMark] label={0} the peak cannot be reset; the next mark reports the peak of the whole run", l.args[0]);
         return {};
     });
