@@ -63,7 +63,7 @@ void WaterController::Spawn() {
     drop->transform.SetLocalPosition({0, 0, 0});
     drop->transform.SetLocalScale({1, 1, 1});
     engine::Vec2 point = target->position;
-    engine::Log::Info("point: {0}", point.x);
+    engine::Log::Info("[WaterController::Spawn] point: {0}", point.x);
     engine::Tweens::Kill(drop);
     engine::Tweens::MoveX(drop, point.x, duration).SetEase(engine::Ease::InCubic);
     engine::Tweens::MoveY(drop, point.y, duration).SetEase(engine::Ease::InBack);
