@@ -1,11 +1,17 @@
 #include "app/MemoryCommands.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "app/Script.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Graphics.h"
+#include "engine/rig/SkeletonData.h"
 
 namespace app {
 
@@ -43,6 +49,14 @@ void RegisterMemoryCommands() {
             return {};
         }
         engine::Log::Info("[Driver::MemoryMark] label={0} peak_rss_mb={1:0.0} rss_mb={2:0.0}", l.args[0], usage->peakMb, usage->currentMb);
+        // What the caches hold now: the heap in use, decoded sounds, rigs, pictures.
+        const struct mallinfo2 heap = mallinfo2();
+        const engine::AudioClip::DecodedTotals sounds = engine::AudioClip::Decoded();
+        engine::Graphics* graphics = engine::Runtime::CurrentService<engine::Graphics>();
+        engine::Log::Info("[Driver::MemoryMark] label={0} caches heap_mb={1:0.0} sounds_decoded={2} sounds_mb={3:0.0} rigs={4} pictures={5} pictures_mb={6:0.0}", l.args[0],
+                          double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0), sounds.clips, double(sounds.bytes) / (1024.0 * 1024.0),
+                          engine::SkeletonData::CacheCount(), graphics ? graphics->textures().Count() : 0,
+                          graphics ? double(graphics->textures().Bytes()) / (1024.0 * 1024.0) : 0.0);
         if (!ResetMemoryPeak()) engine::Log::Warning("[Driver::MemoryMark] label={0} the peak cannot be reset; the next mark reports the peak of the whole run", l.args[0]);
         return {};
     });

@@ -105,8 +105,8 @@ void BM_WholeLoops(benchmark::State& state) {
         }
         const double second = marks[3].peakMb, last = marks[loops + 1].peakMb;
         std::printf("run: %.1f s, %d loops, peak RSS %.1f MB; last/second loop peak %.3f\n", seconds, loops, runPeak, last / second);
-        // The same destination one cycle earlier: from the second cycle on, what the first visit
-        // of every scene keeps (decoded sounds, rigs) is in both.
+        // The same destination one cycle earlier: from the second cycle on, what the first cycle
+        // leaves resident (the house's sounds, decoded at their first plays) is in both.
         const int earlier = loops - static_cast<int>(missions.size());
         if (earlier >= 1) {
             const double cycle = marks[earlier + 1].peakMb;

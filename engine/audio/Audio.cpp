@@ -11,12 +11,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
 namespace {
 // Effects never take more mixer channels than this; past it the oldest one-shot is cut.
 constexpr int MAX_CHANNELS = 256;
+// Samples of a one-shot are freed this long after it ends on the game clock: the device plays
+// a little behind it.
+constexpr int64_t RELEASE_GRACE_MICROS = 250000;
 }  // namespace
 
 struct Audio::Channel {
@@ -41,6 +45,15 @@ Audio::Audio(Runtime& runtime, const AudioDef& def) : _runtime(runtime) {
     _previous = _runtime.Service<Audio>();
     _runtime.SetService<Audio>(this);
     _hook = _runtime.AddHook(Phase::Tweens, [this](float) { Tick(); });
+    // A scene's decoded sounds go with it (once no channel plays them).
+    static bool releaserAdded = false;
+    if (!releaserAdded) {
+        releaserAdded = true;
+        SceneManager::AddResourceReleaser([] {
+            Audio* audio = Runtime::CurrentService<Audio>();
+            if (audio) AudioClip::ReleaseUnused(Runtime::Current().scenes(), [audio](const AudioClip& clip) { return audio->IsPlaying(clip); });
+        });
+    }
 
     std::string reason;
     // A driver asked for by name wins over SDL_AUDIODRIVER for this open only.
@@ -204,6 +217,7 @@ void Audio::Play(AudioChannel channel, const std::shared_ptr<AudioClip>& clip, A
     c->startMicros = _runtime.timeMicros();
     c->endMicros = c->startMicros + (clip ? clip->lengthMicros() : 0);
     if (!clip || !_open) return;
+    if (channel != musicChannel()) clip->NoteUse(_runtime.scenes().TransientScenes());
     ApplyVolume(channel.id);
     // Music streams from its file; effects and loops play decoded samples.
     if (channel == musicChannel()) {
@@ -261,6 +275,7 @@ bool Audio::IsFading(AudioChannel channel) const {
 }
 
 void Audio::Tick() {
+    AudioClip::ReleaseFinished([this](const AudioClip& clip) { return IsPlaying(clip); });
     const int64_t now = _runtime.timeMicros();
     for (size_t i = 0; i < _channels.size(); ++i) {
         Channel& c = _channels[i];
@@ -284,6 +299,13 @@ bool Audio::IsPlaying(AudioChannel channel) const {
     const Channel* c = Find(channel);
     if (!c || !c->playing || !c->clip) return false;
     return c->loop || !OneShotOver(*c);
+}
+
+bool Audio::IsPlaying(const AudioClip& clip) const {
+    const int64_t now = _runtime.timeMicros();
+    for (const Channel& c : _channels)
+        if (c.clip.get() == &clip && c.playing && (c.loop || now < c.endMicros + RELEASE_GRACE_MICROS)) return true;
+    return false;
 }
 
 std::shared_ptr<AudioClip> Audio::CurrentClip(AudioChannel channel) const {

@@ -111,6 +111,8 @@ public:
     // --- queries (from the record)
     // A looping channel plays until stopped; a one-shot until its length has passed.
     bool IsPlaying(AudioChannel channel) const;
+    // Whether any channel plays `clip` (a one-shot until a moment after its end).
+    bool IsPlaying(const AudioClip& clip) const;
     // The clip the channel plays or last played, or null.
     std::shared_ptr<AudioClip> CurrentClip(AudioChannel channel) const;
     AudioChannelKind Kind(AudioChannel channel) const;

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Resources.h"
 
 namespace engine {
@@ -63,6 +64,13 @@ bool WavMicros(const std::string& file, int64_t& micros) {
 
 bool MixerOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 
+// Every clip alive (main thread only), and how many of them wait for a channel to stop.
+std::vector<AudioClip*>& LiveClips() {
+    static std::vector<AudioClip*> clips;
+    return clips;
+}
+int g_waiting = 0;
+
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
@@ -110,9 +118,62 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, const int16_
     return clip;
 }
 
+AudioClip::AudioClip() { LiveClips().push_back(this); }
+
 AudioClip::~AudioClip() {
+    std::erase(LiveClips(), this);
+    if (_releaseWaiting) --g_waiting;
     if (_chunk) Mix_FreeChunk(_chunk);
     if (_music) Mix_FreeMusic(_music);
+}
+
+size_t AudioClip::decodedBytes() const { return _chunk ? _chunk->alen : 0; }
+
+void AudioClip::NoteUse(const std::vector<std::string>& scenes) {
+    if (scenes.empty()) _resident = true;
+    for (const std::string& scene : scenes)
+        if (std::find(_scenes.begin(), _scenes.end(), scene) == _scenes.end()) _scenes.push_back(scene);
+    SetWaiting(false);
+}
+
+void AudioClip::SetWaiting(bool waiting) {
+    if (waiting == _releaseWaiting) return;
+    _releaseWaiting = waiting;
+    g_waiting += waiting ? 1 : -1;
+}
+
+void AudioClip::ReleaseDecoded() {
+    // The mixer stops any channel still on the samples as they are freed.
+    if (_chunk) Mix_FreeChunk(_chunk);
+    _chunk = nullptr;
+    std::vector<uint8_t>().swap(_converted);
+    SetWaiting(false);
+}
+
+void AudioClip::ReleaseUnused(const SceneManager& scenes, const Playing& playing) {
+    const std::vector<std::string> loaded = scenes.TransientScenes();
+    for (AudioClip* clip : LiveClips()) {
+        if (!clip->_chunk || clip->_resident) continue;
+        bool used = false;
+        for (const std::string& scene : clip->_scenes) used = used || std::find(loaded.begin(), loaded.end(), scene) != loaded.end();
+        if (used) continue;
+        clip->_scenes.clear();
+        if (playing(*clip)) clip->SetWaiting(true);
+        else clip->ReleaseDecoded();
+    }
+}
+
+void AudioClip::ReleaseFinished(const Playing& playing) {
+    if (g_waiting == 0) return;
+    for (AudioClip* clip : LiveClips())
+        if (clip->_releaseWaiting && !playing(*clip)) clip->ReleaseDecoded();
+}
+
+AudioClip::DecodedTotals AudioClip::Decoded() {
+    DecodedTotals totals;
+    for (const AudioClip* clip : LiveClips())
+        if (clip->_chunk) ++totals.clips, totals.bytes += clip->_chunk->alen;
+    return totals;
 }
 
 Mix_Music* AudioClip::Music() {

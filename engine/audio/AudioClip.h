@@ -3,8 +3,15 @@
 // seconds whether or not an audio device is open; the decoded samples are made when the mixer
 // is open (at load, or at the first play after the mixer opened). Played as music, a clip read
 // from a file is streamed from it instead (Music): never decoded whole.
+//
+// Decoded samples belong to the scenes that played the clip: every play notes the transient
+// scenes loaded then (SceneManager::TransientScenes), and ReleaseUnused (a releaser of
+// SceneManager::UnloadUnusedAssets) frees the samples once none of them is loaded. A play while
+// only resident scenes are loaded keeps the samples for the run. Samples still playing are freed
+// once they end (ReleaseFinished, each audio frame); the next play decodes anew.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +21,8 @@ struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
+
+class SceneManager;
 
 class AudioClip {
 public:
@@ -42,9 +51,32 @@ public:
     Mix_Music* Music();
     // True when decoded samples are held (the clip was played as an effect or a loop).
     bool decoded() const { return _chunk != nullptr; }
+    // Bytes of the decoded samples (0 when none).
+    size_t decodedBytes() const;
+
+    // --- decoded samples by scene
+    // Notes a play while `scenes` are loaded (the transient ones); none makes the clip resident.
+    void NoteUse(const std::vector<std::string>& scenes);
+    bool resident() const { return _resident; }
+    // Frees the decoded samples (the mixer stops a channel still on them); the next play decodes anew.
+    void ReleaseDecoded();
+    // Whether a clip is playing (Audio answers from its record of the channels).
+    using Playing = std::function<bool(const AudioClip&)>;
+    // Frees the samples of every clip that is not resident and none of whose scenes is loaded;
+    // those still `playing` wait for ReleaseFinished.
+    static void ReleaseUnused(const SceneManager& scenes, const Playing& playing);
+    // Frees the samples of the waiting clips that no longer play.
+    static void ReleaseFinished(const Playing& playing);
+    // Clips holding decoded samples, and their bytes.
+    struct DecodedTotals {
+        int clips = 0;
+        size_t bytes = 0;
+    };
+    static DecodedTotals Decoded();
 
 private:
-    AudioClip() = default;
+    AudioClip();
+    void SetWaiting(bool waiting);
     std::string _name;
     std::string _file;
     int64_t _lengthMicros = 0;
@@ -57,6 +89,9 @@ private:
     std::vector<int16_t> _pcm;
     int _pcmChannels = 0, _pcmRate = 0;
     std::vector<uint8_t> _converted;
+    std::vector<std::string> _scenes;  // the transient scenes that played it
+    bool _resident = false;
+    bool _releaseWaiting = false;
 };
 
 }  // namespace engine

@@ -156,6 +156,19 @@ void SceneManager::UnloadUnusedAssetsAfterFrame() {
 
 void SceneManager::AddResourceReleaser(std::function<void()> releaser) { Releasers().push_back(std::move(releaser)); }
 
+bool SceneManager::IsResident(std::string_view name) const {
+    return std::find(_residentScenes.begin(), _residentScenes.end(), name) != _residentScenes.end();
+}
+
+std::vector<std::string> SceneManager::TransientScenes() const {
+    std::vector<std::string> out;
+    for (auto& s : _scenes)
+        if (s->_activated && !s->_unloading && !IsResident(s->name())) out.push_back(s->name());
+    for (auto& p : _pending)
+        if (p->scene && !IsResident(p->name)) out.push_back(p->name);
+    return out;
+}
+
 std::vector<Scene*> SceneManager::LoadedScenes() const {
     std::vector<Scene*> out;
     for (auto& s : _scenes)

@@ -109,6 +109,14 @@ public:
     void UnloadUnusedAssetsAfterFrame();
     // Adds a releaser run by UnloadUnusedAssets (a texture cache, say).
     static void AddResourceReleaser(std::function<void()> releaser);
+    // Scenes whose resources stay loaded for the whole run (the persistent interface, the house):
+    // what they use is kept by the releasers. What another scene uses belongs to it and goes
+    // once it and every other scene that used it are unloaded.
+    void SetResidentScenes(std::vector<std::string> names) { _residentScenes = std::move(names); }
+    bool IsResident(std::string_view name) const;
+    // The loaded scenes that are not resident, with those being built: the scenes a resource
+    // used now belongs to (none: it is used by the resident scenes and kept).
+    std::vector<std::string> TransientScenes() const;
     // Called on each loading frame of a built scene that is not active yet, from the frame it is
     // built until it answers true; the scene activates only after that (and its load frames).
     // Windowed drawing uses it to rasterise a scene's pictures before the scene is shown.
@@ -141,6 +149,7 @@ private:
     std::vector<std::unique_ptr<Pending>> _pending;
     Scene* _active = nullptr;
     Preparer _preparer;
+    std::vector<std::string> _residentScenes;
 };
 
 }  // namespace engine

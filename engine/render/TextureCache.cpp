@@ -306,6 +306,13 @@ void TextureCache::ReleaseUnused() {
     }
 }
 
+size_t TextureCache::Bytes() const {
+    size_t bytes = 0;
+    for (const auto& [key, entry] : _entries)
+        if (entry.picture.texture) bytes += size_t(entry.picture.content.w) * size_t(entry.picture.content.h) * 4;
+    return bytes;
+}
+
 void TextureCache::Clear() {
     // Textures of a renderer that is gone went with it.
     bool live = Graphics::RendererId(_renderer) == _rendererId;

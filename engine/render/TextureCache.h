@@ -82,6 +82,8 @@ public:
     void ReleaseUnused();
     void Clear();
     size_t Count() const { return _entries.size(); }
+    // Bytes of the textures made (4 a pixel of their content).
+    size_t Bytes() const;
     // Pictures rasterised since the cache was made (for tests and figures), and of them those
     // rasterised while drawing (on this thread, not by the worker).
     int64_t LoadCount() const { return _loads; }

@@ -8,6 +8,8 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/JsonLimits.h"
 #include "engine/platform/Resources.h"
@@ -18,8 +20,13 @@ using nlohmann::json;
 
 namespace {
 
-std::unordered_map<std::string, std::shared_ptr<const SkeletonData>>& Cache() {
-    static std::unordered_map<std::string, std::shared_ptr<const SkeletonData>> cache;
+struct Cached {
+    std::shared_ptr<const SkeletonData> data;
+    bool resident = false;  // loaded or held while only resident scenes were loaded
+};
+
+std::unordered_map<std::string, Cached>& Cache() {
+    static std::unordered_map<std::string, Cached> cache;
     return cache;
 }
 
@@ -281,7 +288,14 @@ std::shared_ptr<const SkeletonData> SkeletonData::LoadFile(const std::string& fi
 std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view path) {
     std::string key(path);
     auto& cache = Cache();
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (auto it = cache.find(key); it != cache.end()) return it->second.data;
+    static bool releaserAdded = false;
+    if (!releaserAdded) {
+        releaserAdded = true;
+        SceneManager::AddResourceReleaser([] {
+            if (Runtime::HasCurrent()) ReleaseUnused(Runtime::Current().scenes());
+        });
+    }
     std::string rel = key.rfind("rigs/", 0) == 0 ? key : "rigs/" + key;
     if (rel.size() < 5 || rel.compare(rel.size() - 5, 5, ".json") != 0) rel += ".json";
     auto file = Resources::Locate(rel);
@@ -290,11 +304,24 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view path) {
         return nullptr;
     }
     auto data = LoadFile(*file);
-    if (data) cache[key] = data;
+    if (data) cache[key] = {data, Runtime::HasCurrent() && Runtime::Current().scenes().TransientScenes().empty()};
     return data;
 }
 
 void SkeletonData::ClearCache() { Cache().clear(); }
+
+void SkeletonData::ReleaseUnused(const SceneManager& scenes) {
+    const bool onlyResident = scenes.TransientScenes().empty();
+    for (auto it = Cache().begin(); it != Cache().end();) {
+        Cached& c = it->second;
+        const bool held = c.data.use_count() > 1;
+        if (held && onlyResident) c.resident = true;
+        if (!held && !c.resident) it = Cache().erase(it);
+        else ++it;
+    }
+}
+
+size_t SkeletonData::CacheCount() { return Cache().size(); }
 
 int SkeletonData::FindBone(std::string_view boneName) const {
     for (size_t i = 0; i < bones.size(); ++i)

@@ -34,6 +34,8 @@
 
 namespace engine {
 
+class SceneManager;
+
 class SkeletonData {
 public:
     std::string name;
@@ -56,6 +58,10 @@ public:
     static std::shared_ptr<const SkeletonData> Parse(std::string_view text, std::string_view source, std::string* error = nullptr);
     // Forgets the cached rigs.
     static void ClearCache();
+    // Drops the cached rigs nothing else holds (a releaser of SceneManager::UnloadUnusedAssets),
+    // except those loaded or held while only resident scenes were loaded: the scenes that stay.
+    static void ReleaseUnused(const SceneManager& scenes);
+    static size_t CacheCount();
 
     // Look-ups by name; -1 or null when missing.
     int FindBone(std::string_view boneName) const;

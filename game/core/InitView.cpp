@@ -6,6 +6,8 @@
 
 void InitView::Start() {
     engine::SceneManager& scenes = engine::Runtime::Current().scenes();
+    // What these use (sounds, rigs) stays loaded; a mission's or a game's goes with its scene.
+    scenes.SetResidentScenes({SceneNames::Init, SceneNames::PERSISTENT_UI, SceneNames::Home, SceneNames::HOUSE});
     auto intro = scenes.LoadSceneAsync(SceneNames::VosselIntro, engine::LoadSceneMode::Additive);
     scenes.LoadSceneAsync(SceneNames::PERSISTENT_UI, engine::LoadSceneMode::Additive);
     // The placeholder goes once the intro is there to be seen, so no black frames come between.
