@@ -73,7 +73,9 @@ public:
     // Frames drawn every frame never rasterise: a picture wanted at a width not made yet (a
     // scale tween's next step, a popup's first showing) is queued for the worker and, until it
     // is there, the nearest width already made is drawn in its place (scaled to the same size),
-    // or nothing when none is. Pictures of loading scenes are prepared before they show.
+    // or nothing when none is. Pictures of loading scenes are prepared before they show. A
+    // queued width that a newer width of the picture replaced (a zoom moving on) is dropped, made
+    // or not, and a stand-in goes as the width it stood for is uploaded.
     void SetRefining(bool refining) { _refining = refining; }
 
     // Marks the start of a rendered frame (entries drawn from now on count as used). Now and
