@@ -156,14 +156,14 @@ TextureCache::Entry* TextureCache::Find(const std::string& artPath, int pixelWid
     if (it != _entries.end()) {
         Entry& e = it->second;
         if (_preparing) return e.queued ? nullptr : &e;
-        e.lastUsed = _frame;
+        e.lastUsed = e.lastAsked = _frame;
         e.undrawn = false;
         if (!e.queued) return &e;
         if (_refining) return Nearest(key);
         e.queued = false;  // needed now: drawn here, the worker's copy is dropped
     }
     Entry& e = _entries[key];
-    e.lastUsed = _frame;
+    e.lastUsed = e.lastAsked = _frame;
     if (_preparing) {
         e.undrawn = true;
         queue(e);
@@ -223,9 +223,37 @@ void TextureCache::WorkerLoop() {
     }
 }
 
+bool TextureCache::Superseded(const std::string& key, const Entry& e, std::optional<std::unordered_set<std::string>>& asked) {
+    // Prepared widths wait for their scene; a width asked for in the last frame is still wanted.
+    if (e.undrawn || e.lastAsked >= _frame - 1) return false;
+    if (!asked) {
+        asked.emplace();
+        for (const auto& [other, o] : _entries)
+            if (o.lastAsked >= _frame - 1) asked->emplace(StemOf(other));
+    }
+    return asked->count(std::string(StemOf(key))) > 0;
+}
+
+void TextureCache::DropSupersededJobs() {
+    std::optional<std::unordered_set<std::string>> asked;
+    std::lock_guard lock(_mutex);
+    for (auto job = _todo.begin(); job != _todo.end();) {
+        auto it = _entries.find(job->key);
+        if (it != _entries.end() && it->second.queued && Superseded(job->key, it->second, asked)) {
+            _entries.erase(it);
+            job = _todo.erase(job);
+            --_inFlight;
+        } else {
+            ++job;
+        }
+    }
+}
+
 bool TextureCache::FinishPrepared(double budgetMs) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    DropSupersededJobs();
+    std::optional<std::unordered_set<std::string>> asked;
     while (true) {
         Job job;
         {
@@ -241,13 +269,20 @@ bool TextureCache::FinishPrepared(double budgetMs) {
             if (job.surface) SDL_FreeSurface(job.surface);  // drawn meanwhile, or cleared
             continue;
         }
+        if (Superseded(job.key, it->second, asked)) {
+            if (job.surface) SDL_FreeSurface(job.surface);
+            _entries.erase(it);
+            continue;
+        }
         Entry& e = it->second;
         e.queued = false;
         e.picture = job.measured;
         if (job.surface) Upload(job.surface, e.picture);
         else Log::Error("[TextureCache::Get] Cannot read {0}: {1}", job.file, SDL_GetError());
-        // The widths that stood in for it and were not drawn in the last frame go.
-        if (IsSvgFile(job.file) && !e.undrawn) ReleaseOtherWidths(job.key, _frame - 1);
+        // The widths that stood in for it go before the frame draws it instead, so a zoom holds
+        // one raster per picture, not the last step's as well; widths drawn at their own size
+        // in the last frame stay.
+        if (IsSvgFile(job.file) && !e.undrawn) ReleaseOtherWidths(job.key, _frame - 1, true);
     }
 }
 
@@ -275,7 +310,7 @@ const TexturePicture* TextureCache::GetPicture(const std::string& artPath, int p
     return e && e->picture.texture ? &e->picture : nullptr;
 }
 
-void TextureCache::ReleaseOtherWidths(const std::string& key, int64_t usedSince) {
+void TextureCache::ReleaseOtherWidths(const std::string& key, int64_t usedSince, bool standInsToo) {
     // Keys are "<file>@<width>" (or '#'): the same file and kind at other widths.
     const size_t cut = key.find_last_of("@#");
     const std::string_view stem(key.data(), cut + 1);
@@ -283,7 +318,8 @@ void TextureCache::ReleaseOtherWidths(const std::string& key, int64_t usedSince)
         const Entry& e = it->second;
         const bool sameKind = it->first.size() > stem.size() && std::string_view(it->first).substr(0, stem.size()) == stem &&
                               it->first.find_first_of("@#", stem.size()) == std::string::npos;
-        if (sameKind && it->first != key && e.lastUsed < usedSince && !e.queued && !e.undrawn) {
+        const int64_t drawn = standInsToo ? e.lastAsked : e.lastUsed;
+        if (sameKind && it->first != key && drawn < usedSince && !e.queued && !e.undrawn) {
             if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
             it = _entries.erase(it);
         } else {

@@ -15,9 +15,11 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <SDL_rect.h>
 
@@ -71,7 +73,9 @@ public:
     // Frames drawn every frame never rasterise: a picture wanted at a width not made yet (a
     // scale tween's next step, a popup's first showing) is queued for the worker and, until it
     // is there, the nearest width already made is drawn in its place (scaled to the same size),
-    // or nothing when none is. Pictures of loading scenes are prepared before they show.
+    // or nothing when none is. Pictures of loading scenes are prepared before they show. A
+    // queued width that a newer width of the picture replaced (a zoom moving on) is dropped, made
+    // or not, and a stand-in goes as the width it stood for is uploaded.
     void SetRefining(bool refining) { _refining = refining; }
 
     // Marks the start of a rendered frame (entries drawn from now on count as used). Now and
@@ -91,13 +95,18 @@ public:
 
 private:
     // Releases the rasters of the file and kind of `key` at other widths not drawn since frame
-    // `usedSince` (prepared ones and those the worker makes stay).
-    void ReleaseOtherWidths(const std::string& key, int64_t usedSince);
+    // `usedSince` (prepared ones and those the worker makes stay); with `standInsToo`, also those
+    // drawn since only in place of a width not made yet.
+    void ReleaseOtherWidths(const std::string& key, int64_t usedSince, bool standInsToo = false);
     // Releases the widths of each SVG last drawn WIDTH_KEEP_FRAMES or more before its newest.
     void ReleaseReplacedWidths();
+    // Drops the widths queued for the worker that another width of the same picture replaced in
+    // the last frame (a zoom's earlier steps), made or not: they would never be drawn.
+    void DropSupersededJobs();
     struct Entry {
         TexturePicture picture;
-        int64_t lastUsed = 0;
+        int64_t lastUsed = 0;     // drawn, at its own width or standing in for another
+        int64_t lastAsked = 0;    // asked for at its own width
         bool queued = false;     // the worker rasterises it
         bool undrawn = false;    // prepared and not drawn yet: kept by ReleaseUnused for a while
     };
@@ -109,6 +118,9 @@ private:
         SDL_Surface* surface = nullptr;
         TexturePicture measured;
     };
+    // Whether the queued entry `key` was not asked for in the last frame while another width of
+    // its picture was; `asked` holds the files and kinds asked for then (filled on first use).
+    bool Superseded(const std::string& key, const Entry& e, std::optional<std::unordered_set<std::string>>& asked);
     Entry* Find(const std::string& artPath, int pixelWidth, bool crop);
     // The made entry of the same file and kind as `key` whose width is nearest; null when none.
     Entry* Nearest(const std::string& key);
