@@ -20,8 +20,7 @@ namespace fs = std::filesystem;
 class RenderCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string root = __FILE__;  // tests/app/RenderCommandsTest.cpp
-        for (int i = 0; i < 3; ++i) root = root.substr(0, root.rfind('/'));
+        std::string root = RH_SOURCE_DIR_DEFAULT;
         if (const char* src = std::getenv("RH_SOURCE_DIR")) root = src;
         engine::Resources::SetDataRoot(root + "/data");
         dir = fs::temp_directory_path() / ("rh_render_cmd_" + std::to_string(::getpid()));

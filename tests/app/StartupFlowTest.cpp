@@ -25,8 +25,7 @@ namespace fs = std::filesystem;
 class StartupFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string root = __FILE__;  // tests/app/StartupFlowTest.cpp
-        for (int i = 0; i < 3; ++i) root = root.substr(0, root.rfind('/'));
+        std::string root = RH_SOURCE_DIR_DEFAULT;
         if (const char* src = std::getenv("RH_SOURCE_DIR")) root = src;
         engine::Resources::SetDataRoot(root + "/data");
         dir = fs::temp_directory_path() / ("rh_startup_flow_" + std::to_string(::getpid()));

@@ -19,9 +19,7 @@
 
 inline std::string TestDataRoot() {
     if (const char* src = std::getenv("RH_SOURCE_DIR")) return std::string(src) + "/data";
-    std::string here = __FILE__;  // tests/engine/render/RenderFixture.h
-    for (int i = 0; i < 4; ++i) here = here.substr(0, here.rfind('/'));
-    return here + "/data";
+    return std::string(RH_SOURCE_DIR_DEFAULT) + "/data";
 }
 
 class RenderFixture : public ::testing::Test {
