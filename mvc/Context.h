@@ -45,8 +45,6 @@ public:
     CommandBinder& commandBinder() { return *_commandBinder; }
     MediationBinder& mediationBinder() { return _mediationBinder; }
     engine::Object* root() const { return _root.Get(); }
-    // The runtime the context registered with; null when it was made without one.
-    engine::Runtime* runtime() const { return _runtime; }
 
     // Maps the bindings, then dispatches ContextEvent::START (once per context).
     void Start();

@@ -1,17 +1,13 @@
 #include "game/core/SceneFlow.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/core/EventId.h"
-#include "mvc/Context.h"
 #include "mvc/Dispatcher.h"
 #include "mvc/Injector.h"
 
-SceneFlow::SceneFlow(mvc::Injector& injector) : _dispatcher(&injector.Get<mvc::Dispatcher>()) {
-    engine::Runtime* runtime = injector.Get<mvc::Context>().runtime();
-    if (runtime) _scenes = &runtime->scenes();
-}
+SceneFlow::SceneFlow(mvc::Injector& injector)
+    : _scenes(injector.Has<engine::SceneManager>() ? &injector.Get<engine::SceneManager>() : nullptr), _dispatcher(&injector.Get<mvc::Dispatcher>()) {}
 
 SceneFlow::SceneFlow(engine::SceneManager& scenes, mvc::Dispatcher* dispatcher) : _scenes(&scenes), _dispatcher(dispatcher) {}
 

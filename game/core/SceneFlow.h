@@ -27,7 +27,8 @@ class Injector;
 
 class SceneFlow {
 public:
-    // The scenes of the context's runtime; the curtain is opened through the context's dispatcher.
+    // The scenes of the context's runtime (none without one); the curtain opens through the
+    // context's dispatcher.
     explicit SceneFlow(mvc::Injector& injector);
     // The scenes of `scenes`; without a dispatcher a failed change opens no curtain.
     explicit SceneFlow(engine::SceneManager& scenes, mvc::Dispatcher* dispatcher = nullptr);

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 
+#include "../minigames/MiniGameFixture.h"
 #include "../missions/MissionFixture.h"
 #include "game/core/EventId.h"
 #include "game/core/SceneNames.h"
@@ -15,7 +16,7 @@ namespace {
 
 struct Row;
 
-struct SceneChangeFailureTest : MissionFixture, ::testing::WithParamInterface<Row> {
+struct SceneChangeFailureTest : MiniGameFixtureOn<MissionFixture>, ::testing::WithParamInterface<Row> {
     // The scenes a change can start from, reached as a player reaches them.
     void AtHome() {
         userState().AddProgressMarker("tuth0f");  // past the tutorial: the play button leads to the house
@@ -32,6 +33,11 @@ struct SceneChangeFailureTest : MissionFixture, ::testing::WithParamInterface<Ro
         dispatcher().Dispatch(EventId::MISSION_FINISHED);
         Seconds(FinishedMissionMediator::CELEBRATION_DURATION_MINIMUM + 0.5);
     }
+    void InMiniGame() {
+        EnterHouse();
+        ASSERT_FALSE(HasFatalFailure());
+        EnterGame(PROBE);
+    }
 };
 
 using Enter = void (SceneChangeFailureTest::*)();
@@ -44,12 +50,13 @@ struct Row {
     const char* stays;   // the scene the player is in
 };
 
-// One row a scene; a mini-game adds its own line.
+// One row a scene; each mini-game may add its own line (the frame alone stands in for them here).
 const Row ROWS[] = {
     {"home", &SceneChangeFailureTest::AtHome, "PlayButton", SceneNames::HOUSE, SceneNames::Home},
     {"house", &SceneChangeFailureTest::InHouse, "HomeButton", SceneNames::Home, SceneNames::HOUSE},
     {"mission", &SceneChangeFailureTest::InMission, "MissionHomeButton", SceneNames::HOUSE, SceneNames::MISSION_AMBULANCE_COUNTRYSIDE},
     {"end screen", &SceneChangeFailureTest::OnEndScreen, "ContinueButton", SceneNames::HOUSE, SceneNames::MISSION_AMBULANCE_COUNTRYSIDE},
+    {"mini-game", &SceneChangeFailureTest::InMiniGame, "MiniGameBackButton", SceneNames::HOUSE, MiniGameFixture::PROBE},
 };
 
 TEST_P(SceneChangeFailureTest, TheSceneStaysUncoveredAndTheChildCanTryAgain) {
