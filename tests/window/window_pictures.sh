@@ -37,7 +37,9 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null' EXIT
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$d" ] && break; sleep 0.05; done
 
-(cd "$out/window" && DISPLAY=":$d" SDL_AUDIODRIVER=dummy exec "${pin[@]}" "$game" --window --capture-sync --seed "$seed" --prefs-dir prefs \
+# WINDOW_ARGS: more options for the windowed run (--frame-stats for the figures of frames whose
+# pictures are checked).
+(cd "$out/window" && DISPLAY=":$d" SDL_AUDIODRIVER=dummy exec "${pin[@]}" "$game" --window --capture-sync ${WINDOW_ARGS:-} --seed "$seed" --prefs-dir prefs \
   --script "$src/tests/scripts/$script" >log.txt 2>&1) &
 gamepid=$!
 # Each screenshot of the windowed run waits in the window until it is captured.
