@@ -8,6 +8,7 @@
 #include "content/prefabs/ItemPrefabs.h"
 #include "content/prefabs/StaffCharacterPrefab.h"
 #include "content/scenes/DecorationsScene.h"
+#include "content/scenes/DrawingScene.h"
 #include "content/scenes/HomeScene.h"
 #include "content/scenes/HouseScene.h"
 #include "content/scenes/InitScene.h"
@@ -40,6 +41,7 @@ void RegisterContent() {
     RegisterFinishedMission();
     RegisterFirePrefab();
     RegisterMissionEndScene();
+    RegisterDrawingScene();
 }
 
 }  // namespace content

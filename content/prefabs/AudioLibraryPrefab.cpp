@@ -62,6 +62,9 @@ const Entry ENTRIES[] = {
     {AudioId::FireBurning, "fire_burning", 0.5f},
     {AudioId::FireBurningStart, "fire_burning_start", 0.7f},
     {AudioId::WaterHoseSpraying, "water_hose_spraying", 0.5f},
+    {AudioId::DrawingPenChosen, "drawing_pen_chosen", 0.6f},
+    {AudioId::DrawingSizeChosen, "drawing_size_chosen", 0.55f},
+    {AudioId::DrawingBoardCleared, "drawing_board_cleared", 0.6f},
 };
 
 }  // namespace

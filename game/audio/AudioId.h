@@ -102,6 +102,9 @@
     X(Swoop, 3100)                            \
     X(Match3SwapGems, 4001)                   \
     X(GamesWhackAMoleToothbrushAppears, 5000) \
-    X(GamesWhackAMoleMonsterHit, 5001)
+    X(GamesWhackAMoleMonsterHit, 5001)        \
+    X(DrawingPenChosen, 5200)                 \
+    X(DrawingSizeChosen, 5201)                \
+    X(DrawingBoardCleared, 5202)
 
 RH_ENUM_DECLARE(AudioId, int32_t, AUDIO_ID_VALUES)

@@ -525,7 +525,38 @@ def fire_hiss():
     return b
 
 
+# --- drawing board
+
+def drawing_pen_chosen():
+    # a felt pen's cap popping off: a soft hollow pop and a small bright tick after it
+    b = buffer(0.22)
+    add_tone(b, 0.0, 0.06, 520, "sine", 0.5, {"attack": 0.002, "decay": 0.05, "sustain": 0.0, "release": 0.04}, freq_end=880)
+    add_noise(b, 0.0, 0.03, 0.12, decay=60.0, lowpass=0.25, seed=5200)
+    add_tone(b, 0.05, 0.05, 1480, "sine", 0.18, {"attack": 0.001, "decay": 0.04, "sustain": 0.0, "release": 0.05})
+    return b
+
+
+def drawing_size_chosen():
+    # a soft wooden tock, higher than the pen's pop
+    b = buffer(0.16)
+    add_tone(b, 0.0, 0.05, 760, "soft", 0.45, {"attack": 0.001, "decay": 0.04, "sustain": 0.0, "release": 0.05}, freq_end=620)
+    add_noise(b, 0.0, 0.02, 0.08, decay=80.0, lowpass=0.3, seed=5201)
+    return b
+
+
+def drawing_board_cleared():
+    # a sponge wiping the board: two soft swishes, the second one longer, and a little squeak
+    b = buffer(0.8)
+    add_noise(b, 0.0, 0.28, 0.3, decay=4.0, lowpass=0.18, seed=5202)
+    add_noise(b, 0.26, 0.42, 0.34, decay=3.0, lowpass=0.15, seed=5203)
+    add_tone(b, 0.6, 0.12, 1150, "sine", 0.1, {"attack": 0.02, "decay": 0.08, "sustain": 0.2, "release": 0.05}, freq_end=1400)
+    return b
+
+
 EFFECTS = {
+    "drawing_pen_chosen": drawing_pen_chosen,
+    "drawing_size_chosen": drawing_size_chosen,
+    "drawing_board_cleared": drawing_board_cleared,
     "staff_getting_attention": staff_getting_attention,
     "staff_ask_for_item": staff_ask_for_item,
     "item_found": item_found,
