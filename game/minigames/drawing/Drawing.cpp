@@ -116,7 +116,9 @@ void Drawing::OnFingerSet(const engine::Finger& finger) {
 
 void Drawing::WritePositions(const engine::Finger& finger, engine::LineRenderer& line) {
     if (line.points.empty()) {
-        line.AddPosition(finger.GetStartWorldPosition(distance));
+        // A finger that was already down when its stroke was cleared starts again where it is,
+        // not with a line from where it first came down.
+        line.AddPosition(finger.down ? finger.GetStartWorldPosition(distance) : finger.GetWorldPosition(distance));
         return;
     }
     engine::Vec3 p = finger.GetWorldPosition(distance);
