@@ -49,6 +49,9 @@ play "" 5 mission_desert_campfire.txt
 # The helicopter's fire fighting over the city: the burning rooftop, then the tree in the park.
 play "" 7 mission_heli_rooftop.txt
 play "" 3 mission_heli_tree.txt
+# The drawing board: a child's drawing with every pen and width, several fingers at once, dots and
+# a spiral; the sponge and the way back (its finger paths are pixels of the 1280 x 720 screen).
+play "" 3 drawing.txt
 # The whole loop: home, house, two finds, the alarm, the bike accident, the celebration, back in
 # the house and home again.
 play returning_player.json 5 whole_loop.txt

@@ -145,8 +145,10 @@ void BM_TenFingersForAMinuteMemory(benchmark::State& state) {
         }
         double heapDrawn = HeapMb(), rssDrawn = RssMb();
         int points = board.Points();
+        // Left as the frame leaves it: the scene unloaded, then what no loaded scene uses.
         board.runtime->scenes().UnloadSceneAsync(SceneNames::GAME_DRAWING);
         board.StepUntil([&] { return !board.runtime->scenes().IsLoaded(SceneNames::GAME_DRAWING); });
+        board.runtime->scenes().UnloadUnusedAssets();
         for (int i = 0; i < 10; ++i) board.Frame();
         state.counters["heap_before_mb"] = board.heapBeforeMb;
         state.counters["heap_open_mb"] = heapOpen;

@@ -62,9 +62,15 @@ const Entry ENTRIES[] = {
     {AudioId::FireBurning, "fire_burning", 0.5f},
     {AudioId::FireBurningStart, "fire_burning_start", 0.7f},
     {AudioId::WaterHoseSpraying, "water_hose_spraying", 0.5f},
+    // The mini-games: the entrances in the house and whack-a-mole.
+    {AudioId::MiniGameEntranceChair, "minigame_entrance_chair", 0.8f},
+    {AudioId::GamesWhackAMoleMonsterHit, "games_whack_a_mole_monster_hit", 0.8f},
+    {AudioId::GamesWhackAMoleToothbrushAppears, "games_whack_a_mole_toothbrush_appears", 0.7f},
+    // The drawing board.
     {AudioId::DrawingPenChosen, "drawing_pen_chosen", 0.6f},
     {AudioId::DrawingSizeChosen, "drawing_size_chosen", 0.55f},
     {AudioId::DrawingBoardCleared, "drawing_board_cleared", 0.6f},
+    {AudioId::MiniGameEntranceEasel, "minigame_entrance_easel", 0.8f},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/layout/SceneLayout.h"
+#include "content/scenes/MiniGameFrame.h"
 #include "content/ui/UiParts.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Object.h"
@@ -24,6 +25,8 @@ namespace {
 using engine::Object;
 
 constexpr const char* STROKE_TEMPLATE = "Prefabs/Drawing/Stroke";
+// Below the frame's canvas, so its back control stays on top.
+constexpr int TOOLS_SORTING_ORDER = 5;
 
 // The paper the strokes go on, and the wet ink above it, over the easel's window.
 DrawingBoard* BuildBoard(Object* root, Drawing* drawing, const LayoutNode& paper) {
@@ -47,9 +50,10 @@ DrawingBoard* BuildBoard(Object* root, Drawing* drawing, const LayoutNode& paper
     return board;
 }
 
-void BuildCanvas(engine::Scene& scene, Drawing* drawing, const LayoutNode& layout) {
-    Object* canvas = scene.CreateRoot("DrawingCanvas");
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
+// The pens, the widths and the sponge, under the frame's canvas (and its back control).
+void BuildTools(engine::Scene& scene, Drawing* drawing, const LayoutNode& layout) {
+    Object* canvas = scene.CreateRoot("DrawingTools");
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = TOOLS_SORTING_ORDER;
     engine::Ref<Drawing> self(drawing);
     int n = 0;
     for (const LayoutNode& look : layout.List("pens")) {
@@ -74,9 +78,6 @@ void BuildCanvas(engine::Scene& scene, Drawing* drawing, const LayoutNode& layou
     UiButton(UiPictureRect(canvas, "DrawingClearButton", layout.Child("clearButton")), [self] {
         if (self) self->OnClearPressed();
     });
-    UiButton(UiPictureRect(canvas, "DrawingBackButton", layout.Child("backButton")), [self] {
-        if (self) self->OnBack();
-    });
 }
 
 }  // namespace
@@ -91,7 +92,8 @@ void RegisterDrawingScene() {
         LayoutNode layout = file.Root();
         LayoutNode cameraLook = layout.Child("camera");
 
-        Object* root = scene.CreateRoot("Drawing");
+        MiniGameFrameParts frame = BuildMiniGameFrame(scene, SceneNames::GAME_DRAWING, layout.Child("backButton"));
+        Object* root = frame.root;
         Object* camera = root->CreateChild("Main Camera");
         camera->tag = "MainCamera";
         camera->transform.SetLocalPosition(cameraLook.Vec3("position", {0, 0, -10}));
@@ -114,7 +116,7 @@ void RegisterDrawingScene() {
         drawing->container = root->CreateChild("DrawingContainer");
         drawing->strokeTemplate = engine::Prefab::Load(STROKE_TEMPLATE);
         BuildBoard(root, drawing, layout.Child("paper"));
-        BuildCanvas(scene, drawing, layout);
+        BuildTools(scene, drawing, layout);
     });
 }
 

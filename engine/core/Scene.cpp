@@ -195,7 +195,6 @@ void SceneManager::SetActiveScene(Scene* scene) { _active = scene; }
 Scene* SceneManager::CreateScene(const std::string& name) {
     _scenes.push_back(std::make_unique<Scene>(name));
     Scene* s = _scenes.back().get();
-    s->_manager = this;
     s->Activate();
     return s;
 }
@@ -231,7 +230,6 @@ void SceneManager::Tick() {
         } else if (!loadBlocked) {
             if (!p.scene) {
                 p.scene = std::make_unique<Scene>(p.name);
-                p.scene->_manager = this;
                 InvokeGuarded("SceneManager::Build(" + p.name + ")", [&] { (*SceneRegistry::Get(p.name))(*p.scene); });
             }
             if (p.frames < LOAD_FRAMES) ++p.frames;

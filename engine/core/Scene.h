@@ -13,7 +13,6 @@
 #include "engine/core/Signal.h"
 
 namespace engine {
-class SceneManager;
 
 class Scene {
 public:
@@ -24,9 +23,6 @@ public:
     // True once activated: its objects are live and receive callbacks.
     bool isActivated() const { return _activated; }
     bool isUnloading() const { return _unloading; }
-    // The manager that loaded it (null for a scene made on its own), so its objects can ask for
-    // scene changes without reaching for the runtime.
-    SceneManager* manager() const { return _manager; }
 
     // Makes a new root object (active in the hierarchy once the scene is activated).
     Object* CreateRoot(std::string objectName);
@@ -63,7 +59,6 @@ private:
     std::vector<std::unique_ptr<Attachment>> _attachments;
     bool _activated = false;
     bool _unloading = false;
-    SceneManager* _manager = nullptr;
 };
 
 // Builders of scenes by name.

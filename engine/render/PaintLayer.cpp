@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Graphics.h"
+#include "engine/render/RendererIds.h"
 
 namespace engine {
 
@@ -214,7 +214,7 @@ PixelBuffer PaintLayer::ToPixelBuffer() const {
 }
 
 void PaintLayer::ReleaseTexture() {
-    if (_texture && Graphics::RendererId(_owner) == _ownerId) SDL_DestroyTexture(_texture);
+    if (_texture && RendererIds::Of(_owner) == _ownerId) SDL_DestroyTexture(_texture);
     _texture = nullptr;
     _owner = nullptr;
     _ownerId = 0;
@@ -226,7 +226,7 @@ void PaintLayer::Draw(DrawContext& ctx) {
     if (ctx.preparing || ctx.canvasSpace || !ctx.renderer) return;
     Rasterize(ctx.pixelsPerUnit);
     if (_width == 0) return;
-    if (!_texture || _owner != ctx.renderer || _ownerId != Graphics::RendererId(ctx.renderer)) {
+    if (!_texture || _owner != ctx.renderer || _ownerId != RendererIds::Of(ctx.renderer)) {
         ReleaseTexture();
         _texture = SDL_CreateTexture(ctx.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, _width, _height);
         if (!_texture) {
@@ -235,13 +235,13 @@ void PaintLayer::Draw(DrawContext& ctx) {
         }
         SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
         _owner = ctx.renderer;
-        _ownerId = Graphics::RendererId(ctx.renderer);
+        _ownerId = RendererIds::Of(ctx.renderer);
         _dirty = {0, 0, _width, _height};
     }
     if (!Empty(_dirty)) {
         SDL_UpdateTexture(_texture, &_dirty, &_pixels[static_cast<size_t>(_dirty.y) * _width + _dirty.x], _width * 4);
         // A recorded frame that names this texture no longer shows what it holds.
-        Graphics::NoteTextureMade();
+        RendererIds::NoteTextureMade();
         _dirty = {};
     }
     Vec2 origin = transform().position().xy();

@@ -1,7 +1,7 @@
 #pragma once
 // The game's sounds by id. The numbers are stored in scene data: never renumber them.
 // Groups by hundreds: music 50-70, interface 100-131, house 200-710, vehicles 1000-1710,
-// mission actions 2000-2560, extra scenes 2800-3100, mini-games 4001-5001.
+// mission actions 2000-2560, extra scenes 2800-3100, mini-games 4001-5499.
 
 #include <cstdint>
 #include <string>
@@ -103,8 +103,10 @@
     X(Match3SwapGems, 4001)                   \
     X(GamesWhackAMoleToothbrushAppears, 5000) \
     X(GamesWhackAMoleMonsterHit, 5001)        \
+    X(MiniGameEntranceChair, 5002)            \
     X(DrawingPenChosen, 5200)                 \
     X(DrawingSizeChosen, 5201)                \
-    X(DrawingBoardCleared, 5202)
+    X(DrawingBoardCleared, 5202)              \
+    X(MiniGameEntranceEasel, 5203)
 
 RH_ENUM_DECLARE(AudioId, int32_t, AUDIO_ID_VALUES)

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioService.h"
 #include "game/core/SceneNames.h"
+#include "game/minigames/MiniGameSceneSwap.h"
 #include "game/minigames/drawing/Pen.h"
 #include "mvc/Context.h"
 
@@ -59,11 +60,8 @@ void Drawing::DeleteLines() {
 
 void Drawing::OnBack() {
     engine::Scene* own = object()->scene();
-    if (_leaving || !own || !own->manager()) return;
-    _leaving = true;
-    std::string name = own->name();
-    own->manager()->LoadSceneAsync(SceneNames::HOUSE);
-    own->manager()->UnloadSceneAsync(name);
+    if (_leaving || !own) return;
+    _leaving = SwapMiniGameScenes(SceneNames::HOUSE, own->name());
 }
 
 void Drawing::OnPenPressed(Pen& pen) {

@@ -6,8 +6,8 @@
 //
 // Fingers come from the touch library's finger events: OnFingerSet every frame a finger is on the
 // screen, OnFingerUp when it is lifted. A finger that came down on the interface (a pen, the
-// sponge) does not draw. The buttons of the scene call SetColor, SetSize, DeleteLines and OnBack,
-// or the pressed-button helpers below, which add the highlight and the sound.
+// sponge) does not draw. The buttons of the scene call the pressed-button helpers below, which add
+// the highlight and the sound to SetColor, SetSize and DeleteLines.
 
 #include <string>
 #include <vector>
@@ -61,7 +61,8 @@ public:
     // Deletes every stroke under `container` and forgets every finger's stroke: a finger still
     // down starts a new stroke in its next frame.
     void DeleteLines();
-    // Back to the house at once: loads "05_House" and unloads this scene, with no transition.
+    // Back to the house at once: loads "05_House" and unloads this scene, with no transition, no
+    // click and no change to the back key's actions (the frame's back control has the curtain).
     void OnBack();
 
     // The scene's buttons: a pen (its colour, its highlight, the pen sound), a width button

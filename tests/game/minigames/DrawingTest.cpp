@@ -8,6 +8,7 @@
 #include <string>
 
 #include "DrawingFixture.h"
+#include "MiniGameFixture.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -27,13 +28,13 @@ TEST_F(DrawingFixture, TheBoardOpensWithWhiteTheFirstPenChosenAndTheThinWidth) {
     float peak = 0;
     for (int i = 0; i < 18; ++i) {
         Frame();
-        peak = std::max(peak, DrawingObject("DrawingCanvas/Pen_0")->transform.localScale().x);
+        peak = std::max(peak, DrawingObject("DrawingTools/Pen_0")->transform.localScale().x);
     }
     EXPECT_GT(peak, 1.5f) << "out-back overshoots on its way";
-    EXPECT_FLOAT_EQ(DrawingObject("DrawingCanvas/Pen_0")->transform.localScale().x, 1.5f);
-    EXPECT_FLOAT_EQ(DrawingObject("DrawingCanvas/Pen_1")->transform.localScale().x, 1.0f);
-    EXPECT_FLOAT_EQ(DrawingObject("DrawingCanvas/DrawingSize_0")->transform.localScale().x, 1.5f);
-    EXPECT_FLOAT_EQ(DrawingObject("DrawingCanvas/DrawingSize_1")->transform.localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(DrawingObject("DrawingTools/Pen_0")->transform.localScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(DrawingObject("DrawingTools/Pen_1")->transform.localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(DrawingObject("DrawingTools/DrawingSize_0")->transform.localScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(DrawingObject("DrawingTools/DrawingSize_1")->transform.localScale().x, 1.0f);
 }
 
 TEST_F(DrawingFixture, ATapDrawsOneStrokeOfOnePointShownAsARoundDot) {
@@ -208,16 +209,52 @@ TEST_F(DrawingFixture, APenColourThatIsNotAColourLeavesTheColourWithOneWarningNa
     }
 }
 
-TEST_F(DrawingFixture, TheBackControlGoesStraightToTheHouseOnceHoweverOftenItIsPressed) {
+TEST_F(DrawingFixture, OnBackGoesStraightToTheHouseOnceWithoutClickOrCurtain) {
     userState().AddProgressMarker("tuth0f");
-    TapWith(1, "DrawingBackButton");
+    size_t lines = log.Lines().size();
     drawing().OnBack();
+    drawing().OnBack();
+    EXPECT_TRUE(drawing().leaving());
     Frame(engine::SceneManager::LOAD_FRAMES + 2);
     EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::GAME_DRAWING));
     EXPECT_TRUE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
     int houses = 0;
     for (auto* s : runtime->scenes().LoadedScenes()) houses += s->name() == SceneNames::HOUSE;
     EXPECT_EQ(houses, 1);
+    for (size_t i = lines; i < log.Lines().size(); ++i) {
+        EXPECT_EQ(log.Lines()[i].text.find("UIButtonClickedStandard"), std::string::npos) << log.Lines()[i].text;
+        EXPECT_EQ(log.Lines()[i].text.find("[UITransitionMediator"), std::string::npos) << log.Lines()[i].text;
+    }
+}
+
+using DrawingFromTheHouse = MiniGameFixture;
+
+TEST_F(DrawingFromTheHouse, TheNurseryEaselOpensTheBoardBehindTheCurtainAndItsBackControlReturns) {
+    EnterHouse();
+    ASSERT_FALSE(HasFatalFailure());
+    TapCollider("RoomTouch_nursery");
+    Seconds(1.3);
+    ASSERT_EQ(CurrentRoom(), "nursery");
+    TapCollider("MiniGameEntrance_Drawing");
+    ASSERT_TRUE(WaitForScene(SceneNames::GAME_DRAWING));
+    Seconds(1.2);
+    EXPECT_LT(Curtain(), 0.01f);
+    EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
+    EXPECT_TRUE(log.Contains("Requested to play MiniGameEntranceEasel"));
+    // The board draws, and the frame's back control takes the child home through the curtain.
+    engine::Camera* cam = engine::Camera::Main();
+    engine::Vec2 p = cam->WorldToScreenPoint({1, 1, 0});
+    input->InjectTouchDown(1, p);
+    runtime->StepFrames(1);
+    input->InjectTouchUp(1, p);
+    runtime->StepFrames(1);
+    engine::Object* container = runtime->scenes().GetScene(SceneNames::GAME_DRAWING)->Find("Drawing/DrawingContainer");
+    EXPECT_EQ(container->Children().size(), 1u);
+    Tap("MiniGameBackButton");
+    ASSERT_TRUE(WaitForScene(SceneNames::HOUSE));
+    Seconds(1.5);
+    EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::GAME_DRAWING));
+    EXPECT_TRUE(log.Contains("Requested to play UIButtonClickedStandard"));
 }
 
 }  // namespace
