@@ -20,4 +20,5 @@ public:
     // Back to scale 1 at once, stopping a highlight on its way.
     void ResetScale();
     const char* TypeName() const override { return "Pen"; }
+    std::string DebugText() const override { return color.empty() ? std::string() : "colour " + color; }
 };
