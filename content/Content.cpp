@@ -19,6 +19,7 @@
 #include "content/scenes/ShowcaseScene.h"
 #include "content/scenes/TutorialHouseScene.h"
 #include "content/scenes/StaffCharactersScene.h"
+#include "content/scenes/WhackAMoleScene.h"
 
 namespace content {
 
@@ -41,6 +42,7 @@ void RegisterContent() {
     RegisterFinishedMission();
     RegisterFirePrefab();
     RegisterMissionEndScene();
+    RegisterWhackAMoleScene();
     RegisterDrawingScene();
 }
 

@@ -9,7 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioService.h"
 #include "game/core/SceneNames.h"
-#include "game/minigames/MiniGameSceneSwap.h"
+#include "game/core/SceneFlow.h"
 #include "game/minigames/drawing/Pen.h"
 #include "mvc/Context.h"
 
@@ -61,7 +61,8 @@ void Drawing::DeleteLines() {
 void Drawing::OnBack() {
     engine::Scene* own = object()->scene();
     if (_leaving || !own) return;
-    _leaving = SwapMiniGameScenes(SceneNames::HOUSE, own->name());
+    if (SceneFlow* flow = mvc::FindInContext<SceneFlow>()) _leaving = flow->Replace(own->name(), SceneNames::HOUSE);
+    else if (own->manager()) _leaving = SceneFlow(*own->manager()).Replace(own->name(), SceneNames::HOUSE);
 }
 
 void Drawing::OnPenPressed(Pen& pen) {
