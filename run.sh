@@ -52,6 +52,9 @@ play "" 3 mission_heli_tree.txt
 # Whack-a-mole from the dentist's chair: a whole game of germs and one toothbrush, the end panel
 # with confetti, and back into the house.
 play returning_player.json 3 whack_a_mole.txt
+# The drawing board: a child's drawing with every pen and width, several fingers at once, dots and
+# a spiral; the sponge and the way back (its finger paths are pixels of the 1280 x 720 screen).
+play "" 3 drawing.txt
 # The whole loop: home, house, two finds, the alarm, the bike accident, the celebration, back in
 # the house and home again.
 play returning_player.json 5 whole_loop.txt

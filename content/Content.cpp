@@ -8,6 +8,7 @@
 #include "content/prefabs/ItemPrefabs.h"
 #include "content/prefabs/StaffCharacterPrefab.h"
 #include "content/scenes/DecorationsScene.h"
+#include "content/scenes/DrawingScene.h"
 #include "content/scenes/HomeScene.h"
 #include "content/scenes/HouseScene.h"
 #include "content/scenes/InitScene.h"
@@ -42,6 +43,7 @@ void RegisterContent() {
     RegisterFirePrefab();
     RegisterMissionEndScene();
     RegisterWhackAMoleScene();
+    RegisterDrawingScene();
 }
 
 }  // namespace content

@@ -103,6 +103,10 @@
     X(Match3SwapGems, 4001)                   \
     X(GamesWhackAMoleToothbrushAppears, 5000) \
     X(GamesWhackAMoleMonsterHit, 5001)        \
-    X(MiniGameEntranceChair, 5002)
+    X(MiniGameEntranceChair, 5002)            \
+    X(DrawingPenChosen, 5200)                 \
+    X(DrawingSizeChosen, 5201)                \
+    X(DrawingBoardCleared, 5202)              \
+    X(MiniGameEntranceEasel, 5203)
 
 RH_ENUM_DECLARE(AudioId, int32_t, AUDIO_ID_VALUES)
