@@ -6,6 +6,7 @@
 
 #include "app/Script.h"
 #include "app/HouseCommands.h"
+#include "app/MiniGameModels.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/core/EventId.h"
@@ -89,6 +90,7 @@ json ModelsJson(mvc::Injector& injector) {
                           {"recentLocationIds", mission.recentLocationIds()},
                           {"lastMissionType", EnumName(mission.lastMissionType)}};
     }
+    AddMiniGameModels(out);
     return out;
 }
 

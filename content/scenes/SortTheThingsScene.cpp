@@ -1,0 +1,149 @@
+#include "content/scenes/SortTheThingsScene.h"
+
+#include <string>
+#include <vector>
+
+#include "content/layout/SceneLayout.h"
+#include "content/scenes/MiniGameSceneParts.h"
+#include "content/ui/UiParts.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/SceneNames.h"
+#include "game/minigames/sorting/DragAndDropObject.h"
+#include "game/minigames/sorting/SortTheThings.h"
+#include "game/minigames/sorting/SortTheThingsCollectionArea.h"
+#include "game/minigames/sorting/SortTheThingsItem.h"
+#include "game/ui/TouchTrigger.h"
+
+namespace content {
+
+namespace {
+
+constexpr const char* ITEM_TEMPLATE = "Prefabs/Minigames/SortItem";
+// Things draw over the jars; the collected ones stay where they were dropped.
+constexpr const char* AREA_LAYER = "Default";
+constexpr const char* ITEM_LAYER = "Characters";
+
+// The thing: one art object per kind, the grey pictures, a trigger circle on a weightless body
+// (so the jars' triggers see it), touch and release bound to the thing, and the drag.
+void BuildItem(engine::Object& root) {
+    const LayoutNode look = SceneLayout::Load(SceneNames::GAME_SORT_THE_THINGS).Root().Child("item");
+    const float scale = look.Float("scale", 1);
+    root.transform.SetLocalScale({scale, scale, 1});
+    auto* item = root.AddComponent<SortTheThingsItem>();
+    root.AddComponent<DragAndDropObject>();
+    auto* body = root.AddComponent<engine::Rigidbody2D>();
+    body->SetGravityScale(0);
+    body->SetFreezeRotation(true);
+    auto* circle = root.AddComponent<engine::CircleCollider2D>();
+    circle->SetRadius(look.Float("radius", 0.5f));
+    circle->SetTrigger(true);
+    auto* touch = root.AddComponent<TouchTrigger>();
+    engine::Ref<SortTheThingsItem> ref(item);
+    touch->onTouched.Connect([ref] { if (ref) ref->OnTouched(); }).Release();
+    touch->onTouchReleasedEvent.Connect([ref] { if (ref) ref->OnEndTouch(); }).Release();
+    const std::vector<LayoutNode> kinds = look.List("kinds");
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        engine::Object* art = root.CreateChild("Art_" + std::to_string(i));
+        MiniGamePicture(art, kinds[i].RequiredString("picture", ""), ITEM_LAYER);
+        art->SetActive(false);
+        item->typeArtItem.emplace_back(art);
+        item->materialGreyScale.push_back(engine::Sprite::FromPath(kinds[i].RequiredString("grey", "")));
+    }
+}
+
+engine::Label* Text(engine::Object* parent, const std::string& name, const LayoutNode& look) {
+    engine::Object* o = UiRect(parent, name, look);
+    auto* label = o->AddComponent<engine::Label>();
+    label->fontSize = UiFontSize(look);
+    label->color = look.Color("colour", palette::OUTLINE);
+    label->bold = true;
+    label->outlineWidth = 4;
+    label->outlineColor = engine::Color::White();
+    return label;
+}
+
+void BuildInterface(engine::Scene& scene, SortTheThings& game, const LayoutNode& ui) {
+    engine::Object* canvas = scene.CreateRoot("SortCanvas");
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = 5;
+    canvas->AddComponent<engine::RectTransform>()->Stretch();
+
+    engine::Object* inGame = UiStretch(canvas, "SortGameUI");
+    UiPictureRect(inGame, "Clipboard", ui.Child("clipboard"));
+    UiPictureRect(inGame, "ScoreStar", ui.Child("scoreStar"));
+    engine::Label* score = Text(inGame, "SortScore", ui.Child("score"));
+    UiPictureRect(inGame, "SortTimerFrame", ui.Child("timerFrame"));
+    engine::Object* timer = UiPictureRect(inGame, "SortTimer", ui.Child("timerFill"));
+    auto* fill = timer->GetComponent<engine::Image>();
+    fill->type = engine::ImageType::Filled;
+    fill->fillMethod = engine::FillMethod::Vertical;
+    fill->fillAmount = 0;
+    fill->preserveAspect = false;
+
+    engine::Object* end = UiStretch(canvas, "SortGameEnd");
+    auto* shade = end->AddComponent<engine::Image>();
+    shade->color = ui.Child("endShade").Color("colour", engine::Color::Black().WithAlpha(0.5f));
+    engine::Object* panel = UiPictureRect(end, "SortEndPanel", ui.Child("endPanel"));
+    engine::Label* endScore = Text(panel, "SortEndScore", ui.Child("endScore"));
+    engine::Object* replay = UiPictureRect(end, "SortReplayButton", ui.Child("replayButton"));
+    UiButton(replay, [g = engine::Ref<SortTheThings>(&game)] {
+        if (g) g->Restart();
+    });
+    end->SetActive(false);
+
+    game.scoreLabel = engine::Ref<engine::Label>(score);
+    game.scoreLabelEnd = engine::Ref<engine::Label>(endScore);
+    game.timerImage = engine::Ref<engine::Image>(fill);
+    game.uiGame = engine::Ref<engine::Object>(inGame);
+    game.uiGameEnd = engine::Ref<engine::Object>(end);
+}
+
+void BuildScene(engine::Scene& scene) {
+    const SceneLayout layout = SceneLayout::Load(SceneNames::GAME_SORT_THE_THINGS);
+    const LayoutNode top = layout.Root();
+    engine::Object* root = MiniGameStage(scene, "SortTheThings", top);
+
+    auto* game = root->AddComponent<SortTheThings>();
+    const LayoutNode rules = top.Child("game");
+    game->amountItems = rules.Int("amountItems", game->amountItems);
+    game->timeOutSeconds = rules.Int("timeOutSeconds", game->timeOutSeconds);
+    const LayoutNode borders = rules.Child("borders");
+    game->borderTop = borders.RequiredFloat("top", game->borderTop);
+    game->borderBottom = borders.RequiredFloat("bottom", game->borderBottom);
+    game->borderLeft = borders.RequiredFloat("left", game->borderLeft);
+    game->borderRight = borders.RequiredFloat("right", game->borderRight);
+    game->itemTemplate = engine::Prefab::Load(ITEM_TEMPLATE);
+
+    for (const LayoutNode& look : top.List("areas")) {
+        engine::Object* o = root->CreateChild(look.RequiredString("name", "SortArea"));
+        o->transform.SetLocalPosition(look.Vec3("at", {0, 0, 0}));
+        MiniGamePicture(o, look.RequiredString("picture", ""), AREA_LAYER);
+        auto* trigger = o->AddComponent<engine::BoxCollider2D>();
+        const LayoutNode box = look.Child("trigger");
+        trigger->SetOffset(box.Vec2("offset", {0, 0}));
+        trigger->SetSize(box.RequiredVec2("size", {2, 1.5f}));
+        trigger->SetTrigger(true);
+        game->collectionAreas.emplace_back(o->AddComponent<SortTheThingsCollectionArea>());
+    }
+    // The things' parent sits at the world origin, unturned and unscaled: the borders are world units too.
+    game->itemContainer = engine::Ref<engine::Object>(root->CreateChild("SortItems"));
+    BuildInterface(scene, *game, top.Child("ui"));
+}
+
+}  // namespace
+
+void RegisterSortTheThingsScene() {
+    engine::Prefab::Register(ITEM_TEMPLATE, BuildItem);
+    engine::SceneRegistry::Register(SceneNames::GAME_SORT_THE_THINGS, BuildScene);
+}
+
+}  // namespace content
