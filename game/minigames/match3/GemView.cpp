@@ -289,8 +289,16 @@ void GemView::Refill(std::vector<Gem*> removed) {
 
 engine::Routine GemView::MendAtStart() {
     co_await engine::NextFrame();
-    if (isPerformingSwap || !FindMatches().empty() || HasPossibleMove()) co_return;
+    MendIfDead();
+}
+
+void GemView::MendIfDead() {
+    if (!_setUp || isPerformingSwap || !FindMatches().empty() || HasPossibleMove()) return;
     isPerformingSwap = true;
+    StartRoutine(RunMend());
+}
+
+engine::Routine GemView::RunMend() {
     co_await MendDeadBoard();
     isPerformingSwap = false;
 }

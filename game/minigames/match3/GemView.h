@@ -84,6 +84,9 @@ public:
     const char* TypeName() const override { return "GemView"; }
     std::string DebugText() const override;
 
+    // Shuffles an idle board that holds no line and no swap that could make one (the board does
+    // so itself when it starts and after every cascade).
+    void MendIfDead();
     // Accepts a swipe of `touched` (a gem) in a unit `direction`.
     void OnGemDrag(engine::Object* touched, engine::Vec3 direction);
 
@@ -98,6 +101,7 @@ private:
     // Shuffles until a move exists; the caller holds isPerformingSwap.
     engine::Routine MendDeadBoard();
     engine::Routine MendAtStart();
+    engine::Routine RunMend();
 
     engine::Connection _onDrag;
     int _cascadeCount = 0;
