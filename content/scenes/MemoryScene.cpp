@@ -19,8 +19,7 @@ namespace {
 constexpr const char* GEM_TEMPLATE = "Prefabs/Minigames/Gem";
 
 // A gem: its collider on the object the board sees, its picture on the art child.
-void BuildGem(engine::Object& root) {
-    const LayoutNode look = SceneLayout::Load(SceneNames::GAME_MEMORY).Root().Child("gem");
+void BuildGem(engine::Object& root, const LayoutNode& look) {
     auto* gem = root.AddComponent<Gem>();
     root.AddComponent<engine::CircleCollider2D>()->SetRadius(look.Float("radius", 0.5f));
     const LayoutNode pictures = look.Child("pictures");
@@ -49,13 +48,16 @@ void BuildScene(engine::Scene& scene) {
     view->spacing = look.Float("spacing", view->spacing);
     view->gemSize = look.Float("gemSize", view->gemSize);
     view->board = engine::Ref<engine::Object>(board);
-    view->gemTemplate = engine::Prefab::Load(GEM_TEMPLATE);
+    // The template reads the layout the scene was built from, not the file once per gem.
+    view->gemTemplate = engine::Prefab(GEM_TEMPLATE, [look = top.Child("gem")](engine::Object& gem) { BuildGem(gem, look); });
 }
 
 }  // namespace
 
 void RegisterMemoryScene() {
-    engine::Prefab::Register(GEM_TEMPLATE, BuildGem);
+    engine::Prefab::Register(GEM_TEMPLATE, [](engine::Object& gem) {
+        BuildGem(gem, SceneLayout::Load(SceneNames::GAME_MEMORY).Root().Child("gem"));
+    });
     engine::SceneRegistry::Register(SceneNames::GAME_MEMORY, BuildScene);
 }
 

@@ -32,11 +32,13 @@ constexpr const char* ITEM_TEMPLATE = "Prefabs/Minigames/SortItem";
 // Things draw over the jars; the collected ones stay where they were dropped.
 constexpr const char* AREA_LAYER = "Default";
 constexpr const char* ITEM_LAYER = "Characters";
+// A finger finds the front-most collider by depth where no renderer of its own says otherwise: the
+// jars lie deeper than every thing (z = index), so a thing let go on a jar is picked up again.
+constexpr float AREA_DEPTH = 50;
 
 // The thing: one art object per kind, the grey pictures, a trigger circle on a weightless body
 // (so the jars' triggers see it), touch and release bound to the thing, and the drag.
-void BuildItem(engine::Object& root) {
-    const LayoutNode look = SceneLayout::Load(SceneNames::GAME_SORT_THE_THINGS).Root().Child("item");
+void BuildItem(engine::Object& root, const LayoutNode& look) {
     const float scale = look.Float("scale", 1);
     root.transform.SetLocalScale({scale, scale, 1});
     auto* item = root.AddComponent<SortTheThingsItem>();
@@ -121,12 +123,14 @@ void BuildScene(engine::Scene& scene) {
     game->borderBottom = borders.RequiredFloat("bottom", game->borderBottom);
     game->borderLeft = borders.RequiredFloat("left", game->borderLeft);
     game->borderRight = borders.RequiredFloat("right", game->borderRight);
-    game->itemTemplate = engine::Prefab::Load(ITEM_TEMPLATE);
+    // The template reads the layout the scene was built from: a new round deals without reading it again.
+    game->itemTemplate = engine::Prefab(ITEM_TEMPLATE, [look = top.Child("item")](engine::Object& item) { BuildItem(item, look); });
 
     for (const LayoutNode& look : top.List("areas")) {
         engine::Object* o = root->CreateChild(look.RequiredString("name", "SortArea"));
-        o->transform.SetLocalPosition(look.Vec3("at", {0, 0, 0}));
-        MiniGamePicture(o, look.RequiredString("picture", ""), AREA_LAYER);
+        const engine::Vec2 at = look.Vec2("at", {0, 0});
+        o->transform.SetLocalPosition({at.x, at.y, AREA_DEPTH});
+        MiniGamePicture(o->CreateChild("Picture"), look.RequiredString("picture", ""), AREA_LAYER);
         auto* trigger = o->AddComponent<engine::BoxCollider2D>();
         const LayoutNode box = look.Child("trigger");
         trigger->SetOffset(box.Vec2("offset", {0, 0}));
@@ -142,7 +146,9 @@ void BuildScene(engine::Scene& scene) {
 }  // namespace
 
 void RegisterSortTheThingsScene() {
-    engine::Prefab::Register(ITEM_TEMPLATE, BuildItem);
+    engine::Prefab::Register(ITEM_TEMPLATE, [](engine::Object& item) {
+        BuildItem(item, SceneLayout::Load(SceneNames::GAME_SORT_THE_THINGS).Root().Child("item"));
+    });
     engine::SceneRegistry::Register(SceneNames::GAME_SORT_THE_THINGS, BuildScene);
 }
 

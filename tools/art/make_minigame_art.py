@@ -210,10 +210,24 @@ def end_panel():
 
 
 def button_replay():
+    # a round mint button with a white arrow going round once: play again
+    cx, cy, r = 130, 128, 56
+    def at(deg):
+        a = math.radians(deg)
+        return cx + r * math.cos(a), cy - r * math.sin(a)
+    (x0, y0), (x1, y1) = at(60), at(-10)
+    arc = f"M{x0:.1f},{y0:.1f} A{r},{r} 0 1 0 {x1:.1f},{y1:.1f}"
     b = circle(130, 138, 116, MINT_DARK, "none", 0) + circle(130, 126, 116, MINT, INK, 10)
-    b += path("M190,126 A60,60 0 1 1 166,78", "none", WHITE, 26)
-    b += path("M190,126 A60,60 0 1 1 166,78", "none", INK, 0)
-    b += path("M140,52 L196,62 L180,114 Z", WHITE, INK, 0)
+    b += path(arc, "none", INK, 34) + path(arc, "none", WHITE, 20)
+    # the arrow head at the end of the arc, pointing on round the circle (counter-clockwise)
+    t = math.radians(-10)
+    ex, ey = at(-10)
+    tangent = (-math.sin(t), -math.cos(t))  # screen space, y down
+    radial = (math.cos(t), -math.sin(t))
+    tip = (ex + 34 * tangent[0], ey + 34 * tangent[1])
+    left = (ex + 28 * radial[0], ey + 28 * radial[1])
+    right = (ex - 28 * radial[0], ey - 28 * radial[1])
+    b += path(f"M{left[0]:.1f},{left[1]:.1f} L{tip[0]:.1f},{tip[1]:.1f} L{right[0]:.1f},{right[1]:.1f} Z", WHITE, INK, 7)
     return svg(260, 260, b)
 
 
@@ -258,9 +272,15 @@ def match3_background():
 def cell_red():
     # a red blood cell: a disc with a soft dimple
     b = circle(60, 64, 46, "#c94a3f", "none", 0) + circle(60, 58, 46, CORAL, INK, 7)
-    b += ellipse(60, 60, 24, 20, "#e0483d", "none", 0) + ellipse(58, 56, 18, 14, "#ff8a7e", "none", 0)
-    b += shine(40, 38, 11, 6)
+    b += ellipse(60, 62, 26, 21, "#e0483d", "none", 0) + ellipse(60, 58, 20, 15, "#ff8a7e", "none", 0)
+    b += shine(40, 38, 11, 6) + face(60, 60)
     return svg(120, 120, b)
+
+
+def face(cx, cy, s=1.0):
+    """Two dots and a small smile, as on the drops."""
+    return (circle(cx - 8 * s, cy - 2 * s, 5 * s, INK, "none", 0) + circle(cx + 8 * s, cy - 2 * s, 5 * s, INK, "none", 0)
+            + path(f"M{cx - 6 * s},{cy + 8 * s} Q{cx},{cy + 13 * s} {cx + 6 * s},{cy + 8 * s}", "none", INK, 4))
 
 
 def drop_yellow():
@@ -283,7 +303,7 @@ def cell_white():
         f"Q{60 + 52 * math.cos((k + 0.5) * math.pi / 6):.1f},{58 + 52 * math.sin((k + 0.5) * math.pi / 6):.1f} "
         f"{pts[(k + 1) % 12][0]:.1f},{pts[(k + 1) % 12][1]:.1f}" for k in range(12)) + " Z"
     b = path(d, "#d9d4e6", "none", 0, 'transform="translate(0 6)"') + path(d, WHITE, INK, 7)
-    b += ellipse(64, 62, 20, 16, LAVENDER, INK, 5) + circle(58, 58, 5, "#e9e0ff", "none", 0)
+    b += ellipse(72, 42, 14, 11, LAVENDER, INK, 5) + circle(68, 40, 4, "#e9e0ff", "none", 0) + face(54, 66)
     return svg(120, 120, b)
 
 

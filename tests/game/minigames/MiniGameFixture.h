@@ -1,6 +1,7 @@
 #pragma once
 // The real start-up headless, then one mini-game scene loaded as the frame loads it; fingers go
-// through the input system on fixed frames of 1/60 s, at world points of the scene's camera.
+// through the input system on fixed frames of 1/60 s, at world points of the scene's camera. A
+// headless display of 1280 x 720 makes fingers find what is drawn in front, as in the game.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "engine/frame/Graphics.h"
+#include "engine/render/Display.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
 #include "game/core/SceneNames.h"
@@ -28,6 +31,8 @@ struct MiniGameFixture : ::testing::Test {
     std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<engine::InputSystem> input;
     std::unique_ptr<engine::Audio> audio;
+    std::unique_ptr<engine::Display> display;
+    std::unique_ptr<engine::Graphics> graphics;
     engine::LogCapture log;
 
     MiniGameFixture() {
@@ -39,12 +44,16 @@ struct MiniGameFixture : ::testing::Test {
         input = std::make_unique<engine::InputSystem>(*runtime, engine::EventSource::InjectedOnly);
         input->SetUiRaycaster(engine::UiRaycast);
         audio = std::make_unique<engine::Audio>(*runtime);
+        display = engine::Display::Create(engine::DisplayMode::Headless, 1280, 720);
+        graphics = std::make_unique<engine::Graphics>(*display, *runtime);
         content::RegisterContent();
         runtime->scenes().LoadSceneAsync(SceneNames::Init);
         runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
     }
     ~MiniGameFixture() override {
         runtime->scenes().UnloadAll();
+        graphics.reset();
+        display.reset();
         input.reset();
         audio.reset();
         runtime.reset();
