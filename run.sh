@@ -49,10 +49,11 @@ play "" 5 mission_desert_campfire.txt
 # The helicopter's fire fighting over the city: the burning rooftop, then the tree in the park.
 play "" 7 mission_heli_rooftop.txt
 play "" 3 mission_heli_tree.txt
-# The mini-games: the pharmacy's sorting game played to its end, then twenty swipes of the lab's
-# match-three.
+# The mini-games: the pharmacy's sorting game played to its end, twenty swipes of the lab's
+# match-three, then both entered from their rooms in the house.
 play "" 4 sort_the_things.txt
 play "" 4 match3.txt
+play returning_player.json 3 pharmacy_lab_entrances.txt
 # The whole loop: home, house, two finds, the alarm, the bike accident, the celebration, back in
 # the house and home again.
 play returning_player.json 5 whole_loop.txt

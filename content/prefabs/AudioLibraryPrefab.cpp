@@ -62,15 +62,22 @@ const Entry ENTRIES[] = {
     {AudioId::FireBurning, "fire_burning", 0.5f},
     {AudioId::FireBurningStart, "fire_burning_start", 0.7f},
     {AudioId::WaterHoseSpraying, "water_hose_spraying", 0.5f},
-    // The sorting game: picking up, a soft wrong drop, sorting, the end.
+    // The mini-games: the entrances in the house and whack-a-mole.
+    {AudioId::MiniGameEntranceChair, "minigame_entrance_chair", 0.8f},
+    {AudioId::GamesWhackAMoleMonsterHit, "games_whack_a_mole_monster_hit", 0.8f},
+    {AudioId::GamesWhackAMoleToothbrushAppears, "games_whack_a_mole_toothbrush_appears", 0.7f},
+    // The sorting game: picking up, a soft wrong drop, sorting, the end, its entrance's pills.
     {AudioId::GamesSortPick, "games_sort_pick", 0.6f},
     {AudioId::GamesSortWrongDrop, "games_sort_wrong_drop", 0.4f},
     {AudioId::GamesSortCollect, "games_sort_collect", 0.8f},
     {AudioId::GamesSortEnd, "games_sort_end", 0.85f},
-    // The match-three: the swap, the soft pop of a line, the shuffle of a board without moves.
+    {AudioId::GamesSortEntrance, "games_sort_entrance", 0.8f},
+    // The match-three: the swap, the soft pop of a line, the shuffle of a board without moves,
+    // its entrance's bubbly dish.
     {AudioId::Match3SwapGems, "match3_swap_gems", 0.6f},
     {AudioId::GamesMatch3Pop, "games_match3_pop", 0.5f},
     {AudioId::GamesMatch3Shuffle, "games_match3_shuffle", 0.6f},
+    {AudioId::GamesMatch3Entrance, "games_match3_entrance", 0.8f},
 };
 
 }  // namespace

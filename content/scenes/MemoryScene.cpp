@@ -36,7 +36,7 @@ void BuildGem(engine::Object& root, const LayoutNode& look) {
 void BuildScene(engine::Scene& scene) {
     const SceneLayout layout = SceneLayout::Load(SceneNames::GAME_MEMORY);
     const LayoutNode top = layout.Root();
-    engine::Object* root = MiniGameStage(scene, "Memory", top);
+    engine::Object* root = MiniGameStage(scene, SceneNames::GAME_MEMORY, top).root;
 
     // The board sits at the world origin, unturned and unscaled; the gems are its direct children.
     const LayoutNode look = top.Child("board");

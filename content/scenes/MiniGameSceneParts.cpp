@@ -39,14 +39,15 @@ engine::SpriteRenderer* MiniGamePicture(engine::Object* o, const std::string& ar
     return sprite;
 }
 
-engine::Object* MiniGameStage(engine::Scene& scene, const std::string& name, const LayoutNode& layout) {
-    engine::Object* root = scene.CreateRoot(name);
+MiniGameFrameParts MiniGameStage(engine::Scene& scene, const std::string& name, const LayoutNode& layout) {
+    MiniGameFrameParts frame = BuildMiniGameFrame(scene, name, layout.Child("backButton"));
+    engine::Object* root = frame.root;
     MiniGameCamera(root, layout.Child("camera"));
     const LayoutNode backdrop = layout.Child("background");
     engine::Object* background = root->CreateChild("Background");
     background->transform.SetLocalPosition(backdrop.Vec3("at", {0, 0, 0}));
     MiniGamePicture(background, backdrop.RequiredString("picture", ""), "Background");
-    return root;
+    return frame;
 }
 
 }  // namespace content

@@ -18,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/SceneNames.h"
+#include "game/minigames/MiniGameView.h"
 #include "game/minigames/sorting/DragAndDropObject.h"
 #include "game/minigames/sorting/SortTheThings.h"
 #include "game/minigames/sorting/SortTheThingsCollectionArea.h"
@@ -74,7 +75,7 @@ engine::Label* Text(engine::Object* parent, const std::string& name, const Layou
     return label;
 }
 
-void BuildInterface(engine::Scene& scene, SortTheThings& game, const LayoutNode& ui) {
+void BuildInterface(engine::Scene& scene, SortTheThings& game, MiniGameView& frame, const LayoutNode& ui) {
     engine::Object* canvas = scene.CreateRoot("SortCanvas");
     canvas->AddComponent<engine::Canvas>()->sortingOrder = 5;
     canvas->AddComponent<engine::RectTransform>()->Stretch();
@@ -97,8 +98,8 @@ void BuildInterface(engine::Scene& scene, SortTheThings& game, const LayoutNode&
     engine::Object* panel = UiPictureRect(end, "SortEndPanel", ui.Child("endPanel"));
     engine::Label* endScore = Text(panel, "SortEndScore", ui.Child("endScore"));
     engine::Object* replay = UiPictureRect(end, "SortReplayButton", ui.Child("replayButton"));
-    UiButton(replay, [g = engine::Ref<SortTheThings>(&game)] {
-        if (g) g->Restart();
+    UiButton(replay, [v = engine::Ref<MiniGameView>(&frame)] {
+        if (v) v->OnReplay();
     });
     end->SetActive(false);
 
@@ -112,7 +113,8 @@ void BuildInterface(engine::Scene& scene, SortTheThings& game, const LayoutNode&
 void BuildScene(engine::Scene& scene) {
     const SceneLayout layout = SceneLayout::Load(SceneNames::GAME_SORT_THE_THINGS);
     const LayoutNode top = layout.Root();
-    engine::Object* root = MiniGameStage(scene, "SortTheThings", top);
+    const MiniGameFrameParts frame = MiniGameStage(scene, SceneNames::GAME_SORT_THE_THINGS, top);
+    engine::Object* root = frame.root;
 
     auto* game = root->AddComponent<SortTheThings>();
     const LayoutNode rules = top.Child("game");
@@ -140,7 +142,7 @@ void BuildScene(engine::Scene& scene) {
     }
     // The things' parent sits at the world origin, unturned and unscaled: the borders are world units too.
     game->itemContainer = engine::Ref<engine::Object>(root->CreateChild("SortItems"));
-    BuildInterface(scene, *game, top.Child("ui"));
+    BuildInterface(scene, *game, *frame.view, top.Child("ui"));
 }
 
 }  // namespace

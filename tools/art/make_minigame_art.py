@@ -1,345 +1,311 @@
 #!/usr/bin/env python3
-"""Writes the pictures of two mini-games as SVG: the pharmacy's sorting game
-(data/art/minigames/sorting/) and the lab's match-three (data/art/minigames/match3/). The house's
-flat shapes, thick soft outlines and palette (taken from make_front_art.py); every thing to sort
-also gets a grey copy for when it has been sorted.
+"""Writes the mini-games' pictures into data/art/minigames/: the entrances in the house
+(entrances/) and whack-a-mole (whackamole/). Same palette and outline as the house; one world
+unit is 100 picture pixels.
 
 Usage: tools/art/make_minigame_art.py"""
 
 import math
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from make_front_art import (CORAL, CORAL_DARK, CREAM, INK, MINT, MINT_DARK, SKY, SKY_LIGHT, WHITE,  # noqa: E402
-                            YELLOW, YELLOW_DARK, circle, cross, path, rrect, svg, write)
+from make_front_art import (CORAL, CORAL_DARK, CREAM, INK, MINT, MINT_DARK, SKY, WHITE, YELLOW,  # noqa: E402
+                            YELLOW_DARK, svg, write)
+from house_shapes import Defs, circ, ell, ln, mix, n, poly, pth, rect, shadow  # noqa: E402
+import house_rooms  # noqa: E402
 
-WOOD = "#e8b98a"
-WOOD_DARK = "#c98f5e"
-WOOD_LIGHT = "#f6deb0"
-SKY_DARK = "#4f9fd6"
-GREEN = "#7fd47a"
-GREEN_DARK = "#4fae56"
-LAVENDER = "#c9b8f0"
+# --- the entrances
+
+CHAIR_W, CHAIR_H, CHAIR_FLOOR = 600, 515, 500
 
 
-def ellipse(cx, cy, rx, ry, fill, stroke=INK, sw=8, extra=""):
-    s = f'stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
-    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{fill}" {s} {extra}/>'
+def dentist_chair():
+    # the chair of the room's picture, cut out so it can squash when touched; its column sits at
+    # x 270 of the picture, the picture's bottom centre stands on the room's floor
+    return svg(CHAIR_W, CHAIR_H, house_rooms.dentist_chair(270, CHAIR_FLOOR))
 
 
-def grey(text):
-    """The same picture in greys of the same lightness (the look of a sorted thing)."""
-    def to_grey(m):
-        h = m.group(1)
-        r, g, b = int(h[0:2], 16), int(h[2:4], 16), int(h[4:6], 16)
-        y = round(0.299 * r + 0.587 * g + 0.114 * b)
-        y = min(235, round(y * 0.85 + 30))
-        return "#%02x%02x%02x" % (y, y, y)
-    return re.sub(r"#([0-9a-fA-F]{6})\b", to_grey, text)
+def sparkle(cx, cy, r, fill, sw=5):
+    """A four-pointed sparkle."""
+    k = r * 0.28
+    pts = [(cx, cy - r), (cx + k, cy - k), (cx + r, cy), (cx + k, cy + k), (cx, cy + r), (cx - k, cy + k), (cx - r, cy), (cx - k, cy - k)]
+    return poly(pts, fill, sw)
 
 
-# --- sorting: the things (120 x 120, drawn 1.2 units wide)
-
-def shine(cx, cy, rx, ry, angle=-30):
-    return ellipse(cx, cy, rx, ry, "#ffffff", "none", 0, f'opacity="0.7" transform="rotate({angle} {cx} {cy})"')
-
-
-def pill_red():
-    b = circle(60, 64, 46, "#c94a3f", "none", 0)
-    b += circle(60, 58, 46, CORAL, INK, 7)
-    b += path("M28,58 H92", "none", CORAL_DARK, 6)
-    b += shine(44, 40, 12, 6)
-    return svg(120, 120, b)
+def gleam():
+    d = Defs()
+    glow = d.rad(60, 60, 58, [(0, "#fffbe0", 0.9), (1, "#fffbe0", 0)])
+    b = circ(60, 60, 58, glow, stroke=None)
+    b += sparkle(60, 60, 50, WHITE, 4) + sparkle(60, 60, 22, "#fff3b0", 0)
+    return svg(120, 120, b, d.text())
 
 
-def capsule_yellow():
-    b = rrect(14, 38, 92, 50, 25, "#d9a23a", "none", 0)
-    b += path("M60,32 H39 A25,25 0 0 0 39,82 H60 Z", YELLOW, INK, 7)
-    b += path("M60,32 H81 A25,25 0 0 1 81,82 H60 Z", WHITE, INK, 7)
-    b += shine(38, 45, 12, 5, 0) + shine(80, 45, 10, 4, 0)
-    return svg(120, 120, b)
+# --- whack-a-mole: the mouth
+
+GUM = "#ff9fb4"
+GUM_DARK = "#f07d98"
+LIP = "#ff7f8f"
+LIP_DARK = "#e85e74"
+CAVITY = "#8e2f48"
+CAVITY_DEEP = "#6a1f36"
+TILE = "#d8f3f0"
+HOLES_X = [210, 510, 810, 1110, 1410, 1710]  # picture pixels; the layout's columns
+HOLE_Y, HOLE_RX, HOLE_RY = 770, 128, 44
 
 
-def tablet_blue():
-    b = ellipse(60, 64, 48, 34, SKY_DARK, "none", 0)
-    b += ellipse(60, 58, 48, 34, SKY, INK, 7)
-    b += ellipse(60, 58, 32, 20, "none", "#5aaee0", 5)
-    b += path("M60,40 V76", "none", "#5aaee0", 5)
-    b += shine(42, 44, 10, 5)
-    return svg(120, 120, b)
+def happy_tooth(x, y, w, h, face=True):
+    """An upper tooth hanging from y, its crown at y + h."""
+    d = (f"M{n(x)},{n(y)} H{n(x + w)} V{n(y + h - 24)} Q{n(x + w)},{n(y + h)} {n(x + w - 24)},{n(y + h)} "
+         f"H{n(x + 24)} Q{n(x)},{n(y + h)} {n(x)},{n(y + h - 24)} Z")
+    b = pth(d, WHITE, 6)
+    b += ln(x + 18, y + 20, x + 18, y + h - 30, "#e3eef6", 8)
+    if face:
+        cx = x + w / 2
+        b += circ(cx - 18, y + h - 52, 6, INK, stroke=None) + circ(cx + 18, y + h - 52, 6, INK, stroke=None)
+        b += pth(f"M{n(cx - 14)},{n(y + h - 34)} Q{n(cx)},{n(y + h - 22)} {n(cx + 14)},{n(y + h - 34)}", "none", 4)
+        b += ell(cx - 30, y + h - 38, 8, 5, "#ffb3c0", stroke=None) + ell(cx + 30, y + h - 38, 8, 5, "#ffb3c0", stroke=None)
+    return b
 
 
-def softgel_green():
-    b = ellipse(60, 64, 30, 46, GREEN_DARK, "none", 0, 'transform="rotate(35 60 64)"')
-    b += ellipse(60, 58, 30, 46, GREEN, INK, 7, 'transform="rotate(35 60 58)"')
-    b += ellipse(60, 58, 16, 30, "#b5ecb0", "none", 0, 'opacity="0.6" transform="rotate(35 60 58)"')
-    b += shine(46, 42, 9, 5, 35)
-    return svg(120, 120, b)
+def background():
+    d = Defs()
+    wall = d.lin(0, 0, 0, 1080, [(0, "#eefbf9"), (1, "#cdeee9")])
+    b = rect(-10, -10, 1940, 1100, wall, stroke=None)
+    for x in range(0, 1920, 120):
+        b += ln(x, 0, x, 1080, mix(TILE, INK, 0.06), 3)
+    for y in range(0, 1080, 120):
+        b += ln(0, y, 1920, y, mix(TILE, INK, 0.06), 3)
+    # the big smiling mouth: the lips round the cavity
+    b += pth("M-40,150 Q960,60 1960,150 L1960,1120 L-40,1120 Z", LIP, 8)
+    b += pth("M40,235 Q960,150 1880,235 L1880,1000 Q960,1060 40,1000 Z", CAVITY, 7)
+    deep = d.rad(960, 520, 700, [(0, CAVITY_DEEP), (1, CAVITY, 0)])
+    b += pth("M40,235 Q960,150 1880,235 L1880,1000 Q960,1060 40,1000 Z", deep, 0)
+    # the tongue far back
+    b += pth("M520,640 Q960,420 1400,640 Z", "#e2607a", 6) + ln(960, 520, 960, 630, "#c94a64", 6)
+    # the upper teeth hanging from the upper gum
+    b += pth("M40,235 Q960,150 1880,235 L1880,300 Q960,230 40,300 Z", GUM, 6)
+    widths = [150, 160, 170, 180, 190, 190, 180, 170, 160, 150]
+    total = sum(widths) + 8 * (len(widths) - 1)
+    x = 960 - total / 2
+    for k, w in enumerate(widths):
+        mid = x + w / 2
+        top = 300 - 70 * (1 - ((mid - 960) / 960) ** 2) + 20
+        h = 120 + (40 if 3 <= k <= 6 else 0)
+        b += happy_tooth(x, top - 10, w, h, face=k in (4, 5))
+        x += w + 8
+    # the lower gum with six holes; its part below the holes' middle line is the front picture
+    b += pth(f"M40,{HOLE_Y - 120} Q960,{HOLE_Y - 190} 1880,{HOLE_Y - 120} L1880,1000 Q960,1060 40,1000 Z", GUM, 7)
+    b += pth(f"M70,{HOLE_Y - 112} Q960,{HOLE_Y - 176} 1850,{HOLE_Y - 112}", "none", 10, mix(GUM, WHITE, 0.4))
+    for hx in HOLES_X:
+        b += ell(hx, HOLE_Y, HOLE_RX + 10, HOLE_RY + 10, GUM_DARK, stroke=None)
+        b += ell(hx, HOLE_Y, HOLE_RX, HOLE_RY, "#3a1022", 6)
+        b += ell(hx, HOLE_Y - 8, HOLE_RX - 24, HOLE_RY - 18, "#54182f", stroke=None)
+    return svg(1920, 1080, b, d.text())
 
 
-THINGS = [("pill_red", pill_red, CORAL), ("capsule_yellow", capsule_yellow, YELLOW),
-          ("tablet_blue", tablet_blue, SKY), ("softgel_green", softgel_green, GREEN)]
+def mouth_front():
+    """What stands in front of the figures: the gum below the holes' middle line with the front
+    rims of the holes, and the lower lip. The top edge runs along the holes' lower halves, so a
+    figure sunk below a hole's middle is hidden."""
+    top = HOLE_Y - 300  # the picture covers picture rows from here down
+    y0 = HOLE_Y - top
+    d = f"M40,{y0}"
+    for hx in HOLES_X:
+        d += f" L{hx - HOLE_RX},{y0} A{HOLE_RX},{HOLE_RY} 0 0 0 {hx + HOLE_RX},{y0}"
+    d += f" L1880,{y0} L1880,{1000 - top} Q960,{1060 - top} 40,{1000 - top} Z"
+    b = pth(d, GUM, 0)
+    for hx in HOLES_X:
+        b += pth(f"M{hx - HOLE_RX},{y0} A{HOLE_RX},{HOLE_RY} 0 0 0 {hx + HOLE_RX},{y0}", "none", 6)
+        b += pth(f"M{hx - HOLE_RX + 20},{y0 + 34} A{HOLE_RX - 20},{HOLE_RY - 6} 0 0 0 {hx + HOLE_RX - 20},{y0 + 34}", "none", 8,
+                 mix(GUM, WHITE, 0.45))
+    # the sides of the gum, outlined like the background's
+    b += ln(40, y0, 40, 1000 - top, INK, 7) + ln(1880, y0, 1880, 1000 - top, INK, 7)
+    # the lower lip
+    b += pth(f"M-40,{960 - top} Q960,{1080 - top} 1960,{960 - top} L1960,{1090 - top} L-40,{1090 - top} Z", LIP, 8)
+    b += pth(f"M300,{1010 - top} Q960,{1070 - top} 1620,{1010 - top}", "none", 10, mix(LIP, WHITE, 0.35))
+    return svg(1920, 1080 - top, b)
 
 
-def inner(text):
-    """The shapes of a picture without its svg wrapper, to draw it inside another."""
-    return re.sub(r"^<svg[^>]*>|</svg>\s*$", "", text)
+# --- whack-a-mole: the figures (200 x 240, feet at the bottom)
+
+FIG_W, FIG_H = 200, 240
 
 
-def thing_inner(name):
-    """A thing's picture for the jar labels."""
-    return inner(dict((n, f) for n, f, _ in THINGS)[name]())
+def eyes(cx, cy, gap, r, look=0):
+    b = ""
+    for s in (-1, 1):
+        b += circ(cx + s * gap, cy, r, WHITE, 5) + circ(cx + s * gap + look, cy + 2, r * 0.45, INK, stroke=None)
+        b += circ(cx + s * gap + look + r * 0.15, cy - r * 0.15, r * 0.14, WHITE, stroke=None)
+    return b
 
 
-# --- sorting: the jars and boxes (300 x 300, drawn 3 units wide)
-
-def jar(name, colour, dark, thing):
-    b = ellipse(150, 282, 118, 14, "#000000", "none", 0, 'opacity="0.12"')
-    # the glass body with a label
-    b += rrect(42, 92, 216, 190, 44, "#e9f7ff", INK, 9)
-    b += rrect(60, 110, 34, 140, 17, "#ffffff", "none", 0, 'opacity="0.8"')
-    b += rrect(72, 150, 156, 112, 24, WHITE, INK, 7)
-    b += rrect(72, 150, 156, 30, 14, colour, INK, 7)
-    b += f'<g transform="translate(110 178) scale(0.68)">{thing_inner(thing)}</g>'
-    # the open lid leaning on the rim
-    b += rrect(34, 62, 232, 42, 18, colour, INK, 9)
-    b += rrect(50, 70, 200, 10, 5, "#ffffff", "none", 0, 'opacity="0.5"')
-    b += path("M34,104 H266", "none", dark, 6)
-    return svg(300, 300, b)
-
-
-def box(name, colour, dark, thing):
-    b = ellipse(150, 282, 124, 14, "#000000", "none", 0, 'opacity="0.12"')
-    # open flaps behind, the box in front
-    b += path("M40,110 L14,60 L120,74 L150,110 Z", colour, INK, 8)
-    b += path("M260,110 L286,60 L180,74 L150,110 Z", colour, INK, 8)
-    b += rrect(36, 104, 228, 176, 18, WOOD_LIGHT, INK, 9)
-    b += rrect(36, 104, 228, 40, 14, colour, INK, 9)
-    b += rrect(82, 162, 136, 100, 22, WHITE, INK, 7)
-    b += f'<g transform="translate(108 170) scale(0.7)">{thing_inner(thing)}</g>'
-    b += path("M52,124 H248", "none", dark, 5)
-    return svg(300, 300, b)
-
-
-CONTAINERS = [("jar_red", jar, CORAL, CORAL_DARK, "pill_red"), ("box_yellow", box, YELLOW, YELLOW_DARK, "capsule_yellow"),
-              ("jar_blue", jar, SKY, "#5aaee0", "tablet_blue"), ("box_green", box, GREEN, GREEN_DARK, "softgel_green")]
-
-
-def sorting_background():
-    # the pharmacy's counter seen from above: wood planks, a mint mat for the heap, a row of
-    # shelves' edges at the top (the score and the clock lie on a clipboard of the interface)
-    b = rrect(0, 0, 1920, 1080, 0, WOOD, "none", 0)
-    for k in range(9):
-        y = k * 124
-        b += rrect(-20, y, 1960, 124, 0, WOOD if k % 2 else "#edc398", "none", 0)
-        b += path(f"M0,{y} H1920", "none", WOOD_DARK, 4)
-        for j in range(4):
-            x = (j * 530 + k * 211) % 1920
-            b += path(f"M{x},{y + 4} V{y + 120}", "none", WOOD_DARK, 3)
-    # the back of the counter: a lavender wall strip with little jars on a shelf
-    b += rrect(0, 0, 1920, 70, 0, "#e6dcf7", "none", 0) + path("M0,70 H1920", "none", INK, 8)
-    for k in range(16):
-        x = 40 + k * 120
-        c = [CORAL, YELLOW, SKY, MINT_DARK, LAVENDER][k % 5]
-        b += rrect(x, 10, 54, 56, 12, "#f5fbff", INK, 5) + rrect(x - 4, 4, 62, 16, 8, c, INK, 5)
-    # the mat where the heap lies (x -5.4 .. 9 units, y -2.7 .. 4.2)
-    b += rrect(412, 92, 1488, 730, 70, "#bfe9da", "none", 0)
-    b += rrect(404, 84, 1488, 730, 70, "#d6f3e9", INK, 9)
-    b += rrect(432, 112, 1432, 674, 52, "none", "#8fe0c4", 6, 'stroke-dasharray="26 20"')
-    for x, y in ((560, 200), (1780, 240), (600, 700), (1760, 720), (1160, 150)):
-        b += cross(x, y, 40, "#bfe9da", "none", 0)
-    # the shelf board under the jars
-    b += rrect(0, 880, 1920, 200, 0, "#c98f5e", "none", 0) + path("M0,880 H1920", "none", INK, 8)
-    b += rrect(0, 892, 1920, 18, 0, "#b47c4f", "none", 0)
-    return svg(1920, 1080, b)
-
-
-def clipboard():
-    # the board of the score and the clock, top left on the counter
-    b = rrect(18, 40, 300, 630, 34, "#b98057", "none", 0)
-    b += rrect(10, 28, 300, 630, 34, "#d49a6a", INK, 9)
-    b += rrect(38, 78, 244, 560, 18, WHITE, INK, 6)
-    b += rrect(100, 8, 120, 48, 16, "#a0a7b8", INK, 7)
-    for k in range(4):
-        b += path(f"M64,{200 + k * 44} H256", "none", "#cfe3f0", 4)
-    return svg(320, 680, b)
-
-
-def timer_frame():
-    # a medicine bottle: the clock fills it from the bottom as the time runs
-    b = rrect(70, 6, 60, 40, 12, "#a0a7b8", INK, 7)
-    b += rrect(20, 40, 160, 420, 40, "#f5fbff", INK, 9)
-    b += rrect(36, 60, 20, 380, 10, "#ffffff", "none", 0, 'opacity="0.9"')
-    return svg(200, 470, b)
-
-
-def timer_fill():
-    b = rrect(30, 50, 140, 400, 32, CORAL, "none", 0)
-    b += rrect(30, 50, 36, 400, 18, "#ff9b8f", "none", 0)
-    return svg(200, 470, b)
-
-
-def score_star():
-    b = path(star_path(80, 84, 64, 30), YELLOW, INK, 8) + path(star_path(74, 74, 22, 10), "#fff1c2", "none", 0)
-    return svg(160, 160, b)
-
-
-def star_path(cx, cy, r_out, r_in, points=5):
+def body_blob(cx, cy, rx, ry, bumps, fill, wobble=0.12):
     pts = []
-    for k in range(points * 2):
-        r = r_out if k % 2 == 0 else r_in
-        a = -math.pi / 2 + k * math.pi / points
-        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
-    return "M" + " L".join(pts) + " Z"
+    for k in range(bumps * 2):
+        a = math.pi * k / bumps
+        rr = 1 + (wobble if k % 2 == 0 else -wobble * 0.3)
+        pts.append((cx + math.cos(a) * rx * rr, cy + math.sin(a) * ry * rr))
+    d = f"M{n(pts[0][0])},{n(pts[0][1])}"
+    for i in range(len(pts)):
+        p1, p2 = pts[(i + 1) % len(pts)], pts[(i + 2) % len(pts)]
+        if i % 2 == 0:
+            d += f" Q{n(p1[0])},{n(p1[1])} {n((p1[0] + p2[0]) / 2)},{n((p1[1] + p2[1]) / 2)}"
+    return pth(d + " Z", fill, 7)
+
+
+def germ(kind):
+    d = Defs()
+    cx = FIG_W / 2
+    colours = {
+        "green": ("#8fdc5a", "#5fb24a"), "purple": ("#b48cf0", "#8a62cf"), "orange": ("#ffab4c", "#e8822a"),
+        "blue": ("#6cc4f5", "#3e96d6"), "pink": ("#ff8fc4", "#e0609f"), "yellow": ("#ffd84c", "#e6b422"),
+    }
+    fill, dark = colours[kind]
+    shade = d.rad(cx - 30, 90, 130, [(0, mix(fill, WHITE, 0.35)), (1, fill)])
+    b = ""
+    if kind == "green":  # spiky ball, two eyes, a toothy grin
+        for k in range(10):
+            a = k * math.pi / 5 + 0.3
+            b += ln(cx + math.cos(a) * 60, 130 + math.sin(a) * 60, cx + math.cos(a) * 92, 130 + math.sin(a) * 92, dark, 12)
+            b += circ(cx + math.cos(a) * 94, 130 + math.sin(a) * 94, 10, dark, 5)
+        b += circ(cx, 130, 72, shade, 7)
+        b += eyes(cx, 112, 26, 18, 3)
+        b += pth(f"M{cx - 34},150 Q{cx},182 {cx + 34},150 Z", INK, 5) + rect(cx - 12, 150, 11, 11, WHITE, sw=0) + rect(cx + 3, 150, 11, 11, WHITE, sw=0)
+    elif kind == "purple":  # two little horns, one raised brow
+        b += poly([(cx - 50, 70), (cx - 70, 22), (cx - 22, 56)], "#fff3b0", 6) + poly([(cx + 50, 70), (cx + 70, 22), (cx + 22, 56)], "#fff3b0", 6)
+        b += body_blob(cx, 135, 82, 82, 7, shade, 0.08)
+        b += eyes(cx, 118, 28, 17, -3)
+        b += ln(cx + 12, 88, cx + 48, 80, INK, 6)
+        b += pth(f"M{cx - 30},162 Q{cx},150 {cx + 30},162", "none", 6)
+        b += poly([(cx - 12, 157), (cx - 6, 170), (cx, 156)], WHITE, 3)
+    elif kind == "orange":  # one big eye, wavy body
+        b += body_blob(cx, 135, 80, 86, 9, shade, 0.1)
+        b += circ(cx, 112, 34, WHITE, 6) + circ(cx + 4, 116, 16, INK, stroke=None) + circ(cx + 10, 108, 5, WHITE, stroke=None)
+        b += pth(f"M{cx - 30},168 Q{cx},196 {cx + 30},168", "none", 7)
+        b += ell(cx - 52, 150, 12, 7, "#ff7f5a", stroke=None) + ell(cx + 52, 150, 12, 7, "#ff7f5a", stroke=None)
+    elif kind == "blue":  # fluffy, sleepy-cheeky, tongue out
+        for k in range(14):
+            a = k * 2 * math.pi / 14
+            b += circ(cx + math.cos(a) * 70, 135 + math.sin(a) * 74, 24, dark, 5)
+        b += circ(cx, 135, 76, shade, 0)
+        b += eyes(cx, 118, 26, 16, 0)
+        b += ell(cx, 165, 24, 14, INK, 4) + ell(cx + 6, 176, 12, 12, "#ff7f8f", 4)
+    elif kind == "pink":  # two antennae with balls, round body, happy grin
+        b += pth(f"M{cx - 26},70 Q{cx - 40},36 {cx - 56},24", "none", 7) + circ(cx - 58, 22, 12, YELLOW, 5)
+        b += pth(f"M{cx + 26},70 Q{cx + 40},36 {cx + 56},24", "none", 7) + circ(cx + 58, 22, 12, YELLOW, 5)
+        b += ell(cx, 140, 80, 78, shade, 7)
+        for sx, sy in ((-50, 170), (44, 92), (56, 168)):
+            b += circ(cx + sx, sy, 8, dark, stroke=None)
+        b += eyes(cx, 122, 28, 18, 4)
+        b += pth(f"M{cx - 36},158 Q{cx},196 {cx + 36},158 Z", INK, 5) + ell(cx, 176, 14, 8, "#ff7f8f", stroke=None)
+    else:  # yellow: a wobbly drop with three eyes
+        b += pth(f"M{cx},28 Q{cx + 30},70 {cx + 78},130 Q{cx + 96},214 {cx},216 Q{cx - 96},214 {cx - 78},130 Q{cx - 30},70 {cx},28 Z", shade, 7)
+        b += circ(cx - 30, 130, 15, WHITE, 5) + circ(cx - 28, 132, 7, INK, stroke=None)
+        b += circ(cx + 30, 130, 15, WHITE, 5) + circ(cx + 32, 132, 7, INK, stroke=None)
+        b += circ(cx, 98, 13, WHITE, 5) + circ(cx + 2, 100, 6, INK, stroke=None)
+        b += pth(f"M{cx - 26},168 Q{cx - 13},180 {cx},168 Q{cx + 13},180 {cx + 26},168", "none", 6)
+    # little feet inside the hole
+    b += ell(cx - 36, 226, 26, 12, dark, 5) + ell(cx + 36, 226, 26, 12, dark, 5)
+    return svg(FIG_W, FIG_H, b, d.text())
+
+
+def toothbrush():
+    d = Defs()
+    cx = FIG_W / 2
+    handle = d.lin(cx - 30, 0, cx + 30, 0, [(0, "#7ec8f5"), (1, "#4ea6e0")])
+    b = rect(cx - 26, 96, 52, 136, handle, r=24, sw=7)
+    b += rect(cx - 12, 120, 10, 86, WHITE, r=5, sw=0, op=0.55)
+    b += rect(cx - 32, 70, 64, 34, WHITE, r=12, sw=6)
+    # the bristles with a swirl of toothpaste on top
+    for k in range(5):
+        x = cx - 26 + k * 13
+        b += rect(x - 4, 26, 10, 46, "#eaf6ff", r=4, sw=4)
+    b += pth(f"M{cx - 40},30 Q{cx - 46},6 {cx - 14},10 Q{cx},-2 {cx + 14},10 Q{cx + 46},6 {cx + 40},30 Q{cx},44 {cx - 40},30 Z",
+             "#ffffff", 5)
+    b += pth(f"M{cx - 30},24 Q{cx},34 {cx + 30},20", "none", 7, "#8fe0c4")
+    # a smiling face on the handle and a sparkle: the friend to spare
+    b += circ(cx - 11, 150, 5, INK, stroke=None) + circ(cx + 11, 150, 5, INK, stroke=None)
+    b += pth(f"M{cx - 11},168 Q{cx},178 {cx + 11},168", "none", 4)
+    b += ell(cx - 18, 162, 6, 4, "#ffb3c0", stroke=None) + ell(cx + 18, 162, 6, 4, "#ffb3c0", stroke=None)
+    b += sparkle(cx + 62, 40, 22, YELLOW, 4) + sparkle(cx - 64, 90, 14, WHITE, 3)
+    return svg(FIG_W, FIG_H, b, d.text())
+
+
+# --- whack-a-mole: the interface
+
+def score_panel():
+    b = rect(8, 8, 424, 144, CREAM, r=46, sw=8)
+    b += rect(28, 26, 120, 108, MINT, r=34, sw=6)
+    b += pth("M64,52 Q60,36 76,38 Q88,42 100,38 Q116,36 112,52 Q110,86 104,112 Q98,112 94,92 Q88,84 82,92 Q78,112 72,112 Q66,86 64,52 Z",
+             WHITE, 5)
+    b += circ(80, 60, 4, INK, stroke=None) + circ(96, 60, 4, INK, stroke=None)
+    return svg(440, 160, b)
+
+
+def timer_ring_back():
+    b = circ(110, 110, 96, CREAM, 8) + circ(110, 110, 64, WHITE, 6)
+    return svg(220, 220, b)
+
+
+def timer_ring_fill():
+    # a full ring; the game shows the share of the time used by filling it round like a clock
+    b = pth("M110,22 A88,88 0 1 1 109.9,22 Z M110,54 A56,56 0 1 0 110.1,54 Z", CORAL, 0)
+    return svg(220, 220, b)
+
+
+def timer_clock():
+    b = circ(60, 64, 44, YELLOW, 6) + ln(60, 64, 60, 38, INK, 7) + ln(60, 64, 78, 72, INK, 7) + circ(60, 64, 6, INK, stroke=None)
+    b += rect(48, 8, 24, 14, CORAL, r=4, sw=5)
+    return svg(120, 120, b)
 
 
 def end_panel():
-    b = rrect(24, 40, 1000, 700, 70, "#d9cdb8", "none", 0)
-    b += rrect(16, 24, 1000, 700, 70, CREAM, INK, 12)
-    b += rrect(16, 24, 1000, 150, 70, MINT, INK, 12) + rrect(22, 120, 988, 52, 0, MINT, "none", 0)
-    b += path("M16,172 H1016", "none", INK, 10)
-    for x, s in ((330, 0.75), (516, 1.0), (702, 0.75)):
-        b += path(star_path(x, 100, 80 * s, 36 * s), YELLOW, INK, 9)
-    # the score sits in a white pill between two jars
-    b += rrect(286, 300, 460, 200, 100, WHITE, INK, 9)
-    b += f'<g transform="translate(96 330) scale(0.55)">{inner(jar("", CORAL, CORAL_DARK, "pill_red"))}</g>'
-    b += f'<g transform="translate(770 330) scale(0.55)">{inner(box("", GREEN, GREEN_DARK, "softgel_green"))}</g>'
-    return svg(1040, 760, b)
+    d = Defs()
+    fill = d.lin(0, 0, 0, 640, [(0, "#fffdf6"), (1, CREAM)])
+    b = rect(10, 10, 880, 620, fill, r=70, sw=10)
+    b += rect(40, 40, 820, 560, "none", r=50, sw=5, stroke=mix(CREAM, INK, 0.12))
+    # a tooth trophy with a crown of stars, left; the score goes right of it
+    b += ell(230, 500, 120, 20, "#000000", stroke=None, op=0.1)
+    b += pth("M150,230 Q140,160 196,164 Q226,170 256,164 Q312,160 306,230 Q300,350 280,480 Q258,480 248,400 Q230,372 212,400 "
+             "Q202,480 180,480 Q160,350 150,230 Z", WHITE, 8)
+    b += circ(200, 250, 9, INK, stroke=None) + circ(256, 250, 9, INK, stroke=None)
+    b += pth("M196,290 Q228,320 260,290", "none", 7)
+    b += ell(176, 280, 14, 8, "#ffb3c0", stroke=None) + ell(280, 280, 14, 8, "#ffb3c0", stroke=None)
+    for k, (x, y, r) in enumerate(((150, 130, 34), (228, 96, 44), (306, 130, 34))):
+        pts = []
+        for j in range(10):
+            a = -math.pi / 2 + j * math.pi / 5
+            rr = r if j % 2 == 0 else r * 0.45
+            pts.append((x + math.cos(a) * rr, y + math.sin(a) * rr))
+        b += poly(pts, YELLOW if k != 1 else YELLOW_DARK, 6)
+    # the score plate
+    b += rect(400, 170, 420, 260, WHITE, r=50, sw=7)
+    return svg(900, 640, b, d.text())
 
 
-def button_replay():
-    # a round mint button with a white arrow going round once: play again
-    cx, cy, r = 130, 128, 56
-    def at(deg):
-        a = math.radians(deg)
-        return cx + r * math.cos(a), cy - r * math.sin(a)
-    (x0, y0), (x1, y1) = at(60), at(-10)
-    arc = f"M{x0:.1f},{y0:.1f} A{r},{r} 0 1 0 {x1:.1f},{y1:.1f}"
-    b = circle(130, 138, 116, MINT_DARK, "none", 0) + circle(130, 126, 116, MINT, INK, 10)
-    b += path(arc, "none", INK, 34) + path(arc, "none", WHITE, 20)
-    # the arrow head at the end of the arc, pointing on round the circle (counter-clockwise)
-    t = math.radians(-10)
-    ex, ey = at(-10)
-    tangent = (-math.sin(t), -math.cos(t))  # screen space, y down
-    radial = (math.cos(t), -math.sin(t))
-    tip = (ex + 34 * tangent[0], ey + 34 * tangent[1])
-    left = (ex + 28 * radial[0], ey + 28 * radial[1])
-    right = (ex - 28 * radial[0], ey - 28 * radial[1])
-    b += path(f"M{left[0]:.1f},{left[1]:.1f} L{tip[0]:.1f},{tip[1]:.1f} L{right[0]:.1f},{right[1]:.1f} Z", WHITE, INK, 7)
-    return svg(260, 260, b)
-
-
-# --- match-three: the lab with a petri dish, and its cells and drops (120 x 120)
-
-def match3_background():
-    b = rrect(0, 0, 1920, 1080, 0, "#e6f6f1", "none", 0)
-    for x in range(0, 1921, 96):
-        b += path(f"M{x},0 V820", "none", "#cfece3", 4)
-    for y in range(0, 821, 96):
-        b += path(f"M0,{y} H1920", "none", "#cfece3", 4)
-    # the lab bench
-    b += rrect(0, 820, 1920, 260, 0, MINT, "none", 0) + rrect(0, 800, 1920, 40, 0, WHITE, "none", 0)
-    b += path("M0,800 H1920", "none", INK, 8) + path("M0,840 H1920", "none", INK, 6)
-    for x in (120, 520, 1400, 1800):
-        b += rrect(x - 100, 880, 200, 170, 16, "#a9ead5", INK, 6) + circle(x, 965, 10, YELLOW, INK, 5)
-    # glassware on the bench: a round flask, a conical flask and a rack of tubes
-    b += path("M170,560 V640 A90,90 0 1 0 250,640 V560 Z", "#fbe3ef", INK, 8)
-    b += path("M150,720 A72,60 0 0 0 270,720 Z", "#ff8fb7", "none", 0)
-    b += rrect(160, 540, 100, 28, 10, WHITE, INK, 7)
-    b += path("M1720,520 V620 L1630,790 H1890 L1800,620 V520 Z", "#eafbf5", INK, 8)
-    b += path("M1662,730 L1646,790 H1874 L1858,730 Z", "#8fe0c4", "none", 0)
-    b += rrect(1706, 500, 108, 28, 10, WHITE, INK, 7)
-    b += rrect(60, 330, 320, 24, 10, WOOD, INK, 6)
-    for k, c in enumerate((CORAL, YELLOW, SKY, LAVENDER)):
-        x = 96 + k * 74
-        b += rrect(x, 220, 40, 118, 20, "#f5fbff", INK, 6) + rrect(x + 6, 280, 28, 50, 14, c, "none", 0)
-    # a microscope on the right
-    b += rrect(1560, 760, 220, 44, 18, "#8d96ad", INK, 7)
-    b += path("M1730,760 V520 Q1730,470 1680,470 H1640", "none", INK, 30) + path("M1730,760 V520 Q1730,470 1680,470 H1640", "none", "#b7bfd2", 18)
-    b += rrect(1600, 420, 56, 150, 20, WHITE, INK, 7, 'transform="rotate(-20 1628 495)"')
-    b += rrect(1600, 640, 130, 22, 8, "#b7bfd2", INK, 6)
-    # the petri dish in the middle, where the board lies: a glass rim, the agar, a soft ring
-    b += circle(960, 556, 500, "#bfe9da", "none", 0)
-    b += circle(960, 540, 500, "#dff4ff", INK, 12)
-    b += circle(960, 540, 468, "#fff5d6", "#b9e3ff", 10)
-    b += circle(960, 540, 434, "none", "#ffe9b0", 6)
-    b += path("M640,250 A430,430 0 0 1 900,118", "none", "#ffffff", 20, 'opacity="0.8"')
-    return svg(1920, 1080, b)
-
-
-def cell_red():
-    # a red blood cell: a disc with a soft dimple
-    b = circle(60, 64, 46, "#c94a3f", "none", 0) + circle(60, 58, 46, CORAL, INK, 7)
-    b += ellipse(60, 62, 26, 21, "#e0483d", "none", 0) + ellipse(60, 58, 20, 15, "#ff8a7e", "none", 0)
-    b += shine(40, 38, 11, 6) + face(60, 60)
-    return svg(120, 120, b)
-
-
-def face(cx, cy, s=1.0):
-    """Two dots and a small smile, as on the drops."""
-    return (circle(cx - 8 * s, cy - 2 * s, 5 * s, INK, "none", 0) + circle(cx + 8 * s, cy - 2 * s, 5 * s, INK, "none", 0)
-            + path(f"M{cx - 6 * s},{cy + 8 * s} Q{cx},{cy + 13 * s} {cx + 6 * s},{cy + 8 * s}", "none", INK, 4))
-
-
-def drop_yellow():
-    d = "M60,8 C72,32 100,52 100,76 A40,40 0 0 1 20,76 C20,52 48,32 60,8 Z"
-    b = path(d, YELLOW_DARK, "none", 0, 'transform="translate(0 6)"') + path(d, YELLOW, INK, 7)
-    b += ellipse(44, 76, 8, 14, "#fff1c2", "none", 0, 'transform="rotate(20 44 76)"')
-    b += circle(66, 80, 5, INK, "none", 0) + circle(82, 80, 5, INK, "none", 0)
-    b += path("M68,92 Q74,97 80,92", "none", INK, 4)
-    return svg(120, 120, b)
-
-
-def cell_white():
-    # a white cell: a soft wobbly blob with a lavender nucleus
-    pts = []
-    for k in range(12):
-        a = k * math.pi / 6
-        r = 46 if k % 2 == 0 else 40
-        pts.append((60 + r * math.cos(a), 58 + r * math.sin(a)))
-    d = f"M{pts[0][0]:.1f},{pts[0][1]:.1f} " + " ".join(
-        f"Q{60 + 52 * math.cos((k + 0.5) * math.pi / 6):.1f},{58 + 52 * math.sin((k + 0.5) * math.pi / 6):.1f} "
-        f"{pts[(k + 1) % 12][0]:.1f},{pts[(k + 1) % 12][1]:.1f}" for k in range(12)) + " Z"
-    b = path(d, "#d9d4e6", "none", 0, 'transform="translate(0 6)"') + path(d, WHITE, INK, 7)
-    b += ellipse(72, 42, 14, 11, LAVENDER, INK, 5) + circle(68, 40, 4, "#e9e0ff", "none", 0) + face(54, 66)
-    return svg(120, 120, b)
-
-
-def drop_blue():
-    # a blue germ: a round body with little bumps
-    b = ""
-    for k in range(8):
-        a = k * math.pi / 4 + math.pi / 8
-        x, y = 60 + 46 * math.cos(a), 58 + 46 * math.sin(a)
-        b += circle(round(x, 1), round(y, 1), 9, SKY, INK, 5)
-    b += circle(60, 64, 40, SKY_DARK, "none", 0) + circle(60, 58, 40, SKY, INK, 7)
-    b += circle(48, 54, 6, INK, "none", 0) + circle(72, 54, 6, INK, "none", 0)
-    b += path("M50,72 Q60,80 70,72", "none", INK, 4) + shine(42, 38, 9, 5)
-    return svg(120, 120, b)
-
-
-GEMS = [("cell_red", cell_red), ("drop_yellow", drop_yellow), ("cell_white", cell_white), ("drop_blue", drop_blue)]
+def replay_button():
+    b = circ(100, 100, 90, CORAL, 8) + circ(100, 100, 74, "none", 5, mix(CORAL, WHITE, 0.4))
+    # a round arrow
+    b += pth("M140,84 A44,44 0 1 0 140,124", "none", 16, WHITE)
+    b += poly([(126, 60), (164, 82), (130, 104)], WHITE, 0)
+    return svg(200, 200, b)
 
 
 def main():
-    for name, make, _ in THINGS:
-        text = make()
-        write(f"minigames/sorting/{name}.svg", text)
-        write(f"minigames/sorting/{name}_grey.svg", grey(text))
-    for name, make, colour, dark, thing in CONTAINERS:
-        write(f"minigames/sorting/{name}.svg", make(name, colour, dark, thing))
-    write("minigames/sorting/background.svg", sorting_background())
-    write("minigames/sorting/clipboard.svg", clipboard())
-    write("minigames/sorting/timer_frame.svg", timer_frame())
-    write("minigames/sorting/timer_fill.svg", timer_fill())
-    write("minigames/sorting/score_star.svg", score_star())
-    write("minigames/sorting/end_panel.svg", end_panel())
-    write("minigames/sorting/button_replay.svg", button_replay())
-    write("minigames/match3/background.svg", match3_background())
-    for name, make in GEMS:
-        write(f"minigames/match3/{name}.svg", make())
+    write("minigames/entrances/dentist_chair.svg", dentist_chair())
+    write("minigames/entrances/gleam.svg", gleam())
+    write("minigames/whackamole/background.svg", background())
+    write("minigames/whackamole/mouth_front.svg", mouth_front())
+    for kind in ("green", "purple", "orange", "blue", "pink", "yellow"):
+        write(f"minigames/whackamole/germ_{kind}.svg", germ(kind))
+    write("minigames/whackamole/toothbrush.svg", toothbrush())
+    write("minigames/whackamole/score_panel.svg", score_panel())
+    write("minigames/whackamole/timer_back.svg", timer_ring_back())
+    write("minigames/whackamole/timer_fill.svg", timer_ring_fill())
+    write("minigames/whackamole/timer_clock.svg", timer_clock())
+    write("minigames/whackamole/end_panel.svg", end_panel())
+    write("minigames/whackamole/button_replay.svg", replay_button())
 
 
 if __name__ == "__main__":

@@ -27,9 +27,7 @@ bool SortTheThings::ShouldDrag(engine::Vec3 p) const {
     return borderBottom < p.y && p.y < borderTop && borderLeft < p.x && p.x < borderRight;
 }
 
-void SortTheThings::Start() { Deal(); }
-
-void SortTheThings::Deal() {
+void SortTheThings::Start() {
     engine::Object* container = itemContainer.Get();
     if (!container || !itemTemplate) {
         engine::Log::Error("[SortTheThings::Start] No item container or item template: nothing to sort");
@@ -59,7 +57,6 @@ void SortTheThings::Deal() {
         _connections.push_back(item->onReleased.Connect([this](SortTheThingsItem* released) { OnItemReleased(released); }));
         clone->SetActive(true);
         _items.push_back(item);
-        _spawned.emplace_back(clone);
     }
     for (int i = 0; i < kinds; ++i) {
         SortTheThingsCollectionArea* area = collectionAreas[i].Get();
@@ -74,20 +71,6 @@ void SortTheThings::Deal() {
     if (engine::Object* ui = uiGame.Get()) ui->SetActive(true);
     if (engine::Object* end = uiGameEnd.Get()) end->SetActive(false);
     engine::Log::Info("[SortTheThings::Start] {0} things of {1} kinds, {2} s", amountItems, kinds, timeOutSeconds);
-}
-
-void SortTheThings::Restart() {
-    _connections.clear();
-    for (engine::Ref<engine::Object>& spawned : _spawned)
-        if (engine::Object* o = spawned.Get()) {
-            o->SetActive(false);
-            engine::Destroy(o);
-        }
-    _spawned.clear();
-    _items.clear();
-    _itemCollected.clear();
-    _score = 0;
-    Deal();
 }
 
 void SortTheThings::SetTimeRemaining(float seconds) { _timeRemainingMicros = std::llround(static_cast<double>(seconds) * 1e6); }

@@ -2,7 +2,7 @@
 // SortTheThings: the sorting game. Things of a few kinds lie in a heap on the table; the child
 // drags each onto the area of its kind, where it is collected and scores the truncated square
 // root of the seconds left. The game ends when everything is sorted or the time is up; the end
-// panel shows the score and offers another round.
+// panel shows the score (its replay control plays the scene anew, through the mini-game frame).
 //
 // Kinds are indices into `collectionAreas`. Positions: the borders are local units under
 // `itemContainer`, which sits at the world origin unturned and unscaled, so they are world units
@@ -64,8 +64,6 @@ public:
 
     // The area test: strictly inside the borders.
     bool ShouldDrag(engine::Vec3 position) const;
-    // Clears the table and deals a new round (the end panel's replay button).
-    void Restart();
     // Sets the clock as if `seconds` were left (development: scripts and tests).
     void SetTimeRemaining(float seconds);
 
@@ -75,7 +73,6 @@ public:
     std::string DebugText() const override;
 
 private:
-    void Deal();
     void OnItemTouched(SortTheThingsItem* item);
     void OnItemReleased(SortTheThingsItem* item);
     void OnCollectedItem(SortTheThingsItem* item);
@@ -84,7 +81,6 @@ private:
 
     std::vector<SortTheThingsItem*> _items;
     std::vector<SortTheThingsItem*> _itemCollected;
-    std::vector<engine::Ref<engine::Object>> _spawned;
     std::vector<engine::Connection> _connections;
     int _score = 0;
     int64_t _timeRemainingMicros = 0;

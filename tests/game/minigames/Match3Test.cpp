@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "MiniGameFixture.h"
+#include "MiniGameSceneFixture.h"
 #include "game/minigames/match3/CardinalDrag.h"
 #include "game/minigames/match3/Gem.h"
 #include "game/minigames/match3/GemView.h"
@@ -24,7 +24,7 @@ const Rows ONE_MOVE = {"RYWBRY", "WBRYWB", "RYWBRY", "WBRYWB", "RYWBRY", "RRYRWB
 // DEAD with three reds in the top row.
 const Rows LINE_ON_TOP = {"RRRBRY", "WBRYWB", "RYWBRY", "WBRYWB", "RYWBRY", "WBRYWB"};
 
-struct Match3Test : MiniGameFixture {
+struct Match3Test : MiniGameSceneFixture {
     GemView* view = nullptr;
 
     void SetUp() override {

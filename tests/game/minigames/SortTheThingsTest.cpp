@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "MiniGameFixture.h"
+#include "MiniGameSceneFixture.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -19,7 +19,7 @@ namespace {
 // A height above the jars where a thing can be carried from one to another without touching any.
 constexpr float LANE_Y = -2.0f;
 
-struct SortTheThingsTest : MiniGameFixture {
+struct SortTheThingsTest : MiniGameSceneFixture {
     SortTheThings* game = nullptr;
 
     void SetUp() override {
@@ -34,9 +34,21 @@ struct SortTheThingsTest : MiniGameFixture {
         engine::Object* area = engine::Object::Find("SortArea_" + std::to_string(kind));
         return area->GetComponent<engine::Collider2D>()->bounds().center();
     }
-    SortTheThingsItem* FirstOfKind(int kind) const {
-        for (SortTheThingsItem* item : game->items())
-            if (item->typeId() == kind) return item;
+    // Sets the thing down in its own jar and runs one frame of a physics step.
+    void PutInJar(SortTheThingsItem* item) {
+        const engine::Vec2 jar = AreaCentre(item->typeId());
+        item->transform().SetPosition({jar.x, jar.y, 0});
+        runtime->Step(20000);
+    }
+    // The deepest thing (of `kind`, when given) that no other thing covers, so a finger on it finds it.
+    SortTheThingsItem* Uncovered(int kind = -1) const {
+        for (auto it = game->items().rbegin(); it != game->items().rend(); ++it) {
+            if (kind >= 0 && (*it)->typeId() != kind) continue;
+            bool covered = false;
+            for (const SortTheThingsItem* other : game->items())
+                if (other != *it && engine::Vec2::Distance(At(other), At(*it)) < 1.2f) covered = true;
+            if (!covered) return *it;
+        }
         return nullptr;
     }
     // Picks the thing up, carries it along the lane above the jars and lets it go over `kind`'s jar.
@@ -75,24 +87,21 @@ TEST_F(SortTheThingsTest, DealsEveryThingInsideTheInnerAreaTurnedAndOfAKind) {
 
 TEST_F(SortTheThingsTest, ASortedThingScoresTheWholeSquareRootOfTheSecondsLeft) {
     struct Case { float secondsLeft; int score; };
-    const Case cases[] = {{100, 10}, {99.9f, 9}, {0.5f, 0}, {60, 7}};
+    const Case cases[] = {{100, 10}, {99.9f, 9}, {0.5f, 0}, {60, 7}, {35.9f, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.secondsLeft);
-        game->Restart();
-        Frames(1);
         SortTheThingsItem* item = game->items().front();
+        const int before = game->score();
         game->SetTimeRemaining(c.secondsLeft);
         // Put straight into its jar: the physics step that sees it comes first in the frame, before the clock.
-        const engine::Vec2 jar = AreaCentre(item->typeId());
-        item->transform().SetPosition({jar.x, jar.y, 0});
-        runtime->Step(20000);
+        PutInJar(item);
         EXPECT_FALSE(item->isDraggable());
-        EXPECT_EQ(game->score(), c.score);
+        EXPECT_EQ(game->score() - before, c.score);
     }
 }
 
 TEST_F(SortTheThingsTest, AThingDroppedOnAnotherKindsJarStaysAndCanBePickedUpAgain) {
-    SortTheThingsItem* item = FirstOfKind(1);
+    SortTheThingsItem* item = Uncovered(1);
     ASSERT_NE(item, nullptr);
     CarryTo(item, 2);
     EXPECT_TRUE(item->isDraggable());
@@ -112,7 +121,9 @@ TEST_F(SortTheThingsTest, AThingDroppedOnAnotherKindsJarStaysAndCanBePickedUpAga
 }
 
 TEST_F(SortTheThingsTest, TheTouchedThingComesToTheFrontGrowsAndSettlesSmallerWhenLetGo) {
-    SortTheThingsItem* item = game->items().back();
+    SortTheThingsItem* item = Uncovered();
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item, game->items().front());
     const float start = item->localScaleStart().x;
     Down(At(item));
     EXPECT_EQ(game->items().front(), item);
@@ -126,7 +137,8 @@ TEST_F(SortTheThingsTest, TheTouchedThingComesToTheFrontGrowsAndSettlesSmallerWh
 }
 
 TEST_F(SortTheThingsTest, AThingStopsAtTheBordersAndTwoFingersMoveNothing) {
-    SortTheThingsItem* item = game->items().back();
+    SortTheThingsItem* item = Uncovered();
+    ASSERT_NE(item, nullptr);
     const engine::Vec2 start = At(item);
     Down(start);
     const engine::Vec2 past{start.x + 18, start.y};
@@ -139,7 +151,8 @@ TEST_F(SortTheThingsTest, AThingStopsAtTheBordersAndTwoFingersMoveNothing) {
     EXPECT_EQ(At(item).y, stopped.y) << "a target past the border leaves it where it is";
     Up({past.x, past.y + 10});
 
-    SortTheThingsItem* other = game->items().back();
+    SortTheThingsItem* other = Uncovered();
+    ASSERT_NE(other, nullptr);
     const engine::Vec2 from = At(other);
     Down(from, 1);
     Down({-8.5f, 3.0f}, 2);
@@ -150,30 +163,32 @@ TEST_F(SortTheThingsTest, AThingStopsAtTheBordersAndTwoFingersMoveNothing) {
     Up({from.x - 3, from.y - 1}, 1);
 }
 
-TEST_F(SortTheThingsTest, SortingTheLastThingEndsTheGameAtOnceAndReplayDealsAgain) {
-    game->amountItems = 1;
-    game->Restart();
-    Frames(1);
-    ASSERT_EQ(game->items().size(), 1u);
+TEST_F(SortTheThingsTest, SortingTheLastThingEndsTheGameAtOnceAndReplayPlaysAnew) {
+    while (game->items().size() > 1) PutInJar(game->items().front());
+    EXPECT_TRUE(game->isRunning());
+    const int before = game->score();
     SortTheThingsItem* last = game->items().front();
     CarryTo(last, last->typeId());
     EXPECT_FALSE(game->isRunning());
     EXPECT_GT(game->timeRemaining(), 55.0f);
-    EXPECT_EQ(Count("[SortTheThings::TriggerGameEnd] Sorted 1 of 1, score 7"), 1);
+    EXPECT_EQ(game->score() - before, 7);
+    EXPECT_EQ(Count("[SortTheThings::TriggerGameEnd] Sorted 16 of 16, score " + std::to_string(game->score())), 1);
     EXPECT_EQ(Count("Requested to play GamesSortEnd"), 1);
-    engine::Object* panel = engine::Object::Find("SortEndPanel");
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(engine::Object::Find("SortEndScore")->GetComponent<engine::Label>()->GetText(), "7");
+    ASSERT_NE(engine::Object::Find("SortEndPanel"), nullptr);
+    EXPECT_EQ(engine::Object::Find("SortEndScore")->GetComponent<engine::Label>()->GetText(), std::to_string(game->score()));
     EXPECT_FALSE(engine::Object::Find("SortScore"));
 
-    game->amountItems = 16;
-    TapInterface("SortReplayButton");
-    Frames(1);
-    EXPECT_TRUE(game->isRunning());
-    EXPECT_EQ(game->items().size(), 16u);
-    EXPECT_EQ(game->score(), 0);
+    // Another round: the scene anew behind the curtain.
+    Tap("SortReplayButton");
+    Seconds(2.5);
+    ASSERT_TRUE(runtime->scenes().IsLoaded(SceneNames::GAME_SORT_THE_THINGS));
+    auto* again = engine::Object::Find("SortTheThings")->GetComponent<SortTheThings>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isRunning());
+    EXPECT_EQ(again->items().size(), 16u);
+    EXPECT_EQ(again->score(), 0);
     EXPECT_FALSE(engine::Object::Find("SortEndPanel"));
-    EXPECT_EQ(engine::Object::Find("SortScore")->GetComponent<engine::Label>()->GetText(), "0");
+    EXPECT_EQ(Count("[SortTheThings::Start] 16 things of 4 kinds, 60 s"), 2);
 }
 
 TEST_F(SortTheThingsTest, TheClockFillsTheBottleAndEndsTheGameWhenTheTimeIsUp) {
