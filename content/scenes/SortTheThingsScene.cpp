@@ -101,7 +101,7 @@ void BuildInterface(engine::Scene& scene, SortTheThings& game, MiniGameView& fra
     UiButton(replay, [v = engine::Ref<MiniGameView>(&frame)] {
         if (v) v->OnReplay();
     });
-    end->SetActive(false);
+    // Left active: the scene's loading prepares the panel's pictures, and the game hides it when it starts.
 
     game.scoreLabel = engine::Ref<engine::Label>(score);
     game.scoreLabelEnd = engine::Ref<engine::Label>(endScore);
