@@ -55,6 +55,11 @@ play returning_player.json 3 whack_a_mole.txt
 # The drawing board: a child's drawing with every pen and width, several fingers at once, dots and
 # a spiral; the sponge and the way back (its finger paths are pixels of the 1280 x 720 screen).
 play "" 3 drawing.txt
+# The mini-games: the pharmacy's sorting game played to its end, twenty swipes of the lab's
+# match-three, then both entered from their rooms in the house.
+play "" 4 sort_the_things.txt
+play "" 4 match3.txt
+play returning_player.json 3 pharmacy_lab_entrances.txt
 # The whole loop: home, house, two finds, the alarm, the bike accident, the celebration, back in
 # the house and home again.
 play returning_player.json 5 whole_loop.txt

@@ -139,6 +139,8 @@ std::optional<engine::Vec2> TapPointOf(const engine::Object& object, std::string
         if (auto p = Resolver()(object)) return p;
     auto* collider = object.GetComponent<engine::Collider2D>();
     if (!collider || !collider->isActiveAndEnabled()) collider = object.GetComponentInChildren<engine::Collider2D>();
+    // A picture drawn for a tappable parent (a gem's art) is tapped through the parent's collider.
+    if ((!collider || !collider->isActiveAndEnabled()) && object.parent()) collider = object.parent()->GetComponent<engine::Collider2D>();
     if (!collider || !collider->isActiveAndEnabled()) {
         why = "'" + object.name + "' has no active 2D collider or interface rectangle";
         return std::nullopt;
@@ -169,6 +171,16 @@ void RegisterInputCommands() {
         if (v[4] < 0) return "drag needs seconds of zero or more";
         if (v[4] > Script::MAX_SECONDS) return "drag of " + l.args[4] + " s is out of range (at most " + std::to_string(Script::MAX_SECONDS) + " s)";
         return Drag(d, FromTopLeft(d, v[0], v[1]), FromTopLeft(d, v[2], v[3]), d.FramesFor(v[4]));
+    });
+    // A finger from the centre of NAME to the centre of TARGET over S seconds.
+    Script::RegisterCommand("drag-to", 3, 3, [](Driver& d, const ScriptLine& l) -> std::string {
+        engine::Vec2 from, to;
+        if (auto e = PointOfName("drag-to", l.args[0], from); !e.empty()) return e;
+        if (auto e = PointOfName("drag-to", l.args[1], to); !e.empty()) return e;
+        double seconds;
+        if (!ParseNumber(l.args[2], seconds) || seconds < 0) return "drag-to needs NAME TARGET SECONDS, got '" + l.args[2] + "'";
+        if (seconds > Script::MAX_SECONDS) return "drag-to of " + l.args[2] + " s is out of range (at most " + std::to_string(Script::MAX_SECONDS) + " s)";
+        return Drag(d, from, to, d.FramesFor(seconds));
     });
     Script::RegisterCommand("swipe", 2, 2, [](Driver& d, const ScriptLine& l) -> std::string {
         double dx, dy;
