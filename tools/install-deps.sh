@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tests, its benchmarks and its fuzz targets need.
+# Installs the Debian packages the game, its tests, its benchmarks and its fuzz targets need
+# (file: CPack's Debian package finds the programs by it; desktop-file-utils and appstream
+# validate the desktop entry and the AppStream metainfo).
 # Idempotent: quiet and quick when everything is already present.
 # With --tools it also installs what the content generators in tools/ need (ffmpeg for
 # tools/make_logo_movie.py, oggenc for tools/sounds/make_sounds.py).
@@ -14,6 +16,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libtweeny-dev
   fonts-wqy-microhei fonts-tlwg-loma-ttf
   libclang-rt-14-dev
+  file desktop-file-utils appstream
 )
 if [ "${1:-}" = "--tools" ]; then
   PACKAGES+=(ffmpeg vorbis-tools)
