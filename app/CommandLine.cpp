@@ -18,7 +18,7 @@ const char* UsageText() {
            "  --size WxH          window or surface size in pixels (default 1280x720)\n"
            "  --fullscreen        start in fullscreen (F11 toggles)\n"
            "  --fixed-dt S        frame duration in seconds for fixed frames (default 1/60)\n"
-           "  --log FILE          also write the log to FILE\n"
+           "  --log FILE          also write the log to FILE (instead of log.txt in the preferences' folder)\n"
            "  --scene NAME        start in this registered scene (development)\n"
            "  --debug             show the development controls (clear the preferences, scroll the home background)\n"
            "  --frame-stats       log frames per second, frames over 50 ms and the longest frame (development)\n"
