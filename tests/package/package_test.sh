@@ -57,6 +57,8 @@ cmp -s "$source/data/config/rooms.json" "$root/usr/share/$name/config/rooms.json
 if grep -qF "$source/data" "$root/usr/bin/$name"; then fail "the program names $source/data"; fi
 
 "$here/validate.sh" "$root/usr/share/applications/$id.desktop" "$root/usr/share/metainfo/$id.metainfo.xml" || fail "the validators refused the desktop files"
+# The installed tree as a whole: the metainfo with the desktop entry it launches.
+appstreamcli validate-tree --no-net --strict "$root" || fail "appstreamcli refused the installed tree"
 
 game=$root/usr/bin/$name
 [ "$("$game" --version)" = "$name $version" ] || fail "--version says '$("$game" --version)', the package $version"
