@@ -5,10 +5,11 @@
 # root only (a copy of run.sh and tests/scripts/ in the temporary folder drives it; the source
 # tree is only read to make those copies and to list data/). A last run without --prefs-dir keeps
 # its preferences and log in the per-user folder and writes nothing into the installed tree.
-#   package_test.sh BUILD_DIR SOURCE_DIR
+#   package_test.sh BUILD_DIR SOURCE_DIR [CPACK]
 set -euo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
+cpack=${3:-cpack}
 here=$(cd "$(dirname "$0")" && pwd)
 name=rescue-hospital
 id=com.quillmoss.RescueHospital
@@ -17,7 +18,7 @@ trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 start=$SECONDS
 
-cpack --config "$build/CPackConfig.cmake" -B "$tmp/package" >"$tmp/cpack.log" 2>&1 || { cat "$tmp/cpack.log"; fail "cpack could not make the package"; }
+"$cpack" --config "$build/CPackConfig.cmake" -B "$tmp/package" >"$tmp/cpack.log" 2>&1 || { cat "$tmp/cpack.log"; fail "cpack could not make the package"; }
 deb=$(ls "$tmp"/package/*.deb)
 echo "package $(basename "$deb"): $(du -k "$deb" | cut -f1) KB, made in $((SECONDS - start)) s"
 
