@@ -70,6 +70,8 @@ public:
     int64_t unscaledTimeMicros() const { return _unscaledMicros; }
     double time() const { return _timeMicros / 1e6; }
     float deltaTime() const { return _deltaMicros / 1e6f; }
+    // The game time the current frame adds, in whole microseconds.
+    int64_t deltaMicros() const { return _deltaMicros; }
     float unscaledDeltaTime() const { return _unscaledDeltaMicros / 1e6f; }
     int64_t frameCount() const { return _frameCount; }
     float timeScale() const { return _timeScale; }
