@@ -2,7 +2,7 @@
 
 #include "app/Driver.h"
 #include "app/Script.h"
-#include "engine/render/Graphics.h"
+#include "engine/frame/Graphics.h"
 
 namespace app {
 

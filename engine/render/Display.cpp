@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "engine/render/Graphics.h"
+#include "engine/render/RendererIds.h"
 
 namespace engine {
 
@@ -61,7 +61,7 @@ std::unique_ptr<Display> Display::Create(DisplayMode mode, int width, int height
         Log::Info("[Display::Create] Drawing with SDL's {0} renderer{1}", info.name, d->_vsync ? " (vsync)" : "");
     }
     SDL_SetRenderDrawBlendMode(d->_renderer, SDL_BLENDMODE_BLEND);
-    Graphics::NoteRenderer(d->_renderer, true);
+    RendererIds::Note(d->_renderer, true);
     d->RefreshSize();
     return d;
 }
@@ -79,14 +79,14 @@ bool Display::MakeHeadlessRenderer(int width, int height) {
         return false;
     }
     if (_renderer) {
-        Graphics::NoteRenderer(_renderer, false);
+        RendererIds::Note(_renderer, false);
         SDL_DestroyRenderer(_renderer);
     }
     if (_surface) SDL_FreeSurface(_surface);
     _surface = surface;
     _renderer = renderer;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    Graphics::NoteRenderer(_renderer, true);
+    RendererIds::Note(_renderer, true);
     _width = width;
     _height = height;
     ++_generation;
@@ -95,7 +95,7 @@ bool Display::MakeHeadlessRenderer(int width, int height) {
 
 Display::~Display() {
     if (_renderer) {
-        Graphics::NoteRenderer(_renderer, false);
+        RendererIds::Note(_renderer, false);
         SDL_DestroyRenderer(_renderer);
     }
     if (_surface) SDL_FreeSurface(_surface);
