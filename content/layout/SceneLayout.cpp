@@ -278,6 +278,13 @@ engine::Vec2 LayoutNode::RequiredVec2(const char* field, engine::Vec2 fallback) 
     return Vec2(field, fallback);
 }
 
+std::vector<LayoutNode> LayoutNode::RequiredList(const char* field) const {
+    if (!Has(field)) ReportMissing(field);
+    std::vector<LayoutNode> out = List(field);
+    if (const nlohmann::json* v = Field(field); v && v->is_array() && v->empty()) Report(FieldPath(field), "is empty");
+    return out;
+}
+
 // ---------------------------------------------------------------------------------------------
 // SceneLayout
 

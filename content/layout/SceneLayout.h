@@ -92,6 +92,8 @@ public:
     std::string RequiredString(const char* field, const std::string& fallback) const;
     // Vec2 that must be present.
     engine::Vec2 RequiredVec2(const char* field, engine::Vec2 fallback) const;
+    // List that must be present and hold at least one object ("missing", "is empty").
+    std::vector<LayoutNode> RequiredList(const char* field) const;
 
     // The node's place in its file: "" for the root, "planes[2]", "settings.close" and so on.
     const std::string& path() const { return _path; }

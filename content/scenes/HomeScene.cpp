@@ -63,7 +63,7 @@ public:
 ParallaxScrollingAnimation* BuildBackground(Object* root, const LayoutNode& layout) {
     Object* background = root->CreateChild("Background");
     auto* animation = background->AddComponent<ParallaxScrollingAnimation>();
-    for (const LayoutNode& entry : layout.List("planes")) {
+    for (const LayoutNode& entry : layout.RequiredList("planes")) {
         Object* plane = background->CreateChild(entry.RequiredString("name", "Plane"));
         float restY = entry.Float("restY", 0);
         plane->transform.SetLocalPosition({0, restY, 0});

@@ -214,6 +214,21 @@ TEST_F(SceneLayoutTest, NumbersOutsideTheirFieldsRangeAreReportedAndGiveTheFallb
     }
 }
 
+TEST_F(SceneLayoutTest, ARequiredListThatIsMissingOrEmptyIsReported) {
+    struct Case { const char* text; size_t entries; const char* logged; };
+    const Case cases[] = {
+        {"{}", 0, "rooms: missing"},
+        {R"({"rooms": []})", 0, "rooms: is empty"},
+        {R"({"rooms": {}})", 0, "rooms: expected a list of objects"},
+        {R"({"rooms": [{"id": "op"}]})", 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SceneLayout::Parse(c.text, "data/scenes/Decorations.json").Root().RequiredList("rooms").size(), c.entries);
+        EXPECT_EQ(TakeLine(), c.logged ? std::string("[SceneLayout] data/scenes/Decorations.json: ") + c.logged : "");
+    }
+}
+
 TEST_F(SceneLayoutTest, ABadPlaceReadForManyObjectsIsReportedOnce) {
     SceneLayout layout = SceneLayout::Parse(R"({"closet": {"boxHeight": 0}})", "data/scenes/Once.json");
     for (int i = 0; i < 16; ++i) EXPECT_EQ(layout.Root().Child("closet").Float("boxHeight", 270), 270);
