@@ -11,6 +11,7 @@
 #include "content/prefabs/DecorationLayout.h"
 #include "content/scenes/HouseAlarm.h"
 #include "content/scenes/HouseHiddenObjects.h"
+#include "content/scenes/HouseMiniGameEntrances.h"
 #include "content/ui/UiParts.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
@@ -574,6 +575,9 @@ HouseBuilt BuildHouseFromLayout(engine::Scene& scene, const HouseBuildOptions& o
 
     BuildRadio(layout.Child("radio"), rooms, house);
     BuildDecorations(layout, rooms);
+    std::map<std::string, Object*> roomContents;
+    for (const auto& [id, room] : rooms) roomContents[id] = room.content;
+    BuildMiniGameEntrances(layout, roomContents, !options.rooms.empty());
     BuildVehicles(root, layout, rooms, house, depth, options);
     BuildButtons(scene, layout, house, controller, options.zoomOutHint);
     BuildHouseAlarm(scene, options.alarmCarriers);

@@ -525,6 +525,41 @@ def fire_hiss():
     return b
 
 
+# --- mini-games
+
+def minigame_entrance_chair():
+    # the dentist's chair: a pneumatic puff as it dips, then a cheeky two-note boop as it springs up
+    b = buffer(0.6)
+    add_noise(b, 0.0, 0.22, 0.22, decay=9.0, lowpass=0.25, seed=70)
+    add_tone(b, 0.0, 0.18, 220, "soft", 0.3, {"attack": 0.005, "decay": 0.1, "sustain": 0.4, "release": 0.06}, freq_end=150)
+    add_tone(b, 0.22, 0.1, midi_hz(79), "triangle", 0.3, {"attack": 0.004, "decay": 0.06, "sustain": 0.5, "release": 0.05})
+    add_tone(b, 0.34, 0.16, midi_hz(84), "triangle", 0.3, {"attack": 0.004, "decay": 0.08, "sustain": 0.4, "release": 0.08},
+             vibrato=0.03)
+    return b
+
+
+def games_whack_a_mole_monster_hit():
+    # a germ bopped: a soft bonk with a squishy pitch drop and a tiny squeak
+    b = buffer(0.4)
+    add_tone(b, 0.0, 0.09, 320, "sine", 0.55, {"attack": 0.001, "decay": 0.07, "sustain": 0.0, "release": 0.05}, freq_end=120)
+    add_noise(b, 0.0, 0.06, 0.25, decay=45.0, lowpass=0.35, seed=71)
+    add_tone(b, 0.05, 0.2, 700, "triangle", 0.22, {"attack": 0.004, "decay": 0.1, "sustain": 0.3, "release": 0.08},
+             freq_end=380, vibrato=0.12)
+    add_tone(b, 0.2, 0.1, 1400, "sine", 0.08, {"attack": 0.003, "decay": 0.06, "sustain": 0.0, "release": 0.05}, freq_end=1900)
+    return b
+
+
+def games_whack_a_mole_toothbrush_appears():
+    # the toothbrush pops up sparkling clean: a brushing swish and a glittering chime
+    b = buffer(0.75)
+    for k in range(3):
+        add_noise(b, k * 0.08, 0.07, 0.12, decay=18.0, lowpass=0.9, seed=72 + k)
+    for i, note in enumerate([88, 91, 96]):
+        add_tone(b, 0.18 + i * 0.07, 0.22, midi_hz(note), "bell", 0.2, {"attack": 0.002, "decay": 0.25, "sustain": 0.1,
+                                                                         "release": 0.25})
+    return b
+
+
 EFFECTS = {
     "staff_getting_attention": staff_getting_attention,
     "staff_ask_for_item": staff_ask_for_item,
@@ -566,6 +601,9 @@ EFFECTS = {
     "fire_burning_start": fire_burning_start,
     "water_hose_spraying": water_hose_spraying,
     "fire_hiss": fire_hiss,
+    "minigame_entrance_chair": minigame_entrance_chair,
+    "games_whack_a_mole_monster_hit": games_whack_a_mole_monster_hit,
+    "games_whack_a_mole_toothbrush_appears": games_whack_a_mole_toothbrush_appears,
 }
 
 # Loops whose ends join: no fade at the edges.
