@@ -13,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioClipPlayer.h"
-#include "game/audio/AudioLibrary.h"
 #include "game/missions/end/CelebrationMotion.h"
 #include "game/missions/end/FinishedMissionView.h"
 
@@ -150,7 +149,6 @@ void Fill(engine::Object& root) {
     const LayoutNode jingle = top.Child("jingle");
     auto* player = content->AddComponent<AudioClipPlayer>();
     player->clip = engine::AudioClip::Load(jingle.RequiredString("clip", ""));
-    player->volume = AudioLibrary::PLAYBACK_VOLUME;
     player->playOnStart = true;
 
     engine::Object* confetti = UiStretch(&root, "Confetti");
