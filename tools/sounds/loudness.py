@@ -36,6 +36,8 @@ def meter():
     """The sound-loudness program: $RH_SOUND_LOUDNESS, or the newest one in a build folder."""
     named = os.environ.get("RH_SOUND_LOUDNESS")
     if named:
+        if not os.access(named, os.X_OK):
+            raise PlanError(f"RH_SOUND_LOUDNESS names {named}, which is no program")
         return named
     found = glob.glob(os.path.join(ROOT, "build*", "tools", "loudness", "sound-loudness"))
     if not found:
