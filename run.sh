@@ -49,6 +49,9 @@ play "" 5 mission_desert_campfire.txt
 # The helicopter's fire fighting over the city: the burning rooftop, then the tree in the park.
 play "" 7 mission_heli_rooftop.txt
 play "" 3 mission_heli_tree.txt
+# Whack-a-mole from the dentist's chair: a whole game of germs and one toothbrush, the end panel
+# with confetti, and back into the house.
+play returning_player.json 3 whack_a_mole.txt
 # The whole loop: home, house, two finds, the alarm, the bike accident, the celebration, back in
 # the house and home again.
 play returning_player.json 5 whole_loop.txt

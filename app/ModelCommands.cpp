@@ -17,7 +17,9 @@
 #include "game/hiddenobjects/askers/ItemAskerController.h"
 #include "game/house/visit/House.h"
 #include "game/core/Mission.h"
+#include "game/minigames/whackamole/WhackAMole.h"
 #include "game/missions/ForcedMission.h"
+#include "game/core/SceneNames.h"
 #include "mvc/Context.h"
 
 namespace app {
@@ -89,6 +91,12 @@ json ModelsJson(mvc::Injector& injector) {
                           {"recentLocationIds", mission.recentLocationIds()},
                           {"lastMissionType", EnumName(mission.lastMissionType)}};
     }
+    if (const engine::Object* root = engine::Object::Find(SceneNames::GAME_WHACK_A_MOLE))
+        if (const WhackAMole* game = root->GetComponent<WhackAMole>())
+            out["WhackAMole"] = {{"timeElapsed", game->timeElapsed}, {"score", game->score},
+                                 {"difficulty", game->GetDifficulty()}, {"wave", game->wave()},
+                                 {"figuresPerWave", game->GetMoleCount()}, {"molesUp", game->molesUp},
+                                 {"finished", game->finished()}};
     return out;
 }
 

@@ -18,6 +18,7 @@
 #include "content/scenes/ShowcaseScene.h"
 #include "content/scenes/TutorialHouseScene.h"
 #include "content/scenes/StaffCharactersScene.h"
+#include "content/scenes/WhackAMoleScene.h"
 
 namespace content {
 
@@ -40,6 +41,7 @@ void RegisterContent() {
     RegisterFinishedMission();
     RegisterFirePrefab();
     RegisterMissionEndScene();
+    RegisterWhackAMoleScene();
 }
 
 }  // namespace content

@@ -87,7 +87,9 @@ void Graphics::SyncDisplay() {
 void Graphics::OnRenderPhase() {
     if (_policy != FramePolicy::EveryFrame) return;
     RenderFrame();
+    if (_keepPresented && !_display.software()) _presented = _display.ReadPixels();
     _display.Present();
+    _presentedAny = true;
 }
 
 void Graphics::RenderFrame() {
@@ -286,9 +288,21 @@ PixelBuffer Graphics::Capture() {
     return _display.ReadPixels();
 }
 
+PixelBuffer Graphics::PresentedFrame() const {
+    if (!_presentedAny) return {};
+    // Software drawing goes straight into the window's framebuffer, which keeps the frame
+    // presented until the next one is drawn.
+    if (_display.software()) return _display.ReadPixels();
+    return _keepPresented ? _presented : PixelBuffer{};
+}
+
 bool Graphics::SaveScreenshot(const std::string& filePath) {
-    PixelBuffer pixels = Capture();
-    if (_display.mode() == DisplayMode::Windowed) _display.Present();
+    PixelBuffer pixels;
+    if (_display.mode() == DisplayMode::Windowed && _policy == FramePolicy::EveryFrame) pixels = PresentedFrame();
+    if (pixels.empty()) {
+        pixels = Capture();
+        if (_display.mode() == DisplayMode::Windowed) _display.Present();
+    }
     if (pixels.empty()) {
         Log::Error("[Graphics::SaveScreenshot] Nothing could be read from the screen");
         return false;

@@ -47,8 +47,14 @@ public:
     void RenderFrame();
     // Draws the frame now and returns its pixels, (0, 0) at the bottom-left.
     PixelBuffer Capture();
-    // Draws the frame now and writes it as PNG; false (logged) when it cannot be written.
+    // Writes a PNG, false (logged) when it cannot be written. Headless: of a frame drawn now.
+    // Windowed: of the frame presented last, as the window shows it (software drawing keeps it
+    // in the window's framebuffer; other renderers read each frame back before presenting it
+    // while SetKeepPresented is on, and draw one for the file otherwise).
     bool SaveScreenshot(const std::string& filePath);
+    // Windowed, drawing not in software: read every frame back before it is presented, so that a
+    // screenshot shows what the window showed (scripted windowed runs).
+    void SetKeepPresented(bool keep) { _keepPresented = keep; }
 
     // Draw calls and frames drawn, for figures and tests.
     int lastDrawCalls() const { return _lastDrawCalls; }
@@ -63,6 +69,8 @@ public:
 
 private:
     void OnRenderPhase();
+    // The pixels of the frame presented last; empty when none is known.
+    PixelBuffer PresentedFrame() const;
     void SyncDisplay();
     // Sends the recorded frame, reusing what repeats.
     void Composite();
@@ -73,6 +81,9 @@ private:
     void ReleaseReuse();
 
     Display& _display;
+    bool _keepPresented = false;
+    bool _presentedAny = false;
+    PixelBuffer _presented;
     Runtime& _runtime;
     std::unique_ptr<TextureCache> _textures;
     int _generation = -1;

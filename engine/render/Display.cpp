@@ -58,6 +58,7 @@ std::unique_ptr<Display> Display::Create(DisplayMode mode, int width, int height
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(d->_renderer, &info) == 0) {
         d->_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        d->_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         Log::Info("[Display::Create] Drawing with SDL's {0} renderer{1}", info.name, d->_vsync ? " (vsync)" : "");
     }
     SDL_SetRenderDrawBlendMode(d->_renderer, SDL_BLENDMODE_BLEND);

@@ -859,8 +859,8 @@ def dentist():
     # its own (dentist_chair) standing on the shadow
     cx = DENTIST_CHAIR_X
     b += shadow(cx, FLOOR + 6, 280, 14)
-    b += ln(cx - 380, 100, cx - 380, 40, INK, 6) + ln(cx - 380, 100, cx + 60, 200, "#8f93a6", 14)
-    b += ln(cx - 380, 100, cx + 60, 200, INK, 3)
+    b += ln(cx - 200, 100, cx - 200, 40, INK, 6) + ln(cx - 200, 100, cx + 60, 200, "#8f93a6", 14)
+    b += ln(cx - 200, 100, cx + 60, 200, INK, 3)
     b += pth(f"M{cx + 20},{190} Q{cx + 60},{160} {cx + 110},{190} L{cx + 100},{250} Q{cx + 60},{270} {cx + 20},{246} Z", YELLOW, 6)
     b += ell(cx + 60, 250, 40, 12, "#fff3b0", 4)
     # tray and spit bowl

@@ -35,10 +35,11 @@ def sparkle(cx, cy, r, fill, sw=5):
 
 def gleam():
     d = Defs()
-    glow = d.rad(60, 60, 58, [(0, "#fffbe0", 0.9), (1, "#fffbe0", 0)])
-    b = circ(60, 60, 58, glow, stroke=None)
-    b += sparkle(60, 60, 50, WHITE, 4) + sparkle(60, 60, 22, "#fff3b0", 0)
-    return svg(120, 120, b, d.text())
+    glow = d.rad(80, 80, 78, [(0, "#fffbe0", 0.9), (1, "#fffbe0", 0)])
+    b = circ(80, 80, 78, glow, stroke=None)
+    b += sparkle(80, 80, 66, WHITE, 5) + sparkle(80, 80, 28, "#fff3b0", 0)
+    b += sparkle(134, 30, 16, WHITE, 3)
+    return svg(160, 160, b, d.text())
 
 
 # --- whack-a-mole: the mouth
