@@ -71,7 +71,10 @@ void BuildHomeContent(Object* canvas, HomeView* view, const LayoutNode& layout) 
 
     LayoutNode titleLayout = layout.Child("title");
     Object* title = UiRect(content, "Title", titleLayout);
-    Bold(UiLocalizedText(title, "Label", "welcome", UiFontSize(titleLayout), engine::Color::White()), palette::OUTLINE, 6);
+    engine::Label* welcome = UiLocalizedText(title, "Label", "welcome", UiFontSize(titleLayout), engine::Color::White());
+    Bold(welcome, palette::OUTLINE, 6);
+    if (titleLayout.String("verticalAlign", "middle") == "top") welcome->verticalAlignment = engine::VerticalAlign::Top;
+    welcome->shrinkToFit = titleLayout.Bool("shrinkToFit", false);
 
     Object* play = UiPictureRect(content, "PlayButton", layout.Child("playButton"));
     UiButton(play, [v = engine::Ref<HomeView>(view)] {

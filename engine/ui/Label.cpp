@@ -100,6 +100,22 @@ int FittedFontPixels(const std::string& file, const std::string& text, int px, i
     return px;
 }
 
+
+// The width in pixels of the widest word of `text`; 0 for a text in Chinese, Japanese or Korean
+// letters (U+3000 to U+D7FF), which wrap between any two of them.
+int WidestWord(TTF_Font* font, const std::string& text) {
+    for (unsigned char c : text)
+        if (c >= 0xE3 && c <= 0xED) return 0;
+    int widest = 0;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        int w = 0, h = 0;
+        if (end > start && TTF_SizeUTF8(font, text.substr(start, end - start).c_str(), &w, &h) == 0) widest = std::max(widest, w);
+        start = end + 1;
+    }
+    return widest;
+}
 }  // namespace
 
 std::string_view Label::LaidOutPart(std::string_view text) {
@@ -137,7 +153,8 @@ void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
     Color32 orgb = outlineColor.ToColor32();
     std::string key = std::string(shown) + '\x1f' + file + '\x1f' + std::to_string(px) + '/' + std::to_string(outline) + '/' + std::to_string(wrapWidth) + '/' +
                       std::to_string(static_cast<int>(alignment)) + '/' + std::to_string(rgb.r) + ',' + std::to_string(rgb.g) + ',' + std::to_string(rgb.b) +
-                      '/' + std::to_string(orgb.r) + ',' + std::to_string(orgb.g) + ',' + std::to_string(orgb.b) + ',' + std::to_string(orgb.a);
+                      '/' + std::to_string(orgb.r) + ',' + std::to_string(orgb.g) + ',' + std::to_string(orgb.b) + ',' + std::to_string(orgb.a) +
+                      (shrinkToFit ? "/fit" + std::to_string(static_cast<int>(r.height * scale)) : "");
     if (key != _key || _owner != ctx.renderer || _ownerId != RendererIds::Of(ctx.renderer) || !_texture) {
         ReleaseTexture();
         const std::string laidOut(shown);
@@ -148,16 +165,37 @@ void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
             outline = outline > 0 ? std::max(1, outline * fitted / px) : 0;
             px = fitted;
         }
-        TTF_Font* font = Fonts::Get(file, px);
-        if (!font) return;
-        SDL_Surface* glyphs = RenderText(font, laidOut, {rgb.r, rgb.g, rgb.b, 255}, wrapWidth, alignment);
-        if (!glyphs) {
-            Log::Error("[Label::DrawGraphic] Cannot render text: {0}", TTF_GetError());
-            return;
+        // The size the text is laid out at: the asked one, or smaller while it does not fit.
+        int size = px;
+        const int smallest = std::max(1, px / 2);
+        const int heightPx = static_cast<int>(r.height * scale);
+        SDL_Surface* glyphs = nullptr;
+        for (;;) {
+            TTF_Font* font = Fonts::Get(file, size);
+            if (!font) return;
+            const bool canShrink = shrinkToFit && size > smallest;
+            if (canShrink && wrapWidth > 0 && WidestWord(font, laidOut) > wrapWidth) {
+                size = std::max(smallest, size - std::max(1, size / 10));
+                continue;
+            }
+            glyphs = RenderText(font, laidOut, {rgb.r, rgb.g, rgb.b, 255}, wrapWidth, alignment);
+            if (!glyphs) {
+                Log::Error("[Label::DrawGraphic] Cannot render text: {0}", TTF_GetError());
+                return;
+            }
+            if (canShrink && glyphs->h + 2 * outline > heightPx) {
+                SDL_FreeSurface(glyphs);
+                size = std::max(smallest, size - std::max(1, size / 10));
+                continue;
+            }
+            break;
         }
         if (outline > 0) {
-            TTF_Font* outlined = Fonts::Get(file, px, outline);
-            SDL_Surface* rim = outlined ? RenderText(outlined, laidOut, {orgb.r, orgb.g, orgb.b, orgb.a}, wrapWidth, alignment) : nullptr;
+            // The rim's lines are 2 x outline wider than the glyphs': it wraps that much later, so
+            // both break their lines alike.
+            TTF_Font* outlined = Fonts::Get(file, size, outline);
+            SDL_Surface* rim = outlined ? RenderText(outlined, laidOut, {orgb.r, orgb.g, orgb.b, orgb.a}, wrapWidth > 0 ? wrapWidth + 2 * outline : 0, alignment)
+                                        : nullptr;
             if (rim) {
                 SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
                 SDL_Rect at{outline, outline, glyphs->w, glyphs->h};
@@ -181,6 +219,8 @@ void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
     float w = _texW / scale, h = _texH / scale;
     float x = alignment == HorizontalAlign::Left ? r.x : (alignment == HorizontalAlign::Right ? r.x + r.width - w : r.x + (r.width - w) * 0.5f);
     float y = verticalAlignment == VerticalAlign::Bottom ? r.y : (verticalAlignment == VerticalAlign::Top ? r.y + r.height - h : r.y + (r.height - h) * 0.5f);
+    const Vec2 lo = m.Apply({x, y}), hi = m.Apply({x + w, y + h});
+    _drawn = {std::fmin(lo.x, hi.x), std::fmin(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
     DrawTextureQuad(ctx, _texture, m.Apply({x, y}), m.ApplyVector({w, 0}), m.ApplyVector({0, h}), {0, 0}, false, false, Color{1, 1, 1, c.a});
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -38,6 +39,9 @@ public:
     // Outline thickness in canvas units (0: none) and its colour.
     float outlineWidth = 0;
     Color outlineColor = Color::Black();
+    // Shrinks the font (down to half of fontSize) while a word is wider than the rectangle or the
+    // wrapped text taller than it, so a long title in any language stays whole inside its place.
+    bool shrinkToFit = false;
     // The language that picks the font; empty follows Fonts::CurrentLanguage().
     std::string language;
 
@@ -51,6 +55,8 @@ public:
     // Size in screen pixels of the text as last drawn (0 x 0 before the first draw or when empty).
     int renderedWidth() const { return _texW; }
     int renderedHeight() const { return _texH; }
+    // Where the text was last drawn, in canvas units (empty before the first draw).
+    Rect drawnRect() const { return _drawn; }
 
     void DrawGraphic(DrawContext& canvasContext, float groupAlpha) override;
     std::string DebugText() const override { return text; }
@@ -62,6 +68,7 @@ private:
     uint64_t _ownerId = 0;
     std::string _key;
     int _texW = 0, _texH = 0;
+    Rect _drawn;
     bool _cutWarned = false;
     bool _sizeWarned = false;
 };

@@ -297,6 +297,39 @@ protected:
     ClickCounter* worldClicks = nullptr;
 };
 
+// A label that shrinks to fit keeps a long word and a tall text inside its rectangle.
+TEST_F(UiTest, AShrinkingLabelKeepsItsTextInsideItsRectangle) {
+    Open(960, 540);
+    Object* o = canvasObject->CreateChild("Title");
+    auto* rt = o->AddComponent<RectTransform>();
+    auto* label = o->AddComponent<Label>();
+    label->fontSize = 80;
+    label->outlineWidth = 6;
+    label->bold = true;
+    struct Case {
+        const char* what;
+        const char* text;
+        Vec2 size;
+    };
+    const Case cases[] = {{"a word wider than the rectangle", "Krankenhaus!", {300, 400}},
+                          {"a text wrapped taller than the rectangle", "Добро пожаловать в больницу!", {520, 160}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt->sizeDelta = c.size;
+        label->text = c.text;
+        label->shrinkToFit = false;
+        graphics->Capture();
+        const Rect asked = label->drawnRect();
+        label->shrinkToFit = true;
+        graphics->Capture();
+        const Rect fitted = label->drawnRect();
+        EXPECT_LE(fitted.width, c.size.x + 1);
+        EXPECT_LE(fitted.height, c.size.y + 1);
+        // at the asked size the word is broken over two lines, the text runs out of its place
+        EXPECT_LT(fitted.height, asked.height * 0.75f);
+    }
+}
+
 TEST_F(UiPointerTest, ButtonOverAColliderTakesTheTapAndClicksOnReleaseInside) {
     Vec2 centre{96, 54};
     Tap(centre);
