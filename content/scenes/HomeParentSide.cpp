@@ -28,6 +28,14 @@ using engine::Object;
 
 namespace {
 
+// A bold caption with the front's dark outline.
+engine::Label* Outlined(engine::Label* label, float width = 3) {
+    label->bold = true;
+    label->outlineWidth = width;
+    label->outlineColor = palette::OUTLINE;
+    return label;
+}
+
 engine::Label* Title(Object* panel, const std::string& name, const std::string& textID, const LayoutNode& look) {
     engine::Label* label = UiLocalizedText(UiRect(panel, name, look), "Label", textID, UiFontSize(look), engine::Color::White());
     label->bold = true;
@@ -51,12 +59,8 @@ Object* WideButton(Object* parent, const std::string& name, const LayoutNode& lo
     Object* button = UiPictureRect(parent, name, look);
     UiPicture(UiRect(button, "Icon", {0, 0.5f}, {0, 0.5f}, {18, 4}, {104, 104}), look.RequiredString("icon", ""))->raycastTarget = false;
     LayoutNode caption = look.Child("caption");
-    engine::Label* label = UiLocalizedText(UiRect(button, "Caption", caption), "Label", look.RequiredString("text", ""), UiFontSize(caption),
-                                           engine::Color::White());
-    label->bold = true;
-    label->outlineWidth = 3;
-    label->outlineColor = palette::OUTLINE;
-    label->shrinkToFit = true;
+    Outlined(UiLocalizedText(UiRect(button, "Caption", caption), "Label", look.RequiredString("text", ""), UiFontSize(caption), engine::Color::White()))
+        ->shrinkToFit = true;
     UiButton(button, std::move(onClick));
     return button;
 }
@@ -191,10 +195,7 @@ void BuildParentArea(Object* canvas, const LayoutNode& layout) {
     LayoutNode promoLook = layout.Child("promoButton");
     Object* promo = UiPictureRect(panel, "PromoButton", promoLook);
     LayoutNode promoCaption = promoLook.Child("caption");
-    engine::Label* promoLabel = UiText(UiRect(promo, "Caption", promoCaption), "Label", "", UiFontSize(promoCaption), engine::Color::White());
-    promoLabel->bold = true;
-    promoLabel->outlineWidth = 3;
-    promoLabel->outlineColor = palette::OUTLINE;
+    engine::Label* promoLabel = Outlined(UiText(UiRect(promo, "Caption", promoCaption), "Label", "", UiFontSize(promoCaption), engine::Color::White()));
     promoLabel->shrinkToFit = true;
     auto* promoButton = promo->AddComponent<QuillmossUtils::QMPromoButton>();
     promoButton->moreApps = promoLabel;
@@ -241,10 +242,7 @@ void BuildRateUs(Object* canvas, const LayoutNode& layout) {
         for (const auto& [choice, which] : {std::pair{p.yes, "yesButton"}, std::pair{p.no, "noButton"}}) {
             LayoutNode buttonLook = frame.Child(which);
             Object* button = UiPictureRect(popup, choice.name, buttonLook);
-            engine::Label* label = UiLocalizedText(button, "Label", choice.text, UiFontSize(buttonLook), engine::Color::White());
-            label->bold = true;
-            label->outlineWidth = 3;
-            label->outlineColor = palette::OUTLINE;
+            Outlined(UiLocalizedText(button, "Label", choice.text, UiFontSize(buttonLook), engine::Color::White()));
             UiButton(button, [self, action = choice.action] {
                 if (self) (self.Get()->*action)();
             });
@@ -266,23 +264,16 @@ void BuildBanner(Object* parent, QuillmossUtils::QMGateView* gate, const LayoutN
         Object* banner = UiRect(holder, "Banner_" + std::to_string(++n), place);
         UiPicture(banner, design.RequiredString("picture", ""), false);
         LayoutNode textLook = design.Child("text");
-        engine::Label* text = UiLocalizedText(UiRect(banner, "Text", textLook), "Label", textLook.RequiredString("textID", ""), UiFontSize(textLook),
-                                              engine::Color::White());
-        text->bold = true;
-        text->outlineWidth = 4;
-        text->outlineColor = palette::OUTLINE;
-        text->shrinkToFit = true;
+        Outlined(UiLocalizedText(UiRect(banner, "Text", textLook), "Label", textLook.RequiredString("textID", ""), UiFontSize(textLook), engine::Color::White()),
+                 4)
+            ->shrinkToFit = true;
         UiButton(UiPictureRect(banner, "BannerCloseButton", layout.Child("closeButton")), [self] {
             if (self) self->Close();
         });
         LayoutNode action = design.Child("button");
         bool rate = action.RequiredString("action", "moreApps") == "rate";
         Object* button = UiPictureRect(banner, rate ? "BannerRateButton" : "BannerMoreAppsButton", action);
-        engine::Label* caption = UiLocalizedText(button, "Label", rate ? "banner_rate" : "banner_more_apps", UiFontSize(action), engine::Color::White());
-        caption->bold = true;
-        caption->outlineWidth = 3;
-        caption->outlineColor = palette::OUTLINE;
-        caption->shrinkToFit = true;
+        Outlined(UiLocalizedText(button, "Label", rate ? "banner_rate" : "banner_more_apps", UiFontSize(action), engine::Color::White()))->shrinkToFit = true;
         UiButton(button, [self, rate] {
             if (!self) return;
             if (rate) self->OnRateUS();

@@ -17,10 +17,8 @@ void RateUsView::ShowPopup(FadeableCanvasGroup* popup, std::function<void()> onS
             --_fades;
             return;
         }
-        group->SetAlpha(0);
-        group->object()->SetActive(true);
         currentActive = group;
-        group->FadeIn([this, onShown] {
+        group->Appear([this, onShown] {
             --_fades;
             if (onShown) onShown();
         });
@@ -39,10 +37,8 @@ void RateUsView::HideCurrentPopup(std::function<void()> onHidden) {
     }
     currentActive = {};
     ++_fades;
-    current->SetAlpha(1);
-    current->FadeOut([this, popup = engine::Ref<FadeableCanvasGroup>(current), onHidden] {
+    current->Disappear([this, onHidden] {
         --_fades;
-        if (popup) popup->object()->SetActive(false);
         if (onHidden) onHidden();
     });
 }
@@ -59,9 +55,7 @@ void RateUsView::Show() {
         onShown.Raise();
         return;
     }
-    group->SetAlpha(0);
-    group->object()->SetActive(true);
-    group->FadeIn([this] { ShowPopup(likeUsPopup.Get(), [this] { onShown.Raise(); }); });
+    group->Appear([this] { ShowPopup(likeUsPopup.Get(), [this] { onShown.Raise(); }); });
 }
 
 void RateUsView::Hide() {
@@ -70,9 +64,5 @@ void RateUsView::Hide() {
         onHidden.Raise();
         return;
     }
-    group->SetAlpha(1);
-    group->FadeOut([this] {
-        if (FadeableCanvasGroup* g = content.Get()) g->object()->SetActive(false);
-        onHidden.Raise();
-    });
+    group->Disappear([this] { onHidden.Raise(); });
 }
