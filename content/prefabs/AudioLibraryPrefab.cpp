@@ -66,6 +66,23 @@ const Entry ENTRIES[] = {
     {AudioId::MiniGameEntranceChair, "minigame_entrance_chair", 0.8f},
     {AudioId::GamesWhackAMoleMonsterHit, "games_whack_a_mole_monster_hit", 0.8f},
     {AudioId::GamesWhackAMoleToothbrushAppears, "games_whack_a_mole_toothbrush_appears", 0.7f},
+    // The drawing board.
+    {AudioId::DrawingPenChosen, "drawing_pen_chosen", 0.6f},
+    {AudioId::DrawingSizeChosen, "drawing_size_chosen", 0.55f},
+    {AudioId::DrawingBoardCleared, "drawing_board_cleared", 0.6f},
+    {AudioId::MiniGameEntranceEasel, "minigame_entrance_easel", 0.8f},
+    // The sorting game: picking up, a soft wrong drop, sorting, the end, its entrance's pills.
+    {AudioId::GamesSortPick, "games_sort_pick", 0.6f},
+    {AudioId::GamesSortWrongDrop, "games_sort_wrong_drop", 0.4f},
+    {AudioId::GamesSortCollect, "games_sort_collect", 0.8f},
+    {AudioId::GamesSortEnd, "games_sort_end", 0.85f},
+    {AudioId::GamesSortEntrance, "games_sort_entrance", 0.8f},
+    // The match-three: the swap, the soft pop of a line, the shuffle of a board without moves,
+    // its entrance's bubbly dish.
+    {AudioId::Match3SwapGems, "match3_swap_gems", 0.6f},
+    {AudioId::GamesMatch3Pop, "games_match3_pop", 0.5f},
+    {AudioId::GamesMatch3Shuffle, "games_match3_shuffle", 0.6f},
+    {AudioId::GamesMatch3Entrance, "games_match3_entrance", 0.8f},
 };
 
 }  // namespace
