@@ -49,6 +49,12 @@ play "" 5 mission_desert_campfire.txt
 # The helicopter's fire fighting over the city: the burning rooftop, then the tree in the park.
 play "" 7 mission_heli_rooftop.txt
 play "" 3 mission_heli_tree.txt
+# Whack-a-mole from the dentist's chair: a whole game of germs and one toothbrush, the end panel
+# with confetti, and back into the house.
+play returning_player.json 3 whack_a_mole.txt
+# The drawing board: a child's drawing with every pen and width, several fingers at once, dots and
+# a spiral; the sponge and the way back (its finger paths are pixels of the 1280 x 720 screen).
+play "" 3 drawing.txt
 # The mini-games: the pharmacy's sorting game played to its end, twenty swipes of the lab's
 # match-three, then both entered from their rooms in the house.
 play "" 4 sort_the_things.txt

@@ -13,6 +13,7 @@
 #include "app/ModelCommands.h"
 #include "app/RenderCommands.h"
 #include "app/HouseCommands.h"
+#include "app/MiniGameCommands.h"
 #include "app/Script.h"
 #include "content/Content.h"
 #include "content/scenes/InitScene.h"
@@ -154,6 +155,7 @@ int Driver::Setup() {
     RegisterModelCommands();
     RegisterMemoryCommands();
     RegisterHouseCommands();
+    RegisterMiniGameCommands();
     std::string first = _options.scene.empty() ? FIRST_SCENE : _options.scene;
     auto op = _runtime->scenes().LoadSceneAsync(first, engine::LoadSceneMode::Additive);
     if (op->failed) return 2;

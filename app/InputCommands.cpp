@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/Driver.h"
 #include "app/Script.h"
@@ -21,7 +22,6 @@ namespace {
 // from PRESS_FINGER_BASE; `fingers N` uses 1 .. N.
 constexpr int TAP_FINGER = 1;
 constexpr int PRESS_FINGER_BASE = 11;
-constexpr int MAX_FINGERS = 10;
 // Horizontal spacing of the fingers of `fingers N`, in pixels.
 constexpr float FINGER_SPACING = 60;
 
@@ -86,6 +86,38 @@ std::string Drag(Driver& d, engine::Vec2 from, engine::Vec2 to, int moves) {
     in->InjectTouchUp(TAP_FINGER, to);
     d.StepFrames(1);
     return {};
+}
+
+// A path of `touch-paths`: "X,Y X,Y ..." in screenshot pixels; an error message when it is not one.
+std::string ParsePath(Driver& d, const std::string& text, std::vector<engine::Vec2>& out) {
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ') ++i;
+        if (i >= text.size()) break;
+        size_t end = text.find(' ', i);
+        std::string point = text.substr(i, end == std::string::npos ? std::string::npos : end - i);
+        i = end == std::string::npos ? text.size() : end;
+        size_t comma = point.find(',');
+        double x, y;
+        if (comma == std::string::npos || !ParseNumber(point.substr(0, comma), x) || !ParseNumber(point.substr(comma + 1), y))
+            return "touch-paths: '" + point + "' is not a point X,Y";
+        out.push_back(FromTopLeft(d, x, y));
+    }
+    if (out.empty()) return "touch-paths: an empty path";
+    return {};
+}
+
+// The point a fraction `t` (0..1) along a path, by length.
+engine::Vec2 AlongPath(const std::vector<engine::Vec2>& path, float t) {
+    float total = 0;
+    for (size_t i = 1; i < path.size(); ++i) total += (path[i] - path[i - 1]).Length();
+    float want = total * t;
+    for (size_t i = 1; i < path.size(); ++i) {
+        float len = (path[i] - path[i - 1]).Length();
+        if (want <= len && len > 0) return engine::Vec2::Lerp(path[i - 1], path[i], want / len);
+        want -= len;
+    }
+    return path.back();
 }
 
 }  // namespace
@@ -185,6 +217,41 @@ void RegisterInputCommands() {
         if (it == Held().end()) return "release: '" + l.rest + "' is not pressed";
         in->InjectTouchUp(it->second.fingerId, it->second.point);
         Held().erase(it);
+        d.StepFrames(1);
+        return {};
+    });
+    Script::RegisterCommand("touch-paths", 2, -1, [](Driver& d, const ScriptLine& l) -> std::string {
+        engine::InputSystem* in;
+        if (auto e = NeedInput(in); !e.empty()) return e;
+        double seconds;
+        if (!ParseNumber(l.args[0], seconds) || seconds < 0) return "touch-paths needs seconds first, got '" + l.args[0] + "'";
+        if (seconds > Script::MAX_SECONDS) return "touch-paths of " + l.args[0] + " s is out of range (at most " + std::to_string(Script::MAX_SECONDS) + " s)";
+        // The paths: each in double quotes.
+        std::vector<std::string> texts;
+        std::string rest = l.rest.substr(l.args[0].size());
+        for (size_t i = 0; i < rest.size(); ++i) {
+            if (rest[i] == ' ') continue;
+            if (rest[i] != '"') return "touch-paths: each path goes in double quotes, as in \"100,200 300,200\"";
+            size_t close = rest.find('"', i + 1);
+            if (close == std::string::npos) return "touch-paths: a path's closing quote is missing";
+            texts.push_back(rest.substr(i + 1, close - i - 1));
+            i = close;
+        }
+        if (texts.empty()) return "touch-paths needs at least one path";
+        if (texts.size() > static_cast<size_t>(MAX_FINGERS))
+            return "touch-paths takes at most " + std::to_string(MAX_FINGERS) + " paths (fingers), got " + std::to_string(texts.size());
+        std::vector<std::vector<engine::Vec2>> paths(texts.size());
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (auto e = ParsePath(d, texts[i], paths[i]); !e.empty()) return e;
+        int moves = std::max(1, d.FramesFor(seconds));
+        for (size_t f = 0; f < paths.size(); ++f) in->InjectTouchDown(1 + static_cast<int>(f), paths[f].front());
+        d.StepFrames(1);
+        for (int i = 1; i <= moves; ++i) {
+            float t = static_cast<float>(i) / static_cast<float>(moves);
+            for (size_t f = 0; f < paths.size(); ++f) in->InjectTouchMove(1 + static_cast<int>(f), AlongPath(paths[f], t));
+            d.StepFrames(1);
+        }
+        for (size_t f = 0; f < paths.size(); ++f) in->InjectTouchUp(1 + static_cast<int>(f), paths[f].back());
         d.StepFrames(1);
         return {};
     });

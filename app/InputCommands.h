@@ -9,6 +9,11 @@
 //   press NAME          a finger down on NAME and held there
 //   release NAME        lifts the finger held on NAME
 //   fingers N           N fingers down for the next frame, lifted in the one after
+//   touch-paths S "X,Y X,Y ..." "X,Y ..."
+//                       several fingers at once (up to MAX_FINGERS), each along its own path of
+//                       screen pixels (origin top-left, y down) at an even speed over S seconds:
+//                       all come down together at their first points, move one step a frame, and
+//                       are lifted together at their last points; a path of one point rests there
 // An object's centre is its interface rectangle's centre when the interface resolver knows it,
 // else the centre of its 2D collider's bounds (its own, else one of its children's, else its
 // parent's) through the main camera.
@@ -26,6 +31,9 @@ class Object;
 namespace app {
 
 class Driver;
+
+// Most fingers the driver puts on the screen at once (`fingers`, `touch-paths`).
+constexpr int MAX_FINGERS = 10;
 
 // Seconds a `swipe` takes from down to the last move.
 constexpr double SWIPE_SECONDS = 0.1;

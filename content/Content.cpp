@@ -8,6 +8,7 @@
 #include "content/prefabs/ItemPrefabs.h"
 #include "content/prefabs/StaffCharacterPrefab.h"
 #include "content/scenes/DecorationsScene.h"
+#include "content/scenes/DrawingScene.h"
 #include "content/scenes/HomeScene.h"
 #include "content/scenes/HouseScene.h"
 #include "content/scenes/InitScene.h"
@@ -20,6 +21,7 @@
 #include "content/scenes/SortTheThingsScene.h"
 #include "content/scenes/TutorialHouseScene.h"
 #include "content/scenes/StaffCharactersScene.h"
+#include "content/scenes/WhackAMoleScene.h"
 
 namespace content {
 
@@ -42,6 +44,8 @@ void RegisterContent() {
     RegisterFinishedMission();
     RegisterFirePrefab();
     RegisterMissionEndScene();
+    RegisterWhackAMoleScene();
+    RegisterDrawingScene();
     RegisterSortTheThingsScene();
     RegisterMemoryScene();
 }

@@ -66,6 +66,11 @@ const Entry ENTRIES[] = {
     {AudioId::MiniGameEntranceChair, "minigame_entrance_chair", 0.8f},
     {AudioId::GamesWhackAMoleMonsterHit, "games_whack_a_mole_monster_hit", 0.8f},
     {AudioId::GamesWhackAMoleToothbrushAppears, "games_whack_a_mole_toothbrush_appears", 0.7f},
+    // The drawing board.
+    {AudioId::DrawingPenChosen, "drawing_pen_chosen", 0.6f},
+    {AudioId::DrawingSizeChosen, "drawing_size_chosen", 0.55f},
+    {AudioId::DrawingBoardCleared, "drawing_board_cleared", 0.6f},
+    {AudioId::MiniGameEntranceEasel, "minigame_entrance_easel", 0.8f},
     // The sorting game: picking up, a soft wrong drop, sorting, the end, its entrance's pills.
     {AudioId::GamesSortPick, "games_sort_pick", 0.6f},
     {AudioId::GamesSortWrongDrop, "games_sort_wrong_drop", 0.4f},

@@ -26,6 +26,8 @@
 #include "game/language/Language.h"
 #include "mvc/Context.h"
 #include "game/ui/FadeableCanvasGroup.h"
+#include "game/frontend/Breathe.h"
+#include "game/frontend/CoverScreen.h"
 
 namespace content {
 
@@ -33,30 +35,6 @@ using engine::Object;
 using engine::Vec2;
 
 namespace {
-
-// Grows and shrinks its object gently for ever, so the play button invites a tap.
-class Breathe : public engine::Component {
-public:
-    float scale = 1.07f;
-    float period = 0.9f;
-    void Start() override {
-        engine::Tweens::Scale(object(), scale, period).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
-    }
-    const char* TypeName() const override { return "Breathe"; }
-};
-
-// Keeps the 16:9 background covering the screen: wider screens zoom in, narrower ones crop
-// the sides.
-class CoverScreen : public engine::Component {
-public:
-    // The camera's half-height on a 16:9 screen, in world units.
-    float size16by9 = 5.4f;
-    void LateUpdate(float) override {
-        auto* cam = GetComponent<engine::Camera>();
-        cam->orthographicSize = size16by9 * std::min(1.0f, (16.0f / 9.0f) / cam->aspect());
-    }
-    const char* TypeName() const override { return "CoverScreen"; }
-};
 
 // The layered background; far layers move less than near ones.
 ParallaxScrollingAnimation* BuildBackground(Object* root, const LayoutNode& layout) {

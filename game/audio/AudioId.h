@@ -104,6 +104,10 @@
     X(GamesWhackAMoleToothbrushAppears, 5000) \
     X(GamesWhackAMoleMonsterHit, 5001)        \
     X(MiniGameEntranceChair, 5002)            \
+    X(DrawingPenChosen, 5200)                 \
+    X(DrawingSizeChosen, 5201)                \
+    X(DrawingBoardCleared, 5202)              \
+    X(MiniGameEntranceEasel, 5203)            \
     X(GamesSortPick, 5300)                    \
     X(GamesSortWrongDrop, 5301)               \
     X(GamesSortCollect, 5302)                 \

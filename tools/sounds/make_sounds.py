@@ -560,6 +560,45 @@ def games_whack_a_mole_toothbrush_appears():
     return b
 
 
+# --- drawing board
+
+def drawing_pen_chosen():
+    # a felt pen's cap popping off: a soft hollow pop and a small bright tick after it
+    b = buffer(0.22)
+    add_tone(b, 0.0, 0.06, 520, "sine", 0.5, {"attack": 0.002, "decay": 0.05, "sustain": 0.0, "release": 0.04}, freq_end=880)
+    add_noise(b, 0.0, 0.03, 0.12, decay=60.0, lowpass=0.25, seed=5200)
+    add_tone(b, 0.05, 0.05, 1480, "sine", 0.18, {"attack": 0.001, "decay": 0.04, "sustain": 0.0, "release": 0.05})
+    return b
+
+
+def drawing_size_chosen():
+    # a soft wooden tock, higher than the pen's pop
+    b = buffer(0.16)
+    add_tone(b, 0.0, 0.05, 760, "soft", 0.45, {"attack": 0.001, "decay": 0.04, "sustain": 0.0, "release": 0.05}, freq_end=620)
+    add_noise(b, 0.0, 0.02, 0.08, decay=80.0, lowpass=0.3, seed=5201)
+    return b
+
+
+def minigame_entrance_easel():
+    # the nursery's easel: a felt pen's quick squeaky squiggle over the board, up and down, then a pop
+    b = buffer(0.55)
+    for i, (start, f0, f1) in enumerate([(0.0, 900, 1300), (0.09, 1250, 850), (0.18, 950, 1450)]):
+        add_tone(b, start, 0.09, f0, "triangle", 0.2, {"attack": 0.006, "decay": 0.05, "sustain": 0.5, "release": 0.03}, freq_end=f1,
+                 vibrato=0.04)
+        add_noise(b, start, 0.08, 0.06, decay=20.0, lowpass=0.6, seed=5204 + i)
+    add_tone(b, 0.32, 0.16, midi_hz(86), "bell", 0.25, {"attack": 0.002, "decay": 0.2, "sustain": 0.1, "release": 0.2})
+    return b
+
+
+def drawing_board_cleared():
+    # a sponge wiping the board: two soft swishes, the second one longer, and a little squeak
+    b = buffer(0.8)
+    add_noise(b, 0.0, 0.28, 0.3, decay=4.0, lowpass=0.18, seed=5202)
+    add_noise(b, 0.26, 0.42, 0.34, decay=3.0, lowpass=0.15, seed=5203)
+    add_tone(b, 0.6, 0.12, 1150, "sine", 0.1, {"attack": 0.02, "decay": 0.08, "sustain": 0.2, "release": 0.05}, freq_end=1400)
+    return b
+
+
 # --- the sorting game in the pharmacy
 
 def games_sort_pick():
@@ -648,6 +687,10 @@ def games_match3_shuffle():
 
 
 EFFECTS = {
+    "drawing_pen_chosen": drawing_pen_chosen,
+    "drawing_size_chosen": drawing_size_chosen,
+    "drawing_board_cleared": drawing_board_cleared,
+    "minigame_entrance_easel": minigame_entrance_easel,
     "staff_getting_attention": staff_getting_attention,
     "staff_ask_for_item": staff_ask_for_item,
     "item_found": item_found,

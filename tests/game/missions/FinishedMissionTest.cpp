@@ -167,7 +167,7 @@ TEST_F(FinishedMissionFixture, WithoutAHouseToGoToTheMissionStaysUncovered) {
     TapContinue();
     Seconds(3);
     content::RegisterHouseScene();
-    EXPECT_TRUE(log.Contains("[FinishedMissionMediator::LeaveForHouse] Could not load 05_House: staying in FinishedMissionHost"));
+    EXPECT_TRUE(log.Contains("[SceneFlow::Replace] Could not load '05_House': staying in 'FinishedMissionHost'"));
     EXPECT_TRUE(runtime->scenes().IsLoaded(HOST)) << "the child is not left under a curtain that never opens";
     EXPECT_EQ(hides.count, 1);
     EXPECT_FALSE(houseLoaded());
