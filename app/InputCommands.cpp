@@ -53,6 +53,13 @@ engine::Vec2 FromTopLeft(Driver& d, double x, double y) {
     return {static_cast<float>(x), static_cast<float>(d.runtime().screenHeight() - y)};
 }
 
+// Empty when the screenshot pixel (x, y) is on the screen, else why not.
+std::string OnScreen(Driver& d, const std::string& command, const std::string& xText, const std::string& yText, double x, double y) {
+    const int w = d.runtime().screenWidth(), h = d.runtime().screenHeight();
+    if (x >= 0 && y >= 0 && x < w && y < h) return {};
+    return command + " " + xText + " " + yText + " is outside the screen (0 0 to " + std::to_string(w - 1) + " " + std::to_string(h - 1) + ")";
+}
+
 std::string NeedInput(engine::InputSystem*& in) {
     in = engine::Input::System();
     return in ? std::string() : std::string("no input system is running");
@@ -139,6 +146,8 @@ std::optional<engine::Vec2> TapPointOf(const engine::Object& object, std::string
         if (auto p = Resolver()(object)) return p;
     auto* collider = object.GetComponent<engine::Collider2D>();
     if (!collider || !collider->isActiveAndEnabled()) collider = object.GetComponentInChildren<engine::Collider2D>();
+    // A picture drawn for a tappable parent (a gem's art) is tapped through the parent's collider.
+    if ((!collider || !collider->isActiveAndEnabled()) && object.parent()) collider = object.parent()->GetComponent<engine::Collider2D>();
     if (!collider || !collider->isActiveAndEnabled()) {
         why = "'" + object.name + "' has no active 2D collider or interface rectangle";
         return std::nullopt;
@@ -160,6 +169,7 @@ void RegisterInputCommands() {
     Script::RegisterCommand("tap-at", 2, 2, [](Driver& d, const ScriptLine& l) -> std::string {
         double x, y;
         if (!ParseNumber(l.args[0], x) || !ParseNumber(l.args[1], y)) return "tap-at needs two pixel numbers X Y";
+        if (auto e = OnScreen(d, "tap-at", l.args[0], l.args[1], x, y); !e.empty()) return e;
         return Tap(d, FromTopLeft(d, x, y));
     });
     Script::RegisterCommand("drag", 5, 5, [](Driver& d, const ScriptLine& l) -> std::string {
@@ -168,12 +178,28 @@ void RegisterInputCommands() {
             if (!ParseNumber(l.args[i], v[i])) return "drag needs X1 Y1 X2 Y2 SECONDS, got '" + l.args[i] + "'";
         if (v[4] < 0) return "drag needs seconds of zero or more";
         if (v[4] > Script::MAX_SECONDS) return "drag of " + l.args[4] + " s is out of range (at most " + std::to_string(Script::MAX_SECONDS) + " s)";
+        if (auto e = OnScreen(d, "drag from", l.args[0], l.args[1], v[0], v[1]); !e.empty()) return e;
+        if (auto e = OnScreen(d, "drag to", l.args[2], l.args[3], v[2], v[3]); !e.empty()) return e;
         return Drag(d, FromTopLeft(d, v[0], v[1]), FromTopLeft(d, v[2], v[3]), d.FramesFor(v[4]));
+    });
+    // A finger from the centre of NAME to the centre of TARGET over S seconds.
+    Script::RegisterCommand("drag-to", 3, 3, [](Driver& d, const ScriptLine& l) -> std::string {
+        engine::Vec2 from, to;
+        if (auto e = PointOfName("drag-to", l.args[0], from); !e.empty()) return e;
+        if (auto e = PointOfName("drag-to", l.args[1], to); !e.empty()) return e;
+        double seconds;
+        if (!ParseNumber(l.args[2], seconds) || seconds < 0) return "drag-to needs NAME TARGET SECONDS, got '" + l.args[2] + "'";
+        if (seconds > Script::MAX_SECONDS) return "drag-to of " + l.args[2] + " s is out of range (at most " + std::to_string(Script::MAX_SECONDS) + " s)";
+        return Drag(d, from, to, d.FramesFor(seconds));
     });
     Script::RegisterCommand("swipe", 2, 2, [](Driver& d, const ScriptLine& l) -> std::string {
         double dx, dy;
         if (!ParseNumber(l.args[0], dx) || !ParseNumber(l.args[1], dy)) return "swipe needs two pixel numbers DX DY";
         engine::Runtime& rt = d.runtime();
+        // From the centre, at most the screen's own size each way.
+        if (std::fabs(dx) > rt.screenWidth() || std::fabs(dy) > rt.screenHeight())
+            return "swipe " + l.args[0] + " " + l.args[1] + " is out of range (at most " + std::to_string(rt.screenWidth()) + " " + std::to_string(rt.screenHeight()) +
+                   " pixels either way)";
         engine::Vec2 c{rt.screenWidth() * 0.5f, rt.screenHeight() * 0.5f};
         engine::Vec2 to{c.x + static_cast<float>(dx), c.y - static_cast<float>(dy)};  // DY is downwards
         return Drag(d, c, to, d.FramesFor(SWIPE_SECONDS));

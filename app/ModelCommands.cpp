@@ -7,6 +7,7 @@
 
 #include "app/Script.h"
 #include "app/HouseCommands.h"
+#include "app/MiniGameModels.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -131,6 +132,7 @@ json ModelsJson(mvc::Injector& injector) {
                                  {"difficulty", game->GetDifficulty()}, {"wave", game->wave()},
                                  {"figuresPerWave", game->GetMoleCount()}, {"molesUp", game->molesUp},
                                  {"finished", game->finished()}};
+    AddMiniGameModels(out);
     return out;
 }
 

@@ -13,10 +13,12 @@
 #include "content/scenes/HouseScene.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/IntroScene.h"
+#include "content/scenes/MemoryScene.h"
 #include "content/scenes/MissionEndScene.h"
 #include "content/scenes/MissionScenes.h"
 #include "content/scenes/PersistentUIScene.h"
 #include "content/scenes/ShowcaseScene.h"
+#include "content/scenes/SortTheThingsScene.h"
 #include "content/scenes/TutorialHouseScene.h"
 #include "content/scenes/StaffCharactersScene.h"
 #include "content/scenes/WhackAMoleScene.h"
@@ -44,6 +46,8 @@ void RegisterContent() {
     RegisterMissionEndScene();
     RegisterWhackAMoleScene();
     RegisterDrawingScene();
+    RegisterSortTheThingsScene();
+    RegisterMemoryScene();
 }
 
 }  // namespace content

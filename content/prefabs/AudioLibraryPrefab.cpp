@@ -71,6 +71,18 @@ const Entry ENTRIES[] = {
     {AudioId::DrawingSizeChosen, "drawing_size_chosen", 0.55f},
     {AudioId::DrawingBoardCleared, "drawing_board_cleared", 0.6f},
     {AudioId::MiniGameEntranceEasel, "minigame_entrance_easel", 0.8f},
+    // The sorting game: picking up, a soft wrong drop, sorting, the end, its entrance's pills.
+    {AudioId::GamesSortPick, "games_sort_pick", 0.6f},
+    {AudioId::GamesSortWrongDrop, "games_sort_wrong_drop", 0.4f},
+    {AudioId::GamesSortCollect, "games_sort_collect", 0.8f},
+    {AudioId::GamesSortEnd, "games_sort_end", 0.85f},
+    {AudioId::GamesSortEntrance, "games_sort_entrance", 0.8f},
+    // The match-three: the swap, the soft pop of a line, the shuffle of a board without moves,
+    // its entrance's bubbly dish.
+    {AudioId::Match3SwapGems, "match3_swap_gems", 0.6f},
+    {AudioId::GamesMatch3Pop, "games_match3_pop", 0.5f},
+    {AudioId::GamesMatch3Shuffle, "games_match3_shuffle", 0.6f},
+    {AudioId::GamesMatch3Entrance, "games_match3_entrance", 0.8f},
 };
 
 }  // namespace

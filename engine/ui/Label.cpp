@@ -1,12 +1,16 @@
 #include "engine/ui/Label.h"
 
+#include "engine/render/Art.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/render/Art.h"
 #include "engine/render/RendererIds.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -33,6 +37,69 @@ SDL_Surface* RenderText(TTF_Font* font, const std::string& text, SDL_Color colou
     TTF_SetFontWrappedAlign(font, wrapAlign);
     return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, wrapWidth);
 }
+// The block `text` takes wrapped greedily at `wrapWidth` pixels (0: no wrapping) as the font lays
+// it out: breaks at spaces and newlines, and inside a word wider than a line (its glyphs, at most
+// `px` wide, may stick out).
+struct TextBlock {
+    int64_t width = 0, lines = 1;
+};
+TextBlock LayOut(TTF_Font* font, int px, const std::string& text, int wrapWidth) {
+    TextBlock block;
+    int64_t used = 0;
+    int space = 0, h = 0;
+    TTF_SizeUTF8(font, " ", &space, &h);
+    for (size_t at = 0; at <= text.size();) {
+        size_t end = std::min(text.find_first_of(" \n", at), text.size());
+        int w = 0;
+        if (end > at) TTF_SizeUTF8(font, text.substr(at, end - at).c_str(), &w, &h);
+        if (wrapWidth > 0 && used > 0 && used + space + w > wrapWidth) {
+            ++block.lines;
+            used = 0;
+        }
+        if (wrapWidth > 0 && w > wrapWidth) {
+            // Broken between characters over as many lines as it spans (and one more for the rest).
+            block.lines += w / wrapWidth;
+            block.width = std::max<int64_t>(block.width, wrapWidth + px);
+            used = w % wrapWidth;
+        } else {
+            used += (used > 0 ? space : 0) + w;
+        }
+        block.width = std::max(block.width, used);
+        if (end < text.size() && text[end] == '\n') {
+            ++block.lines;
+            used = 0;
+        }
+        at = end + 1;
+    }
+    return block;
+}
+
+// The font size, at most `px`, whose laid-out block of `text` stays within the raster bounds.
+int FittedFontPixels(const std::string& file, const std::string& text, int px, int outline, int wrapWidth) {
+    const int64_t breaks = std::count_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; });
+    for (int attempt = 0; attempt < 12 && px > 1; ++attempt) {
+        TTF_Font* font = Fonts::Get(file, px);
+        int w = 0, h = 0;
+        if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return px;
+        const int64_t lineHeight = std::max(h, TTF_FontLineSkip(font)) + 2 * outline;
+        // How much smaller the block must be, with room to spare: the estimate of a wrapped
+        // block is not exact. 1 or less when it fits.
+        auto excess = [&](int64_t width, int64_t lines) {
+            const double wide = static_cast<double>(width + 2 * outline) * 1.25, tall = static_cast<double>(lines * lineHeight) * 1.25;
+            return std::max({wide / MAX_RASTER_SIDE, tall / MAX_RASTER_SIDE, std::sqrt(wide * tall / static_cast<double>(MAX_RASTER_PIXELS))});
+        };
+        // A wrapped block may be drawn as wide as its wrapping width.
+        const int64_t widest = std::max<int64_t>(w, wrapWidth);
+        // At most a line per break: most texts fit at once.
+        if (excess(widest, 1 + breaks) <= 1) return px;
+        const TextBlock block = LayOut(font, px, text, wrapWidth);
+        const double over = excess(std::max<int64_t>(block.width, wrapWidth), block.lines);
+        if (over <= 1) return px;
+        px = std::max(1, std::min(px - 1, static_cast<int>(px / over)));
+    }
+    return px;
+}
+
 }  // namespace
 
 std::string_view Label::LaidOutPart(std::string_view text) {
@@ -55,10 +122,16 @@ void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
     if (c.a <= 0.001f) return;
     Affine2 m = rt->LocalToCanvas();
     Rect r = rt->rect();
-    float scale = ctx.pixelsPerUnit * Vec2(m.a, m.b).Length();
-    int px = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
-    int outline = outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * scale))) : 0;
-    int wrapWidth = wrap ? std::max(1, static_cast<int>(r.width * scale) - 2 * outline) : 0;
+    const double scale = static_cast<double>(ctx.pixelsPerUnit) * Vec2(m.a, m.b).Length();
+    // Pixels from canvas units, kept within what is ever drawn (also for sizes of 1e20 or NaN).
+    auto pixels = [scale](float units, int most) {
+        const double v = units * scale;
+        return v >= 1 ? static_cast<int>(std::lround(std::min(v, static_cast<double>(most)))) : 1;
+    };
+    int px = pixels(fontSize, MAX_FONT_PIXELS);
+    // An outline is a rim: at most a quarter of the glyphs' size.
+    int outline = outlineWidth > 0 ? std::min(pixels(outlineWidth, MAX_FONT_PIXELS), std::max(1, px / 4)) : 0;
+    int wrapWidth = wrap ? std::max(1, pixels(r.width, MAX_RASTER_SIDE) - 2 * outline) : 0;
     std::string file = FontFile();
     Color32 rgb = Color{c.r, c.g, c.b, 1}.ToColor32();
     Color32 orgb = outlineColor.ToColor32();
@@ -67,9 +140,16 @@ void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
                       '/' + std::to_string(orgb.r) + ',' + std::to_string(orgb.g) + ',' + std::to_string(orgb.b) + ',' + std::to_string(orgb.a);
     if (key != _key || _owner != ctx.renderer || _ownerId != RendererIds::Of(ctx.renderer) || !_texture) {
         ReleaseTexture();
+        const std::string laidOut(shown);
+        // A block beyond the raster bounds is drawn at a smaller size.
+        if (int fitted = FittedFontPixels(file, laidOut, px, outline, wrapWidth); fitted < px) {
+            if (!_sizeWarned) Log::Warning("[Label::DrawGraphic] The text of {0} at {1} pixels is larger than any raster drawn; drawn at {2}", object()->Path(), px, fitted);
+            _sizeWarned = true;
+            outline = outline > 0 ? std::max(1, outline * fitted / px) : 0;
+            px = fitted;
+        }
         TTF_Font* font = Fonts::Get(file, px);
         if (!font) return;
-        const std::string laidOut(shown);
         SDL_Surface* glyphs = RenderText(font, laidOut, {rgb.r, rgb.g, rgb.b, 255}, wrapWidth, alignment);
         if (!glyphs) {
             Log::Error("[Label::DrawGraphic] Cannot render text: {0}", TTF_GetError());

@@ -13,8 +13,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTweens.h"
 #include "game/audio/AudioService.h"
-#include "game/core/SceneNames.h"
 #include "game/core/SceneFlow.h"
+#include "game/core/SceneNames.h"
 #include "game/minigames/whackamole/Mole.h"
 #include "mvc/Context.h"
 
@@ -209,9 +209,8 @@ void WhackAMole::FinishGame() {
 }
 
 void WhackAMole::OnBack() {
-    SceneFlow* flow = mvc::FindInContext<SceneFlow>();
-    if (!flow || !flow->Replace(SceneNames::GAME_WHACK_A_MOLE, SceneNames::HOUSE))
-        engine::Log::Warning("[WhackAMole::OnBack] Could not load '{0}': staying in the game", SceneNames::HOUSE);
+    // A house that cannot be loaded gets the flow's one answer: the game stays.
+    if (SceneFlow* flow = mvc::FindInContext<SceneFlow>()) flow->Replace(SceneNames::GAME_WHACK_A_MOLE, SceneNames::HOUSE);
 }
 
 void WhackAMole::Start() {
