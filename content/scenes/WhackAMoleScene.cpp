@@ -18,7 +18,7 @@
 #include "game/minigames/MiniGameView.h"
 #include "game/minigames/whackamole/Mole.h"
 #include "game/minigames/whackamole/WhackAMole.h"
-#include "game/missions/CelebrationMotion.h"
+#include "game/missions/end/CelebrationMotion.h"
 #include "game/ui/TouchTrigger.h"
 
 namespace content {
