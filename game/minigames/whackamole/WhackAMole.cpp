@@ -12,8 +12,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTweens.h"
 #include "game/audio/AudioService.h"
+#include "game/core/SceneFlow.h"
 #include "game/core/SceneNames.h"
-#include "game/minigames/MiniGameSceneSwap.h"
 #include "game/minigames/whackamole/Mole.h"
 #include "mvc/Context.h"
 
@@ -211,8 +211,8 @@ void WhackAMole::FinishGame() {
 }
 
 void WhackAMole::OnBack() {
-    if (!SwapMiniGameScenes(SceneNames::HOUSE, SceneNames::GAME_WHACK_A_MOLE))
-        engine::Log::Warning("[WhackAMole::OnBack] Could not load '{0}': staying in the game", SceneNames::HOUSE);
+    // A house that cannot be loaded gets the flow's one answer: the game stays.
+    if (SceneFlow* flow = mvc::FindInContext<SceneFlow>()) flow->Replace(SceneNames::GAME_WHACK_A_MOLE, SceneNames::HOUSE);
 }
 
 void WhackAMole::Start() {

@@ -189,7 +189,7 @@ TEST_F(MiniGameFixture, AnEntranceWhoseSceneCannotBeLoadedLeavesTheChildInTheHou
     log.Clear();
     TapCollider(ENTRANCE);
     Seconds(0.6);
-    EXPECT_TRUE(log.Contains("[MinigameLoaderMediator::OnGameTriggerClick] Could not enter 'NoSuchGame': staying in the house"));
+    EXPECT_TRUE(log.Contains("[SceneFlow::Replace] Could not load 'NoSuchGame': staying in '05_House'"));
     Seconds(1.2);
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 1);
     bool named = false;
