@@ -9,10 +9,13 @@ namespace app {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool fullscreen = false;
     std::string script;
     std::string prefsDir;
+    // The folder of the shipped data (development; else found relative to the program).
+    std::string dataDir;
     std::string lang;
     std::optional<unsigned long long> seed;
     int width = 1280;
@@ -31,10 +34,15 @@ struct Options {
     // With --window: after each screenshot, write FILE.ready and wait for FILE.captured (a tool
     // capturing the window from outside the game at that frame).
     bool captureSync = false;
+    // With --window: frames as in a headless run (pictures rasterised when first drawn, scenes
+    // not prepared over their loading frames), so the window's frames match a headless run's.
+    bool exactFrames = false;
 };
 
 // Parses argv; on a bad option returns none and sets `error`.
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 const char* UsageText();
+// "rescue-hospital 0.1.0": the program and the version its package carries.
+const char* VersionText();
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioClipPlayer.h"
 #include "game/missions/end/CelebrationMotion.h"
@@ -70,14 +71,20 @@ void Fill(engine::Object& root) {
     Piece(content, "Trophy", top.Child("trophy"));
     for (const LayoutNode& star : top.List("stars")) Piece(content, star.RequiredString("name", "Star"), star);
     Piece(content, "Ribbon", top.Child("ribbon"));
-    engine::Object* button = Piece(content, "ContinueButton", top.Child("continueButton"));
+    // The continue button answers from the moment the panel shows: its touch area keeps its size
+    // while the picture in it pops up late and breathes.
+    const LayoutNode continueLook = top.Child("continueButton");
+    engine::Object* button = UiRect(content, "ContinueButton", continueLook);
+    button->AddComponent<engine::Image>()->color = engine::Color::Clear();
     UiButton(button, [v = engine::Ref<FinishedMissionView>(view)] {
         if (v) v->OnContinue();
     });
+    engine::Object* picture = UiStretch(button, "Picture");
+    UiPicture(picture, continueLook)->raycastTarget = false;
+    Animate(picture, continueLook);
     const LayoutNode jingle = top.Child("jingle");
     auto* player = content->AddComponent<AudioClipPlayer>();
     player->clip = engine::AudioClip::Load(jingle.RequiredString("clip", ""));
-    player->volume = jingle.Float("volume", 1);
     player->playOnStart = true;
 
     engine::Object* confetti = UiStretch(&root, "Confetti");

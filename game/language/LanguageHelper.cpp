@@ -41,9 +41,12 @@ void LanguageHelper::InitLanguageFiles(Language& language) {
         engine::CheckJsonLimits(asset.text, {MAX_FILE_BYTES, MAX_DEPTH});
         auto json = nlohmann::json::parse(asset.text);
         if (!json.is_array()) throw std::runtime_error("the text table is not a JSON array");
-        for (const auto& element : json) {
+        for (size_t index = 0; index < json.size(); ++index) {
+            const auto& element = json[index];
             if (!element.is_object() || !element.contains("id") || !element["id"].is_string()) {
-                engine::Log::Warning("[InitLanguageFiles] Skipping an entry without a text id");
+                std::string shown = element.dump();
+                if (shown.size() > 64) shown = shown.substr(0, 60) + " ...";
+                engine::Log::Warning("[InitLanguageFiles] {0}: entry {1} has no text id, skipped: {2}", asset.file, index, shown);
                 continue;
             }
             std::string id = element["id"].get<std::string>();
