@@ -67,6 +67,23 @@ const Entry ENTRIES[] = {
     {AudioId::MiniGameEntranceChair, "minigame_entrance_chair", PLAYBACK_VOLUME},
     {AudioId::GamesWhackAMoleMonsterHit, "games_whack_a_mole_monster_hit", PLAYBACK_VOLUME},
     {AudioId::GamesWhackAMoleToothbrushAppears, "games_whack_a_mole_toothbrush_appears", PLAYBACK_VOLUME},
+    // The drawing board.
+    {AudioId::DrawingPenChosen, "drawing_pen_chosen", PLAYBACK_VOLUME},
+    {AudioId::DrawingSizeChosen, "drawing_size_chosen", PLAYBACK_VOLUME},
+    {AudioId::DrawingBoardCleared, "drawing_board_cleared", PLAYBACK_VOLUME},
+    {AudioId::MiniGameEntranceEasel, "minigame_entrance_easel", PLAYBACK_VOLUME},
+    // The sorting game: picking up, a soft wrong drop, sorting, the end, its entrance's pills.
+    {AudioId::GamesSortPick, "games_sort_pick", PLAYBACK_VOLUME},
+    {AudioId::GamesSortWrongDrop, "games_sort_wrong_drop", PLAYBACK_VOLUME},
+    {AudioId::GamesSortCollect, "games_sort_collect", PLAYBACK_VOLUME},
+    {AudioId::GamesSortEnd, "games_sort_end", PLAYBACK_VOLUME},
+    {AudioId::GamesSortEntrance, "games_sort_entrance", PLAYBACK_VOLUME},
+    // The match-three: the swap, the soft pop of a line, the shuffle of a board without moves,
+    // its entrance's bubbly dish.
+    {AudioId::Match3SwapGems, "match3_swap_gems", PLAYBACK_VOLUME},
+    {AudioId::GamesMatch3Pop, "games_match3_pop", PLAYBACK_VOLUME},
+    {AudioId::GamesMatch3Shuffle, "games_match3_shuffle", PLAYBACK_VOLUME},
+    {AudioId::GamesMatch3Entrance, "games_match3_entrance", PLAYBACK_VOLUME},
 };
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "game/frontend/SettingsView.h"
 #include "game/frontend/SimpleToggle.h"
 #include "game/language/Language.h"
+#include "game/ui/HoldButton.h"
 #include "mvc/Context.h"
 #include "game/ui/FadeableCanvasGroup.h"
 #include "game/frontend/Breathe.h"
@@ -40,7 +41,7 @@ namespace {
 ParallaxScrollingAnimation* BuildBackground(Object* root, const LayoutNode& layout) {
     Object* background = root->CreateChild("Background");
     auto* animation = background->AddComponent<ParallaxScrollingAnimation>();
-    for (const LayoutNode& entry : layout.List("planes")) {
+    for (const LayoutNode& entry : layout.RequiredList("planes")) {
         Object* plane = background->CreateChild(entry.RequiredString("name", "Plane"));
         float restY = entry.Float("restY", 0);
         plane->transform.SetLocalPosition({0, restY, 0});
@@ -182,15 +183,28 @@ void BuildSettings(Object* canvas, const LayoutNode& layout) {
     });
     view->audioToggle = toggle;
 
+    // The reset acts only when held until its ring is full.
     LayoutNode resetLayout = layout.Child("resetButton");
     Object* reset = UiPictureRect(panel, "ResetButton", resetLayout);
-    Bold(UiLocalizedText(reset, "Label", "settings_reset", UiFontSize(resetLayout), engine::Color::White()), palette::OUTLINE, 3);
-    UiButton(reset, [self] {
-        if (self) self->OnReset();
-    });
-    LayoutNode hintLayout = layout.Child("resetHint");
-    Object* hint = UiRect(panel, "ResetHint", hintLayout);
-    UiLocalizedText(hint, "Label", "settings_reset_hint", UiFontSize(hintLayout), palette::OUTLINE);
+    LayoutNode labelLayout = resetLayout.Child("label");
+    Bold(UiLocalizedText(UiRect(reset, "Caption", labelLayout), "Label", "settings_reset", UiFontSize(labelLayout), engine::Color::White()), palette::OUTLINE, 3);
+    LayoutNode ringLayout = resetLayout.Child("ring");
+    Object* ringPlace = UiRect(reset, "HoldRing", ringLayout);
+    UiPicture(UiStretch(ringPlace, "Track"), ringLayout.RequiredString("track", ""))->raycastTarget = false;
+    engine::Image* ring = UiPicture(UiStretch(ringPlace, "Fill"), ringLayout.RequiredString("fill", ""));
+    ring->raycastTarget = false;
+    ring->type = engine::ImageType::Filled;
+    ring->fillMethod = engine::FillMethod::Radial360;
+    ring->fillAmount = 0;
+    auto* hold = reset->AddComponent<HoldButton>();
+    hold->ring = ring;
+    view->resetButton = hold;
+    struct Hint { const char* name; const char* layout; };
+    for (const Hint& h : {Hint{"ResetHoldHint", "resetHold"}, Hint{"ResetHint", "resetHint"}}) {
+        LayoutNode hintLayout = layout.Child(h.layout);
+        Object* hint = UiRect(panel, h.name, hintLayout);
+        UiLocalizedText(hint, "Label", hintLayout.RequiredString("text", ""), UiFontSize(hintLayout), palette::OUTLINE);
+    }
 
     panel->SetActive(false);
 }

@@ -214,7 +214,7 @@ void BuildHouseHiddenObjects(engine::Scene& scene, Object* floors, const std::fu
     LayoutNode placeLook = layout.Child("place"), closetLook = layout.Child("closet"), staffLook = layout.Child("staff");
     float depth = placeLook.Float("depth", -0.6f);
 
-    for (const LayoutNode& entry : layout.List("rooms")) {
+    for (const LayoutNode& entry : layout.RequiredList("rooms")) {
         std::string id = entry.RequiredString("id", "");
         Object* room = floors ? floors->FindChild(id) : nullptr;
         if (!room && builtRoomsOnly) continue;

@@ -489,7 +489,7 @@ HouseBuilt BuildHouseFromLayout(engine::Scene& scene, const HouseBuildOptions& o
     Object* floorsObject = root->CreateChild("Floors");
     auto* floors = floorsObject->AddComponent<DynamicFloorsView>();
     std::map<std::string, Room> rooms;
-    for (const LayoutNode& entry : layout.List("rooms")) {
+    for (const LayoutNode& entry : layout.RequiredList("rooms")) {
         if (!options.rooms.empty() && !options.rooms.count(entry.RequiredString("id", "room"))) continue;
         Room room = BuildRoom(floorsObject, entry, layout, controller, depth);
         rooms[room.id->id] = room;

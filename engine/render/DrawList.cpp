@@ -33,6 +33,12 @@ void DrawList::Copy(SDL_Texture* texture, const SDL_FRect& dst, Uint8 r, Uint8 g
     _commands.push_back(c);
 }
 
+void DrawList::CopyPart(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, Uint8 r, Uint8 g, Uint8 b, Uint8 a,
+                        SDL_BlendMode blend) {
+    Copy(texture, dst, r, g, b, a, blend);
+    _commands.back().src = src;
+}
+
 void DrawList::CopyEx(SDL_Texture* texture, const SDL_FRect& dst, double angle, SDL_FPoint center, int flip, Uint8 r, Uint8 g, Uint8 b,
                       Uint8 a, SDL_BlendMode blend) {
     Copy(texture, dst, r, g, b, a, blend);
@@ -86,7 +92,9 @@ bool DrawList::Same(const DrawList& o, size_t i) const {
         case Command::Kind::CopyEx:
             if (a.angle != b.angle || a.center.x != b.center.x || a.center.y != b.center.y || a.flip != b.flip) return false;
             [[fallthrough]];
-        case Command::Kind::Copy: return a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w && a.dst.h == b.dst.h;
+        case Command::Kind::Copy:
+            if (a.src.x != b.src.x || a.src.y != b.src.y || a.src.w != b.src.w || a.src.h != b.src.h) return false;
+            return a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w && a.dst.h == b.dst.h;
         case Command::Kind::Geometry:
             return a.vertexCount == b.vertexCount && a.indexCount == b.indexCount &&
                    std::memcmp(&_vertices[a.firstVertex], &o._vertices[b.firstVertex], sizeof(SDL_Vertex) * a.vertexCount) == 0 &&
@@ -115,7 +123,7 @@ void DrawList::Execute(SDL_Renderer* renderer, size_t from, size_t to) const {
             SDL_SetTextureBlendMode(c.texture, c.blend);
         }
         switch (c.kind) {
-            case Command::Kind::Copy: SDL_RenderCopyF(renderer, c.texture, nullptr, &c.dst); break;
+            case Command::Kind::Copy: SDL_RenderCopyF(renderer, c.texture, c.src.w > 0 ? &c.src : nullptr, &c.dst); break;
             case Command::Kind::CopyEx:
                 SDL_RenderCopyExF(renderer, c.texture, nullptr, &c.dst, c.angle, &c.center, static_cast<SDL_RendererFlip>(c.flip));
                 break;

@@ -23,6 +23,9 @@ public:
     // The most of a text one label lays out; a longer text is drawn up to this many bytes (cut
     // at a character boundary), so a runaway text cannot stall the frame or fill the memory.
     static constexpr size_t MAX_TEXT_BYTES = 2048;
+    // Largest font size and outline drawn, in screen pixels; a label scaled beyond them is drawn
+    // at them (and its wrapping width at most MAX_RASTER_SIDE).
+    static constexpr int MAX_FONT_PIXELS = 1024;
     // `text` cut to at most MAX_TEXT_BYTES at a UTF-8 character boundary.
     static std::string_view LaidOutPart(std::string_view text);
 
@@ -67,6 +70,7 @@ private:
     int _texW = 0, _texH = 0;
     Rect _drawn;
     bool _cutWarned = false;
+    bool _sizeWarned = false;
 };
 
 }  // namespace engine

@@ -26,6 +26,15 @@ def dentist_chair():
     return svg(CHAIR_W, CHAIR_H, house_rooms.dentist_chair(270, CHAIR_FLOOR))
 
 
+EASEL_W, EASEL_H, EASEL_FLOOR = 320, 430, 430
+
+
+def nursery_easel():
+    # the easel of the nursery's picture, cut out so it can squash when touched; its middle sits
+    # at x 160 of the picture, the picture's bottom centre stands on the room's floor
+    return svg(EASEL_W, EASEL_H, house_rooms.easel(160, EASEL_FLOOR))
+
+
 def sparkle(cx, cy, r, fill, sw=5):
     """A four-pointed sparkle."""
     k = r * 0.28
@@ -295,6 +304,7 @@ def replay_button():
 
 def main():
     write("minigames/entrances/dentist_chair.svg", dentist_chair())
+    write("minigames/entrances/nursery_easel.svg", nursery_easel())
     write("minigames/entrances/gleam.svg", gleam())
     write("minigames/whackamole/background.svg", background())
     write("minigames/whackamole/mouth_front.svg", mouth_front())

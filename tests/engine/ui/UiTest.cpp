@@ -8,6 +8,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Image.h"
+#include "engine/render/Art.h"
 #include "engine/ui/Label.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -192,6 +193,32 @@ TEST_F(UiTest, ARunawayTextIsLaidOutOnlyUpToTheLimitWithOneWarning) {
     struct Cut { std::string text; size_t kept; };
     const Cut cuts[] = {{std::string(3000, 'a'), 2048}, {std::string(2048, 'a'), 2048}, {"short", 5}, {std::string(2047, 'a') + "\xc3\xa9", 2047}};
     for (const Cut& c : cuts) EXPECT_EQ(Label::LaidOutPart(c.text).size(), c.kept);
+}
+
+TEST_F(UiTest, ALabelOfAnAbsurdSizeIsDrawnWithinTheRasterBounds) {
+    Open(960, 540);
+    struct Case { float fontSize, width, outline; const char* text; };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {1e20f, 1600, 0, "Hold the button"}, {1e20f, 1e20f, 1e20f, "Hold the button"}, {1e6f, 1600, 3, "Hold the button until the ring is full, then let go"},
+        {nan, nan, nan, "x"}, {-5, -100, -1, "x"}, {0, 0, 0, "x"}, {5000, 1e9f, 0, "a long line of words that wraps many times over at this size"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fontSize);
+        Object* o = canvasObject->CreateChild("Text");
+        o->AddComponent<RectTransform>()->sizeDelta = {c.width, 200};
+        auto* label = o->AddComponent<Label>();
+        label->fontSize = c.fontSize;
+        label->outlineWidth = c.outline;
+        label->wrap = true;
+        label->text = c.text;
+        graphics->Capture();
+        EXPECT_LE(label->renderedWidth(), engine::MAX_RASTER_SIDE);
+        EXPECT_LE(label->renderedHeight(), engine::MAX_RASTER_SIDE);
+        EXPECT_LE(int64_t{label->renderedWidth()} * label->renderedHeight(), engine::MAX_RASTER_PIXELS) << label->renderedWidth() << " x " << label->renderedHeight();
+        engine::Destroy(o);
+        runtime.FlushDestroyQueue();
+    }
 }
 
 TEST_F(UiTest, LabelFollowsTheCurrentLanguageUnlessItNamesOne) {
