@@ -37,22 +37,6 @@ SDL_Surface* RenderText(TTF_Font* font, const std::string& text, SDL_Color colou
     TTF_SetFontWrappedAlign(font, wrapAlign);
     return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, wrapWidth);
 }
-// The width in pixels of the widest word of `text`; 0 for a text in Chinese, Japanese or Korean
-// letters (U+3000 to U+D7FF), which wrap between any two of them.
-int WidestWord(TTF_Font* font, const std::string& text) {
-    for (unsigned char c : text)
-        if (c >= 0xE3 && c <= 0xED) return 0;
-    int widest = 0;
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        int w = 0, h = 0;
-        if (end > start && TTF_SizeUTF8(font, text.substr(start, end - start).c_str(), &w, &h) == 0) widest = std::max(widest, w);
-        start = end + 1;
-    }
-    return widest;
-}
-
 // The block `text` takes wrapped greedily at `wrapWidth` pixels (0: no wrapping) as the font lays
 // it out: breaks at spaces and newlines, and inside a word wider than a line (its glyphs, at most
 // `px` wide, may stick out).
@@ -116,6 +100,22 @@ int FittedFontPixels(const std::string& file, const std::string& text, int px, i
     return px;
 }
 
+
+// The width in pixels of the widest word of `text`; 0 for a text in Chinese, Japanese or Korean
+// letters (U+3000 to U+D7FF), which wrap between any two of them.
+int WidestWord(TTF_Font* font, const std::string& text) {
+    for (unsigned char c : text)
+        if (c >= 0xE3 && c <= 0xED) return 0;
+    int widest = 0;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        int w = 0, h = 0;
+        if (end > start && TTF_SizeUTF8(font, text.substr(start, end - start).c_str(), &w, &h) == 0) widest = std::max(widest, w);
+        start = end + 1;
+    }
+    return widest;
+}
 }  // namespace
 
 std::string_view Label::LaidOutPart(std::string_view text) {
@@ -165,17 +165,17 @@ void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
             outline = outline > 0 ? std::max(1, outline * fitted / px) : 0;
             px = fitted;
         }
-        // With shrinkToFit, smaller (down to half) while a word is wider than the rectangle or
-        // the wrapped text taller than it.
+        // The size the text is laid out at: the asked one, or smaller while it does not fit.
+        int size = px;
         const int smallest = std::max(1, px / 2);
         const int heightPx = pixels(r.height, MAX_RASTER_SIDE);
         SDL_Surface* glyphs = nullptr;
         for (;;) {
-            TTF_Font* font = Fonts::Get(file, px);
+            TTF_Font* font = Fonts::Get(file, size);
             if (!font) return;
-            const bool canShrink = shrinkToFit && px > smallest;
+            const bool canShrink = shrinkToFit && size > smallest;
             if (canShrink && wrapWidth > 0 && WidestWord(font, laidOut) > wrapWidth) {
-                px = std::max(smallest, px - std::max(1, px / 10));
+                size = std::max(smallest, size - std::max(1, size / 10));
                 continue;
             }
             glyphs = RenderText(font, laidOut, {rgb.r, rgb.g, rgb.b, 255}, wrapWidth, alignment);
@@ -185,7 +185,7 @@ void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
             }
             if (canShrink && glyphs->h + 2 * outline > heightPx) {
                 SDL_FreeSurface(glyphs);
-                px = std::max(smallest, px - std::max(1, px / 10));
+                size = std::max(smallest, size - std::max(1, size / 10));
                 continue;
             }
             break;
@@ -193,7 +193,7 @@ void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
         if (outline > 0) {
             // The rim's lines are 2 x outline wider than the glyphs': it wraps that much later, so
             // both break their lines alike.
-            TTF_Font* outlined = Fonts::Get(file, px, outline);
+            TTF_Font* outlined = Fonts::Get(file, size, outline);
             SDL_Surface* rim = outlined ? RenderText(outlined, laidOut, {orgb.r, orgb.g, orgb.b, orgb.a}, wrapWidth > 0 ? wrapWidth + 2 * outline : 0, alignment)
                                         : nullptr;
             if (rim) {
