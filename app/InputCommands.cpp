@@ -138,6 +138,17 @@ void RegisterInputCommands() {
         if (v[4] > Script::MAX_SECONDS) return "drag of " + l.args[4] + " s is out of range (at most " + std::to_string(Script::MAX_SECONDS) + " s)";
         return Drag(d, FromTopLeft(d, v[0], v[1]), FromTopLeft(d, v[2], v[3]), d.FramesFor(v[4]));
     });
+    // A finger from the centre of one object to the centre of another over S seconds (a piece
+    // carried to its cell, say): down, one move a frame, up.
+    Script::RegisterCommand("drag-to", 3, 3, [](Driver& d, const ScriptLine& l) -> std::string {
+        double s;
+        if (!ParseNumber(l.args[2], s) || s < 0) return "drag-to needs NAME TARGET SECONDS, got '" + l.args[2] + "'";
+        if (s > Script::MAX_SECONDS) return "drag-to of " + l.args[2] + " s is out of range (at most " + std::to_string(Script::MAX_SECONDS) + " s)";
+        engine::Vec2 from, to;
+        if (auto e = PointOfName("drag-to", l.args[0], from); !e.empty()) return e;
+        if (auto e = PointOfName("drag-to", l.args[1], to); !e.empty()) return e;
+        return Drag(d, from, to, d.FramesFor(s));
+    });
     Script::RegisterCommand("swipe", 2, 2, [](Driver& d, const ScriptLine& l) -> std::string {
         double dx, dy;
         if (!ParseNumber(l.args[0], dx) || !ParseNumber(l.args[1], dy)) return "swipe needs two pixel numbers DX DY";

@@ -15,6 +15,7 @@
 #include "content/scenes/MissionEndScene.h"
 #include "content/scenes/MissionScenes.h"
 #include "content/scenes/PersistentUIScene.h"
+#include "content/scenes/PuzzleScene.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "content/scenes/TutorialHouseScene.h"
 #include "content/scenes/StaffCharactersScene.h"
@@ -40,6 +41,7 @@ void RegisterContent() {
     RegisterFinishedMission();
     RegisterFirePrefab();
     RegisterMissionEndScene();
+    RegisterPuzzleScene();
 }
 
 }  // namespace content
