@@ -23,6 +23,7 @@ void Puzzle::ShowPicture(int index) {
     _current = ((index % n) + n) % n;
     const PuzzlePicture& picture = pictures[static_cast<size_t>(_current)];
     _controller = engine::Ref<PPPuzzleController>(buildBoard(picture));
+    if (PPPuzzleController* c = _controller.Get()) c->clock = clock;
     engine::Log::Info("[Puzzle::ShowPicture] Picture {0} ({1}), {2}x{3} pieces", _current, picture.art, picture.columns, picture.rows);
 }
 

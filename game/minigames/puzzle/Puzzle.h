@@ -29,6 +29,8 @@ struct PuzzlePicture {
 class Puzzle : public engine::Component {
 public:
     std::vector<PuzzlePicture> pictures;
+    // The clock whose seconds seed each board's cut and shuffle (tests fix it).
+    PuzzlePieceMaker::SecondsClock clock = PuzzlePieceMaker::CurrentSecondOfMinute;
     // Makes the board of a picture under the camera (set by the scene's builder).
     std::function<PPPuzzleController*(const PuzzlePicture& picture)> buildBoard;
     engine::Ref<engine::Camera> camera;

@@ -87,6 +87,9 @@ public:
     static PuzzlePieceMaker LoadStreamData(std::istream& stream);
     // The folder of shipped saved puzzles, below the data folder.
     static constexpr const char* PUZZLE_FOLDER = "puzzles";
+    // Reads saved puzzles from another folder (tests); empty: the shipped one.
+    static void SetPuzzleFolder(std::string folder);
+    static std::string PuzzleFolder();
 
 private:
     // A joint shape prepared for one side: its size and, per row, the runs of dark pixels.

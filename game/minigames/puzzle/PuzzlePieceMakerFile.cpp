@@ -153,10 +153,23 @@ bool PuzzlePieceMaker::SaveData(const std::string& FilePath) const {
     return true;
 }
 
+namespace {
+std::string& FolderOverride() {
+    static std::string folder;
+    return folder;
+}
+}  // namespace
+
+void PuzzlePieceMaker::SetPuzzleFolder(std::string folder) { FolderOverride() = std::move(folder); }
+
+std::string PuzzlePieceMaker::PuzzleFolder() {
+    return FolderOverride().empty() ? engine::Resources::DataRoot() + "/" + PUZZLE_FOLDER : FolderOverride();
+}
+
 PuzzlePieceMaker PuzzlePieceMaker::LoadData(const std::string& FilePath) {
     std::string name = std::filesystem::path(FilePath).filename().string();
     if (name.empty() || name == "." || name == "..") throw PuzzleFileError("'" + FilePath + "' names no file");
-    std::string path = engine::Resources::DataRoot() + "/" + PUZZLE_FOLDER + "/" + name;
+    std::string path = PuzzleFolder() + "/" + name;
     engine::Log::Info("[PuzzlePieceMaker::LoadData] Loading file from {0}", path);
     engine::FileText file = engine::ReadFile(path, MAX_FILE_BYTES);
     if (file.status != engine::ReadStatus::Ok) throw PuzzleFileError(path + ": " + (file.problem.empty() ? "cannot be read" : file.problem));

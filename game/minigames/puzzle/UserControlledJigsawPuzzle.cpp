@@ -20,9 +20,11 @@ bool PointerWorld(engine::Vec2 screen, engine::Vec2& world) {
 }  // namespace
 
 void UserControlledJigsawPuzzle::UnholdPiece() {
+    // Back to the depth it had when picked up (the lift undone exactly, not by adding LIFT to
+    // the lifted depth, which would drift in the last bits).
     if (engine::Object* piece = _CurrentHoldingPiece.Get()) {
         engine::Vec3 p = piece->transform.position();
-        piece->transform.SetPosition({p.x, p.y, p.z + LIFT});
+        piece->transform.SetPosition({p.x, p.y, _CurrentHoldingPieceDPos.z});
     }
     _CurrentHoldingPiece.Reset();
 }

@@ -19,7 +19,7 @@ public:
 
     bool IsHoldingPiece() const { return _CurrentHoldingPiece.Get() != nullptr; }
     engine::Object* holdingPiece() const { return _CurrentHoldingPiece.Get(); }
-    // Moves the held piece back by LIFT in depth (away from the camera) and lets it go.
+    // Moves the held piece back by LIFT in depth (to the depth it was picked up at) and lets it go.
     void UnholdPiece();
 
     void Update(float dt) override;

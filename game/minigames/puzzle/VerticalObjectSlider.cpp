@@ -47,7 +47,9 @@ void VerticalObjectSlider::SlideUp() {
 
 void VerticalObjectSlider::SlideDown() {
     std::vector<engine::Object*> list = objects();
-    if (list.empty() || list.front()->transform.position().y <= _currentPosition.y + 2 * _spacing) return;
+    // Down as far as the first piece's resting place, one spacing above the slider's point, so
+    // that a slide up can always be undone.
+    if (list.empty() || list.front()->transform.position().y <= _currentPosition.y + _spacing + _spacing * 0.5f) return;
     for (engine::Object* o : list) o->transform.Translate({0, -_spacing, 0});
 }
 
