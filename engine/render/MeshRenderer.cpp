@@ -1,6 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/render/Geometry.h"
@@ -8,6 +10,51 @@
 #include "engine/render/TextureCache.h"
 
 namespace engine {
+
+namespace {
+
+// SDL's software renderer overflows on large textured triangles (from about 800 screen pixels
+// across with a 1024-pixel texture it draws half a quad or crashes), so triangles are cut into
+// pieces no wider or taller than this before they are drawn.
+constexpr float MAX_TRIANGLE_PIXELS = 384;
+
+struct ScreenVertex {
+    SDL_FPoint at;
+    Color color;
+    Vec2 uv;
+};
+
+ScreenVertex Midpoint(const ScreenVertex& a, const ScreenVertex& b) {
+    return {{(a.at.x + b.at.x) * 0.5f, (a.at.y + b.at.y) * 0.5f}, Color::Lerp(a.color, b.color, 0.5f), (a.uv + b.uv) * 0.5f};
+}
+
+float Span(const ScreenVertex& a, const ScreenVertex& b) { return std::max(std::abs(a.at.x - b.at.x), std::abs(a.at.y - b.at.y)); }
+
+// Adds the triangle, halved along its longest edge until every part is small enough. Two
+// triangles that share an edge halve it at the same point, so no crack opens between them.
+void AddSmallTriangles(GeometryBatch& batch, const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, int depth = 0) {
+    const float ab = Span(a, b), bc = Span(b, c), ca = Span(c, a);
+    if (std::max({ab, bc, ca}) <= MAX_TRIANGLE_PIXELS || depth >= 12) {
+        int ia = batch.AddVertex(a.at, a.color, a.uv), ib = batch.AddVertex(b.at, b.color, b.uv), ic = batch.AddVertex(c.at, c.color, c.uv);
+        batch.AddTriangle(ia, ib, ic);
+        return;
+    }
+    if (ab >= bc && ab >= ca) {
+        ScreenVertex m = Midpoint(a, b);
+        AddSmallTriangles(batch, a, m, c, depth + 1);
+        AddSmallTriangles(batch, m, b, c, depth + 1);
+    } else if (bc >= ca) {
+        ScreenVertex m = Midpoint(b, c);
+        AddSmallTriangles(batch, a, b, m, depth + 1);
+        AddSmallTriangles(batch, a, m, c, depth + 1);
+    } else {
+        ScreenVertex m = Midpoint(c, a);
+        AddSmallTriangles(batch, a, b, m, depth + 1);
+        AddSmallTriangles(batch, m, b, c, depth + 1);
+    }
+}
+
+}  // namespace
 
 Mesh Mesh::Quad(float width, float height) {
     float hw = width * 0.5f, hh = height * 0.5f;
@@ -36,16 +83,18 @@ void MeshRenderer::Draw(DrawContext& ctx) {
     batch.Clear();
     Affine2 m = DrawMatrix(ctx);
     Color tint = color.WithAlpha(color.a * ctx.groupAlpha);
+    static std::vector<ScreenVertex> screen;
+    screen.clear();
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         Vec2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vec2{};
         Color vc = i < mesh.colors.size() ? mesh.colors[i] * tint : tint;
-        batch.AddVertex(ctx.ToScreen(m.Apply(mesh.vertices[i])), vc, {uv.x, 1 - uv.y});
+        screen.push_back({ctx.ToScreen(m.Apply(mesh.vertices[i])), vc, {uv.x, 1 - uv.y}});
     }
     int n = static_cast<int>(mesh.vertices.size());
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         int a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
         if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
-        batch.AddTriangle(a, b, c);
+        AddSmallTriangles(batch, screen[a], screen[b], screen[c]);
     }
     batch.Draw(ctx, tex);
 }

@@ -212,10 +212,15 @@ void JigsawPuzzleCreator::RemoveBoard(const std::string& reason) {
 }
 
 void JigsawPuzzleCreator::SetPuzzlePieceUV(engine::MeshRenderer& piece, int x, int y, int rows, int columns) {
-    const float left = static_cast<float>(columns) * 0.0012f + static_cast<float>(x) / static_cast<float>(columns);
-    const float bottom = static_cast<float>(rows) * 0.0012f + static_cast<float>(y) / static_cast<float>(rows);
-    const float right = left + 1.0f / static_cast<float>(columns) - static_cast<float>(columns) * 0.0024f;
-    const float top = bottom + 1.0f / static_cast<float>(rows) - static_cast<float>(rows) * 0.0024f;
+    // The quad shows exactly its cell. An inset of 0.0012 of the picture per piece of the row
+    // (to keep the neighbour's pixels off the edge) would shrink every cell by up to 2 % and
+    // shift its outer pixels by several, so that lines no longer meet across the cuts; what
+    // a filtered edge takes from the neighbouring cell is the picture's own continuation.
+    const float cellU = 1.0f / static_cast<float>(columns), cellV = 1.0f / static_cast<float>(rows);
+    const float left = static_cast<float>(x) * cellU + UV_INSET * cellU;
+    const float bottom = static_cast<float>(y) * cellV + UV_INSET * cellV;
+    const float right = left + cellU - 2 * UV_INSET * cellU;
+    const float top = bottom + cellV - 2 * UV_INSET * cellV;
     // Vertices: bottom-left, top-right, bottom-right, top-left.
     piece.mesh.uv = {{left, bottom}, {right, top}, {right, bottom}, {left, top}};
 }

@@ -60,7 +60,10 @@ public:
     // True once the start-up routine is over, whether or not it made pieces.
     bool creationFinished() const { return _isFileLoadingComplete; }
 
-    // Maps a piece's quad onto cell (x, y) of a rows x columns grid, inset 0.0012 x count per side.
+    // Share of a cell by which a piece's texture coordinates are inset on each side (none: see
+    // SetPuzzlePieceUV).
+    static constexpr float UV_INSET = 0.0f;
+    // Maps a piece's quad onto cell (x, y) of a rows x columns grid, inset UV_INSET of the cell per side.
     static void SetPuzzlePieceUV(engine::MeshRenderer& piece, int x, int y, int rows, int columns);
     // row = position div columns, column = position mod columns; false (both -1) when out of range.
     static bool ArrayPosToRC(int position, int rows, int columns, int& row, int& column);

@@ -38,10 +38,10 @@ struct PuzzleFixture : ::testing::Test {
     engine::LogCapture log;
     Puzzle* puzzle = nullptr;
 
-    PuzzleFixture() {
+    explicit PuzzleFixture(int width = WIDTH, int height = HEIGHT) {
         engine::Random::SeedShared(5);
         runtime = std::make_unique<engine::Runtime>();
-        display = engine::Display::Create(engine::DisplayMode::Headless, WIDTH, HEIGHT);
+        display = engine::Display::Create(engine::DisplayMode::Headless, width, height);
         graphics = std::make_unique<engine::Graphics>(*display, *runtime);
         input = std::make_unique<engine::InputSystem>(*runtime, engine::EventSource::InjectedOnly);
         input->SetUiRaycaster(engine::UiRaycast);

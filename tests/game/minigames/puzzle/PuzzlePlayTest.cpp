@@ -27,10 +27,10 @@ TEST_F(PuzzleFixture, AThreeByThreePuzzleNumbersItsPiecesFromBottomLeftToTopRigh
     // Piece 0 shows the bottom-left cell and its box lies bottom-left; 8 the top-right.
     const auto& uv0 = pieces[0]->GetComponent<engine::MeshRenderer>()->mesh.uv;
     const auto& uv8 = pieces[8]->GetComponent<engine::MeshRenderer>()->mesh.uv;
-    EXPECT_NEAR(uv0[0].x, 0.0036f, 1e-6f);
-    EXPECT_NEAR(uv0[0].y, 0.0036f, 1e-6f);
-    EXPECT_NEAR(uv8[1].x, 1 - 0.0036f, 1e-6f);
-    EXPECT_NEAR(uv8[1].y, 1 - 0.0036f, 1e-6f);
+    EXPECT_NEAR(uv0[0].x, 0.0f, 1e-6f);
+    EXPECT_NEAR(uv0[0].y, 0.0f, 1e-6f);
+    EXPECT_NEAR(uv8[1].x, 1.0f, 1e-6f);
+    EXPECT_NEAR(uv8[1].y, 1.0f, 1e-6f);
     for (int i = 0; i < 9; ++i) {
         EXPECT_LE(Box(0)->transform.position().x, Box(i)->transform.position().x);
         EXPECT_LE(Box(0)->transform.position().y, Box(i)->transform.position().y);
