@@ -49,6 +49,9 @@ play "" 5 mission_desert_campfire.txt
 # The helicopter's fire fighting over the city: the burning rooftop, then the tree in the park.
 play "" 7 mission_heli_rooftop.txt
 play "" 3 mission_heli_tree.txt
+# The jigsaw on the kitchen table: the hospital picture played piece by piece with drag-to, a
+# wrong cell blinking, the half-done board, the finished picture, the next picture.
+play returning_player.json 4 puzzle.txt
 # The whole loop: home, house, two finds, the alarm, the bike accident, the celebration, back in
 # the house and home again.
 play returning_player.json 5 whole_loop.txt

@@ -20,6 +20,8 @@ const char* UsageText() {
            "  --debug             show the development controls (clear the preferences, scroll the home background)\n"
            "  --frame-stats       log frames per second, frames over 50 ms and the longest frame (development)\n"
            "  --window            with --script: play it in a window, every frame drawn and paced in real time (development)\n"
+           "  --capture-sync      with --window: after each screenshot FILE, write FILE.ready and wait (up to 20 s)\n"
+           "                      for FILE.captured, so a tool can capture the window itself (development)\n"
            "Mouse = finger, Esc = back key.\n";
 }
 
@@ -42,6 +44,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         else if (a == "--debug") o.debug = true;
         else if (a == "--frame-stats") o.frameStats = true;
         else if (a == "--window") o.window = true;
+        else if (a == "--capture-sync") o.captureSync = true;
         else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
         else if (a == "--prefs-dir") { if (!value(o.prefsDir)) return std::nullopt; }
         else if (a == "--lang") { if (!value(o.lang)) return std::nullopt; }
@@ -74,6 +77,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (o.captureSync && !o.window) {
+        error = "--capture-sync goes with --window";
+        return std::nullopt;
     }
     if (o.window && (o.script.empty() || o.headless)) {
         error = "--window goes with --script and not with --headless";

@@ -28,6 +28,9 @@ struct Options {
     // Play the script in a window, every frame drawn and paced in real time (development: the
     // figures of a scripted run as a player sees it). Needs --script; not with --headless.
     bool window = false;
+    // With --window: after each screenshot, write FILE.ready and wait for FILE.captured (a tool
+    // capturing the window from outside the game at that frame).
+    bool captureSync = false;
 };
 
 // Parses argv; on a bad option returns none and sets `error`.

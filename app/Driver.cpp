@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "app/InputCommands.h"
@@ -26,7 +27,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Display.h"
-#include "engine/render/Graphics.h"
+#include "engine/frame/Graphics.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
@@ -74,6 +75,23 @@ void Driver::Step(int64_t micros) {
     _frameStats.Add(end - start, end);
 }
 
+void Driver::SyncCapture(const std::string& shot) {
+    namespace fs = std::filesystem;
+    const fs::path ready = shot + ".ready", captured = shot + ".captured";
+    std::error_code ec;
+    fs::remove(captured, ec);
+    if (FILE* f = std::fopen(ready.c_str(), "w")) std::fclose(f);
+    // Nothing is drawn meanwhile: the window keeps the frame while the tool reads it.
+    const double until = NowMs() + CAPTURE_WAIT_MS;
+    while (!fs::exists(captured, ec) && NowMs() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!fs::exists(captured, ec)) std::fprintf(stderr, "[Driver] No capture of '%s' within %.0f s\n", shot.c_str(), CAPTURE_WAIT_MS / 1000);
+    fs::remove(ready, ec);
+    fs::remove(captured, ec);
+    // The wait is no frame of the game's: the frame schedule starts afresh.
+    _lastFrameStartMs = -1;
+    _nextFrameMs = -1;
+}
+
 void Driver::StepFrames(int frames) {
     for (int i = 0; i < frames && !quitRequested(); ++i) Step(_runtime->fixedFrameMicros());
 }
@@ -116,6 +134,8 @@ int Driver::Setup() {
         return 2;
     }
     _graphics = std::make_unique<engine::Graphics>(*_display, *_runtime);
+    // A scripted windowed run's screenshots show the frames the window showed.
+    _graphics->SetKeepPresented(_options.window);
     // The interface takes pointers before the world; F11 and resizes reach the display.
     _input->SetUiRaycaster(engine::UiRaycast);
     _onFullscreen = _input->fullscreenToggleRequested.Connect([this] { _display->ToggleFullscreen(); });

@@ -42,6 +42,10 @@ public:
     engine::InputSystem& input() { return *_input; }
     // The drawing service (null before Setup or when no display could be made).
     engine::Graphics* graphics() { return _graphics.get(); }
+    // With --capture-sync, after the screenshot `shot`: writes `shot`.ready and waits (at most
+    // CAPTURE_WAIT_MS) for `shot`.captured, so a tool captures the window at this frame.
+    void SyncCapture(const std::string& shot);
+    static constexpr double CAPTURE_WAIT_MS = 20000;
     const Options& options() const { return _options; }
     const engine::LogCapture& log() const { return *_log; }
     // Set by the quit command or the platform; ends the run after the current frame.
@@ -56,6 +60,7 @@ private:
     void Teardown();
     // One frame of `micros` game time, timed for --frame-stats.
     void Step(int64_t micros);
+
 
     Options _options;
     std::unique_ptr<engine::LogCapture> _log;

@@ -2,7 +2,7 @@
 
 #include "app/Driver.h"
 #include "app/Script.h"
-#include "engine/render/Graphics.h"
+#include "engine/frame/Graphics.h"
 
 namespace app {
 
@@ -11,6 +11,7 @@ void RegisterRenderCommands() {
         engine::Graphics* g = d.graphics();
         if (!g) return "screenshot needs a display";
         if (!g->SaveScreenshot(l.args[0])) return "cannot write screenshot '" + l.args[0] + "'";
+        if (d.options().captureSync) d.SyncCapture(l.args[0]);
         return {};
     });
 }

@@ -20,7 +20,7 @@
 #include "game/core/Configuration.h"
 #include "game/core/HiddenObjects.h"
 #include "game/core/SceneNames.h"
-#include "game/hiddenobjects/CollectionsPopupView.h"
+#include "game/hiddenobjects/collections/CollectionsPopupView.h"
 #include "mvc/Context.h"
 
 namespace {

@@ -16,10 +16,10 @@
 #include "game/core/Mission.h"
 #include "game/core/PrefabInstancePool.h"
 #include "game/core/SceneNames.h"
-#include "game/missions/ExtinguishFireMissionLocation.h"
-#include "game/missions/Fire.h"
+#include "game/missions/locations/ExtinguishFireMissionLocation.h"
+#include "game/missions/firefighting/Fire.h"
 #include "game/missions/MissionView.h"
-#include "game/missions/WaterController.h"
+#include "game/missions/firefighting/WaterController.h"
 #include "mvc/Context.h"
 
 namespace {

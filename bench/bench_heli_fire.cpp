@@ -18,10 +18,10 @@
 #include "game/core/Configuration.h"
 #include "game/core/Mission.h"
 #include "game/core/SceneNames.h"
-#include "game/missions/Fire.h"
-#include "game/missions/HeliFireFightingMissionLocation.h"
+#include "game/missions/firefighting/Fire.h"
+#include "game/missions/locations/HeliFireFightingMissionLocation.h"
 #include "game/missions/MissionView.h"
-#include "game/missions/WaterController.h"
+#include "game/missions/firefighting/WaterController.h"
 #include "mvc/Context.h"
 
 namespace {

@@ -25,12 +25,12 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Display.h"
-#include "engine/render/Graphics.h"
+#include "engine/frame/Graphics.h"
 #include "engine/ui/UiRaycast.h"
 #include "game/core/SceneNames.h"
 #include "game/core/UserState.h"
 #include "game/frontend/HomeView.h"
-#include "game/house/CameraControllerHouseView.h"
+#include "game/house/camera/CameraControllerHouseView.h"
 #include "mvc/Context.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Display.h"
-#include "engine/render/Graphics.h"
+#include "engine/frame/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiRaycast.h"
 #include "game/core/SceneNames.h"

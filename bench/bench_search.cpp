@@ -25,8 +25,8 @@
 #include "game/core/ListExtensions.h"
 #include "game/core/SceneNames.h"
 #include "game/core/UserState.h"
-#include "game/hiddenobjects/HiddenObjectMediator.h"
-#include "game/hiddenobjects/HiddenObjectView.h"
+#include "game/hiddenobjects/search/HiddenObjectMediator.h"
+#include "game/hiddenobjects/search/HiddenObjectView.h"
 #include "mvc/Context.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Resources.h"
 #include "engine/rig/SkeletonAnimation.h"
-#include "game/house/CharacterSpineController.h"
+#include "game/house/characters/CharacterSpineController.h"
 
 namespace {
 

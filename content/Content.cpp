@@ -1,7 +1,7 @@
 #include "content/Content.h"
 
 #include "content/prefabs/AudioLibraryPrefab.h"
-#include "content/prefabs/CollectionItemPrefab.h"
+#include "content/ui/CollectionItemPrefab.h"
 #include "content/prefabs/FinishedMissionPrefab.h"
 #include "content/prefabs/FirePrefab.h"
 #include "content/prefabs/GateCanvasPrefab.h"

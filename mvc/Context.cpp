@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "mvc/View.h"
 
 namespace mvc {
@@ -24,6 +25,8 @@ Context::Context(engine::Object* root)
         _previous = _runtime->Service<Context>();
         _runtime->SetService<Context>(this);
     }
+    // The runtime's scenes, so game code that swaps scenes takes them from the injector.
+    if (_runtime) _injector->BindReference<engine::SceneManager>(_runtime->scenes());
     _injector->BindReference<Context>(*this);
     _injector->BindReference<Dispatcher>(_dispatcher);
     _dispatcher.SetCommandHandler([this](const Event& event) { _commandBinder->Trigger(event); });

@@ -9,8 +9,9 @@
 // Start-up: a concrete context calls Start() at the end of its constructor; Start() runs
 // MapBindings() and then dispatches ContextEvent::START once.
 //
-// The injector holds the context itself (as mvc::Context) and its dispatcher, so commands and
-// mediators can take them: `injector.Get<mvc::Dispatcher>()`.
+// The injector holds the context itself (as mvc::Context), its dispatcher and, when a runtime
+// exists, the runtime's engine::SceneManager, so commands and mediators can take them:
+// `injector.Get<mvc::Dispatcher>()`.
 
 #include <memory>
 #include <unordered_map>

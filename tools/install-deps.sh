@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tests, its benchmarks and its fuzz targets need.
-# Idempotent: quiet and quick when everything is already present.
+# Idempotent: quiet and quick when everything is already present. Xvfb and xwd are for the test
+# that captures the game's real window.
 # With --tools it also installs what the content generators in tools/ need (ffmpeg for
 # tools/make_logo_movie.py, oggenc for tools/sounds/make_sounds.py).
 set -euo pipefail
@@ -14,6 +15,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libtweeny-dev
   fonts-wqy-microhei fonts-tlwg-loma-ttf
   libclang-rt-14-dev
+  xvfb x11-apps
 )
 if [ "${1:-}" = "--tools" ]; then
   PACKAGES+=(ffmpeg vorbis-tools)

@@ -62,6 +62,11 @@ const Entry ENTRIES[] = {
     {AudioId::FireBurning, "fire_burning", 0.5f},
     {AudioId::FireBurningStart, "fire_burning_start", 0.7f},
     {AudioId::WaterHoseSpraying, "water_hose_spraying", 0.5f},
+    // The mini-games: the entrances in the house and whack-a-mole.
+    {AudioId::MiniGameEntranceChair, "minigame_entrance_chair", 0.8f},
+    {AudioId::MiniGameEntrancePuzzle, "minigame_entrance_puzzle", 0.8f},
+    {AudioId::GamesWhackAMoleMonsterHit, "games_whack_a_mole_monster_hit", 0.8f},
+    {AudioId::GamesWhackAMoleToothbrushAppears, "games_whack_a_mole_toothbrush_appears", 0.7f},
 };
 
 }  // namespace

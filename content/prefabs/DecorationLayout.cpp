@@ -7,7 +7,7 @@
 #include "content/prefabs/DecorationPrefabs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "game/house/DoorDecoration.h"
+#include "game/house/decorations/DoorDecoration.h"
 
 namespace content {
 

@@ -12,8 +12,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioClipPlayer.h"
-#include "game/missions/CelebrationMotion.h"
-#include "game/missions/FinishedMissionView.h"
+#include "game/missions/end/CelebrationMotion.h"
+#include "game/missions/end/FinishedMissionView.h"
 
 namespace content {
 

@@ -9,7 +9,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/missions/Fire.h"
+#include "game/missions/firefighting/Fire.h"
 
 namespace content {
 

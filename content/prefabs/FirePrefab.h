@@ -2,7 +2,7 @@
 // The fire of the mission locations: flickering flames of layered pictures (a red outer flame
 // with two small side flames, an orange middle and a yellow core) that sway and shrink with the
 // fire's strength, the warm glow on the ground, smoke and glowing embers rising from it, and the
-// steam that puffs where water hits it. Its Fire component (game/missions/Fire.h) takes the
+// steam that puffs where water hits it. Its Fire component (game/missions/firefighting/Fire.h) takes the
 // water drops and puts it out with a hiss.
 //
 //   Fire* fire = content::BuildFire(piece, "Fire0", {2.4f, -1.3f, 0}, 1.2f);

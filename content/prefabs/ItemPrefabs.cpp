@@ -14,7 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/ConfigService.h"
 #include "game/core/HiddenObjects.h"
-#include "game/hiddenobjects/HiddenObjectItem.h"
+#include "game/hiddenobjects/items/HiddenObjectItem.h"
 
 namespace content {
 

@@ -9,11 +9,11 @@
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/rig/SkeletonAnimation.h"
 #include "engine/rig/SkeletonGraphic.h"
-#include "game/house/CharacterMovementPosition.h"
-#include "game/house/CharacterSetupView.h"
-#include "game/house/CharacterSpineController.h"
-#include "game/house/CharacterSpineSkeletonController.h"
-#include "game/house/RoomId.h"
+#include "game/house/characters/CharacterMovementPosition.h"
+#include "game/house/characters/CharacterSetupView.h"
+#include "game/house/characters/CharacterSpineController.h"
+#include "game/house/characters/CharacterSpineSkeletonController.h"
+#include "game/house/rooms/RoomId.h"
 #include "game/ui/TouchTrigger.h"
 
 namespace content {

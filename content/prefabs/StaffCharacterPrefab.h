@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/house/IdleCharacterController.h"
+#include "game/house/characters/IdleCharacterController.h"
 
 namespace engine {
 class Object;

@@ -7,7 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/SceneNames.h"
-#include "game/house/RoomId.h"
+#include "game/house/rooms/RoomId.h"
 
 namespace content {
 

@@ -10,10 +10,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rig/SkeletonAnimation.h"
 #include "game/core/PrefabInstancePool.h"
-#include "game/house/AnimationWithSound.h"
-#include "game/missions/Collision2DTrigger.h"
-#include "game/missions/MissionPuddleController.h"
-#include "game/missions/PuddleSplashAnimation.h"
+#include "game/house/ambient/AnimationWithSound.h"
+#include "game/missions/locations/Collision2DTrigger.h"
+#include "game/missions/scenery/MissionPuddleController.h"
+#include "game/missions/scenery/PuddleSplashAnimation.h"
 
 namespace content {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/EventId.h"
 #include "game/core/SceneNames.h"
-#include "game/house/CharacterSpineController.h"
+#include "game/house/characters/CharacterSpineController.h"
 #include "mvc/Context.h"
 #include "mvc/Dispatcher.h"
 

@@ -9,9 +9,9 @@
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rig/SkeletonAnimation.h"
-#include "game/house/CameraNode.h"
-#include "game/missions/ActionCloudAnimationView.h"
-#include "game/missions/ParamedicAnimationView.h"
+#include "game/house/camera/CameraNode.h"
+#include "game/missions/locations/ActionCloudAnimationView.h"
+#include "game/missions/locations/ParamedicAnimationView.h"
 
 namespace content {
 

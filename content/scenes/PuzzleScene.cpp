@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/layout/SceneLayout.h"
+#include "content/scenes/MiniGameFrame.h"
 #include "content/ui/UiParts.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Camera.h"
@@ -31,6 +32,8 @@ namespace {
 
 // Sorting orders in the Default layer: board, pieces, the finished picture.
 constexpr int BOARD_ORDER = 1, PIECE_ORDER = 2, FINISHED_ORDER = 3;
+// The game's buttons lie under the frame's canvas (its back control stays on top).
+constexpr int CONTROLS_ORDER = 5;
 
 engine::MeshRenderer* Quad(engine::Object* o, int order) {
     auto* r = o->AddComponent<engine::MeshRenderer>();
@@ -130,7 +133,9 @@ void RegisterPuzzleScene() {
     engine::SceneRegistry::Register(SceneNames::GAME_PUZZLE, [](engine::Scene& scene) {
         const SceneLayout layout = SceneLayout::Load(SceneNames::GAME_PUZZLE);
         const LayoutNode root = layout.Root();
-        engine::Object* game = scene.CreateRoot("Puzzle");
+        const LayoutNode buttons = root.Child("buttons");
+        MiniGameFrameParts parts = BuildMiniGameFrame(scene, SceneNames::GAME_PUZZLE, buttons.Child("back"));
+        engine::Object* game = parts.root;
         auto* puzzle = game->AddComponent<Puzzle>();
         puzzle->pictures = Pictures(root);
 
@@ -151,9 +156,8 @@ void RegisterPuzzleScene() {
         puzzle->frameWellWidth = frame.Float("wellWidth", 10.24f);
         puzzle->buildBoard = [camera, layout](const PuzzlePicture& picture) { return BuildBoard(*camera, layout, picture); };
 
-        engine::Object* canvas = scene.CreateRoot("PuzzleCanvas");
-        canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
-        const LayoutNode buttons = root.Child("buttons");
+        engine::Object* canvas = scene.CreateRoot("PuzzleControls");
+        canvas->AddComponent<engine::Canvas>()->sortingOrder = CONTROLS_ORDER;
         auto button = [&](const char* field, const char* name, void (Puzzle::*action)()) {
             engine::Object* o = UiPictureRect(canvas, name, buttons.Child(field));
             engine::Ref<Puzzle> target(puzzle);
@@ -162,7 +166,6 @@ void RegisterPuzzleScene() {
             });
             return o;
         };
-        button("back", "PuzzleBackButton", &Puzzle::OnBack);
         button("reset", "PuzzleResetButton", &Puzzle::ResetPuzzle);
         puzzle->nextButton = engine::Ref<engine::Object>(button("next", "PuzzleNextButton", &Puzzle::Next));
         puzzle->sliderUpButton = engine::Ref<engine::Object>(button("sliderUp", "PuzzleSliderUp", &Puzzle::SliderUp));

@@ -6,7 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/SceneNames.h"
-#include "game/house/CharacterSpineController.h"
+#include "game/house/characters/CharacterSpineController.h"
 
 namespace content {
 

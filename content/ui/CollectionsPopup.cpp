@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/layout/SceneLayout.h"
-#include "content/prefabs/CollectionItemPrefab.h"
+#include "content/ui/CollectionItemPrefab.h"
 #include "content/ui/UiParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
@@ -14,10 +14,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/hiddenobjects/CollectionsPopupView.h"
-#include "game/hiddenobjects/SpecialCharacterContainer.h"
-#include "game/house/CharacterSpineController.h"
-#include "game/house/CharacterSpineSkeletonController.h"
+#include "game/hiddenobjects/collections/CollectionsPopupView.h"
+#include "game/hiddenobjects/collections/SpecialCharacterContainer.h"
+#include "game/house/characters/CharacterSpineController.h"
+#include "game/house/characters/CharacterSpineSkeletonController.h"
 
 namespace content {
 

@@ -13,7 +13,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/movie/MovieDecoder.h"
 #include "engine/platform/Resources.h"
-#include "engine/render/Graphics.h"
+#include "engine/render/RendererIds.h"
 
 namespace engine {
 
@@ -187,7 +187,7 @@ MovieRect MoviePlayer::FitRect(int screenWidth, int screenHeight) const {
 
 bool MoviePlayer::TextureAlive() const {
     // A renderer the graphics bookkeeping does not know is trusted to be alive.
-    return _texture && (_textureRendererId == 0 || Graphics::RendererId(_textureRenderer) == _textureRendererId);
+    return _texture && (_textureRendererId == 0 || RendererIds::Of(_textureRenderer) == _textureRendererId);
 }
 
 void MoviePlayer::ReleaseTexture() {
@@ -213,7 +213,7 @@ SDL_Texture* MoviePlayer::UpdateTexture(SDL_Renderer* renderer) {
     if (!_texture) {
         _texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
         _textureRenderer = renderer;
-        _textureRendererId = Graphics::RendererId(renderer);
+        _textureRendererId = RendererIds::Of(renderer);
         _uploadedSerial = -1;
         if (!_texture) {
             Log::Error("[MoviePlayer] Cannot make a texture: {0}", SDL_GetError());

@@ -88,7 +88,7 @@ public:
     SDL_Texture* UpdateTexture(SDL_Renderer* renderer);
     // Clears the screen to black and draws the current frame fitted to the output size.
     void Draw(SDL_Renderer* renderer);
-    // Frees the texture made by UpdateTexture. Renderers noted with Graphics::NoteRenderer are
+    // Frees the texture made by UpdateTexture. Renderers noted with RendererIds::Note are
     // followed (a texture of one that is gone is only forgotten); call this before destroying a
     // renderer of your own.
     void ReleaseTexture();

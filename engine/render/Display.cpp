@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "engine/render/Graphics.h"
+#include "engine/render/RendererIds.h"
 
 namespace engine {
 
@@ -58,10 +58,11 @@ std::unique_ptr<Display> Display::Create(DisplayMode mode, int width, int height
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(d->_renderer, &info) == 0) {
         d->_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        d->_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         Log::Info("[Display::Create] Drawing with SDL's {0} renderer{1}", info.name, d->_vsync ? " (vsync)" : "");
     }
     SDL_SetRenderDrawBlendMode(d->_renderer, SDL_BLENDMODE_BLEND);
-    Graphics::NoteRenderer(d->_renderer, true);
+    RendererIds::Note(d->_renderer, true);
     d->RefreshSize();
     return d;
 }
@@ -79,14 +80,14 @@ bool Display::MakeHeadlessRenderer(int width, int height) {
         return false;
     }
     if (_renderer) {
-        Graphics::NoteRenderer(_renderer, false);
+        RendererIds::Note(_renderer, false);
         SDL_DestroyRenderer(_renderer);
     }
     if (_surface) SDL_FreeSurface(_surface);
     _surface = surface;
     _renderer = renderer;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    Graphics::NoteRenderer(_renderer, true);
+    RendererIds::Note(_renderer, true);
     _width = width;
     _height = height;
     ++_generation;
@@ -95,7 +96,7 @@ bool Display::MakeHeadlessRenderer(int width, int height) {
 
 Display::~Display() {
     if (_renderer) {
-        Graphics::NoteRenderer(_renderer, false);
+        RendererIds::Note(_renderer, false);
         SDL_DestroyRenderer(_renderer);
     }
     if (_surface) SDL_FreeSurface(_surface);

@@ -34,6 +34,8 @@ public:
     int height() const { return _height; }
     // True when presenting waits for the screen's refresh.
     bool vsync() const { return _vsync; }
+    // True when SDL's software renderer draws (into the window's framebuffer, or headless).
+    bool software() const { return _software; }
 
     // Handles window events: F11 toggles fullscreen; resizes update the size. True when used.
     bool HandleEvent(const SDL_Event& event);
@@ -63,6 +65,7 @@ private:
     SDL_Surface* _surface = nullptr;
     int _width = 0, _height = 0;
     bool _vsync = false;
+    bool _software = true;
     int _generation = 0;
 };
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -20,14 +18,8 @@ const std::vector<Renderer*>& Renderer::All() { return Registry(); }
 
 float Renderer::SortDepth() const { return transform().position().z; }
 
-bool Renderer::IsInCanvas() const {
-    for (const Object* o = object(); o; o = o->parent())
-        if (o->GetComponent<Canvas>()) return true;
-    return false;
-}
-
 Affine2 Renderer::DrawMatrix(const DrawContext& context) const {
-    return context.canvasSpace ? ObjectToCanvas(object()) : transform().LocalToWorld();
+    return context.canvasSpace && context.canvasMatrix ? context.canvasMatrix(object()) : transform().LocalToWorld();
 }
 
 void Renderer::OnEnable() {

@@ -36,8 +36,10 @@ struct DrawContext {
     int screenWidth = 0, screenHeight = 0;
     // Draw calls issued so far this frame.
     int drawCalls = 0;
-    // True while a canvas draws: "world" units are canvas units (reference pixels).
+    // True while a canvas draws: "world" units are canvas units (reference pixels), and
+    // canvasMatrix (set by the canvas) places an object in them.
     bool canvasSpace = false;
+    Affine2 (*canvasMatrix)(const Object* object) = nullptr;
     // Opacity of the canvas groups above a renderer drawn by a canvas (1 for cameras).
     float groupAlpha = 1;
     // When set, draws are recorded here instead of sent to the renderer.
@@ -69,8 +71,6 @@ public:
     // The matrix from this renderer's space to the drawing space: world units for cameras,
     // canvas units inside a canvas.
     Affine2 DrawMatrix(const DrawContext& context) const;
-    // True when a Canvas is above it (it is drawn by the canvas, not by cameras).
-    bool IsInCanvas() const;
 
     // Enabled renderers active in the hierarchy, in the order they were enabled.
     static const std::vector<Renderer*>& All();

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/render/Graphics.h"
+#include "engine/render/RendererIds.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ void Texture::SetPixels(PixelBuffer pixels) {
 
 void Texture::Release() {
     // A texture outliving its renderer must not touch it: SDL freed it with the renderer.
-    if (_texture && Graphics::RendererId(_owner) == _ownerId) SDL_DestroyTexture(_texture);
+    if (_texture && RendererIds::Of(_owner) == _ownerId) SDL_DestroyTexture(_texture);
     _texture = nullptr;
     _owner = nullptr;
     _ownerId = 0;
@@ -30,17 +30,17 @@ void Texture::Release() {
 
 SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
     if (_pixels.empty()) return nullptr;
-    if (_texture && _owner == renderer && _ownerId == Graphics::RendererId(renderer) && !_dirty) return _texture;
+    if (_texture && _owner == renderer && _ownerId == RendererIds::Of(renderer) && !_dirty) return _texture;
     Release();
     _opaque = std::all_of(_pixels.pixels().begin(), _pixels.pixels().end(), [](Color32 c) { return c.a == 255; });
     SDL_Surface* s = _pixels.ToSurface();
     if (!s) return nullptr;
     _texture = SDL_CreateTextureFromSurface(renderer, s);
-    Graphics::NoteTextureMade();
+    RendererIds::NoteTextureMade();
     SDL_FreeSurface(s);
     if (_texture) SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
     _owner = renderer;
-    _ownerId = Graphics::RendererId(renderer);
+    _ownerId = RendererIds::Of(renderer);
     _dirty = false;
     return _texture;
 }

@@ -7,11 +7,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Art.h"
-#include "engine/render/Graphics.h"
+#include "engine/render/RendererIds.h"
 
 namespace engine {
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer), _rendererId(Graphics::RendererId(renderer)) {
+TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer), _rendererId(RendererIds::Of(renderer)) {
     // SDL's software renderer truncates copies to whole pixels, so a cropped part would land on
     // other pixels than the whole raster did: it draws whole rasters.
     SDL_RendererInfo info;
@@ -121,7 +121,7 @@ void TextureCache::Upload(SDL_Surface* s, TexturePicture& p) {
     }
     if (part) {
         p.texture = SDL_CreateTextureFromSurface(_renderer, part);
-        Graphics::NoteTextureMade();
+        RendererIds::NoteTextureMade();
         if (part != s) SDL_FreeSurface(part);
     }
     SDL_FreeSurface(s);
@@ -351,7 +351,7 @@ size_t TextureCache::Bytes() const {
 
 void TextureCache::Clear() {
     // Textures of a renderer that is gone went with it.
-    bool live = Graphics::RendererId(_renderer) == _rendererId;
+    bool live = RendererIds::Of(_renderer) == _rendererId;
     for (auto& [key, e] : _entries)
         if (e.picture.texture && live) SDL_DestroyTexture(e.picture.texture);
     _entries.clear();

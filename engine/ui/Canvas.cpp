@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasSkeleton.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -63,6 +64,7 @@ DrawContext CanvasContext(const Canvas* c, const DrawContext& screen) {
     ctx.pixelsPerUnit = s;
     ctx.cameraPosition = {screen.screenWidth / (2 * s), screen.screenHeight / (2 * s)};
     ctx.canvasSpace = true;
+    ctx.canvasMatrix = &ObjectToCanvas;
     return ctx;
 }
 }  // namespace
@@ -74,6 +76,12 @@ float Canvas::scaleFactor() const { return Runtime::Current().screenHeight() / R
 Vec2 Canvas::size() const {
     Runtime& rt = Runtime::Current();
     return {REFERENCE_HEIGHT * rt.screenWidth() / static_cast<float>(std::max(1, rt.screenHeight())), REFERENCE_HEIGHT};
+}
+
+bool Canvas::Draws(const Renderer& renderer) {
+    for (const Object* o = renderer.object(); o; o = o->parent())
+        if (o->GetComponent<Canvas>()) return true;
+    return false;
 }
 
 void Canvas::OnEnable() { Registry().push_back(this); }

@@ -12,6 +12,7 @@
 namespace engine {
 
 struct DrawContext;
+class Renderer;
 
 class Canvas : public Component {
 public:
@@ -36,6 +37,9 @@ public:
     // Asks for the pictures of the graphics below `canvas` that will show when its scene
     // activates, transparent ones too (a scene being prepared; `screen.preparing` is set).
     static void Prepare(Canvas* canvas, DrawContext& screen);
+    // True when a canvas is on `renderer`'s object or above it (the canvas draws it, not the
+    // cameras).
+    static bool Draws(const Renderer& renderer);
 
     void OnEnable() override;
     void OnDisable() override;

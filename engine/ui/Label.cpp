@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/render/Graphics.h"
+#include "engine/render/RendererIds.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Fonts.h"
@@ -18,7 +18,7 @@ namespace engine {
 Label::~Label() { ReleaseTexture(); }
 
 void Label::ReleaseTexture() {
-    if (_texture && Graphics::RendererId(_owner) == _ownerId) SDL_DestroyTexture(_texture);
+    if (_texture && RendererIds::Of(_owner) == _ownerId) SDL_DestroyTexture(_texture);
     _texture = nullptr;
     _owner = nullptr;
     _ownerId = 0;
@@ -65,7 +65,7 @@ void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
     std::string key = std::string(shown) + '\x1f' + file + '\x1f' + std::to_string(px) + '/' + std::to_string(outline) + '/' + std::to_string(wrapWidth) + '/' +
                       std::to_string(static_cast<int>(alignment)) + '/' + std::to_string(rgb.r) + ',' + std::to_string(rgb.g) + ',' + std::to_string(rgb.b) +
                       '/' + std::to_string(orgb.r) + ',' + std::to_string(orgb.g) + ',' + std::to_string(orgb.b) + ',' + std::to_string(orgb.a);
-    if (key != _key || _owner != ctx.renderer || _ownerId != Graphics::RendererId(ctx.renderer) || !_texture) {
+    if (key != _key || _owner != ctx.renderer || _ownerId != RendererIds::Of(ctx.renderer) || !_texture) {
         ReleaseTexture();
         TTF_Font* font = Fonts::Get(file, px);
         if (!font) return;
@@ -87,14 +87,14 @@ void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
             }
         }
         _texture = SDL_CreateTextureFromSurface(ctx.renderer, glyphs);
-        Graphics::NoteTextureMade();
+        RendererIds::NoteTextureMade();
         _texW = glyphs->w;
         _texH = glyphs->h;
         SDL_FreeSurface(glyphs);
         if (!_texture) return;
         SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
         _owner = ctx.renderer;
-        _ownerId = Graphics::RendererId(ctx.renderer);
+        _ownerId = RendererIds::Of(ctx.renderer);
         _key = key;
     }
     // Place the text block inside the rectangle (canvas units, the element's own space).

@@ -1,7 +1,7 @@
 #pragma once
 // The game's sounds by id. The numbers are stored in scene data: never renumber them.
 // Groups by hundreds: music 50-70, interface 100-131, house 200-710, vehicles 1000-1710,
-// mission actions 2000-2560, extra scenes 2800-3100, mini-games 4001-5001.
+// mission actions 2000-2560, extra scenes 2800-3100, mini-games 4001-5499.
 
 #include <cstdint>
 #include <string>
@@ -102,6 +102,8 @@
     X(Swoop, 3100)                            \
     X(Match3SwapGems, 4001)                   \
     X(GamesWhackAMoleToothbrushAppears, 5000) \
-    X(GamesWhackAMoleMonsterHit, 5001)
+    X(GamesWhackAMoleMonsterHit, 5001)        \
+    X(MiniGameEntranceChair, 5002)           \
+    X(MiniGameEntrancePuzzle, 5100)
 
 RH_ENUM_DECLARE(AudioId, int32_t, AUDIO_ID_VALUES)

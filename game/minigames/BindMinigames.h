@@ -1,5 +1,5 @@
 #pragma once
-// BindMinigames: the mini-games' bindings (loader and game views to come).
+// BindMinigames: the mini-games' bindings: the entrances in the house and the frame of each game.
 
 #include "game/core/Subsystems.h"
 

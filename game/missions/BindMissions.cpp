@@ -1,17 +1,17 @@
 #include "game/missions/BindMissions.h"
 
 #include "game/core/EventId.h"
-#include "game/missions/FinishedMissionMediator.h"
+#include "game/missions/end/FinishedMissionMediator.h"
 #include "game/missions/ForcedMission.h"
-#include "game/missions/FinishedMissionView.h"
+#include "game/missions/end/FinishedMissionView.h"
 #include "game/missions/MissionMediator.h"
 #include "game/missions/MissionView.h"
 #include "game/missions/SelectMissionScene.h"
 #include "mvc/CommandBinder.h"
-#include "game/missions/AlertButtonMediator.h"
-#include "game/missions/AlertButtonView.h"
-#include "game/missions/AlertMediator.h"
-#include "game/missions/AlertView.h"
+#include "game/missions/alarm/AlertButtonMediator.h"
+#include "game/missions/alarm/AlertButtonView.h"
+#include "game/missions/alarm/AlertMediator.h"
+#include "game/missions/alarm/AlertView.h"
 #include "mvc/MediationBinder.h"
 
 void BindMissions::Services(mvc::Injector&) {}

@@ -10,10 +10,10 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/AspectRatioWidthScaler.h"
 #include "game/core/SceneNames.h"
-#include "game/house/CameraNode.h"
-#include "game/house/ObjectFollower.h"
-#include "game/missions/MissionLocation.h"
-#include "game/missions/SceneryElementSpawner.h"
+#include "game/house/camera/CameraNode.h"
+#include "game/house/ambient/ObjectFollower.h"
+#include "game/missions/locations/MissionLocation.h"
+#include "game/missions/scenery/SceneryElementSpawner.h"
 
 void MissionView::OnViewAwake() {
     _cameraWidthScaler = GetComponent<AspectRatioWidthScaler>();

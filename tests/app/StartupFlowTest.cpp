@@ -17,6 +17,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/PixelBuffer.h"
 #include "game/core/SceneNames.h"
+#include "engine/SourceDir.h"
 
 namespace {
 
@@ -25,10 +26,7 @@ namespace fs = std::filesystem;
 class StartupFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string root = __FILE__;  // tests/app/StartupFlowTest.cpp
-        for (int i = 0; i < 3; ++i) root = root.substr(0, root.rfind('/'));
-        if (const char* src = std::getenv("RH_SOURCE_DIR")) root = src;
-        engine::Resources::SetDataRoot(root + "/data");
+        engine::Resources::SetDataRoot(SourceDir() + "/data");
         dir = fs::temp_directory_path() / ("rh_startup_flow_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);

@@ -855,16 +855,10 @@ def dentist():
     b += pth("M246,324 Q270,342 296,324", "none", 6, INK)
     b += pth("M180,440 L350,380", "none", 14, SKY) + rect(330, 360, 50, 30, WHITE, r=8, sw=5)
     b += tooth(200, 420, 0.5)
-    # the chair with its lamp
-    cx = 900
+    # the chair's shadow and its lamp; the chair itself is the whack-a-mole entrance, a picture of
+    # its own (dentist_chair) standing on the shadow
+    cx = DENTIST_CHAIR_X
     b += shadow(cx, FLOOR + 6, 280, 14)
-    b += rect(cx - 40, 700, 80, 150, "#8f93a6", r=8) + rect(cx - 130, FLOOR - 30, 260, 34, "#8f93a6", r=12, sw=6)
-    b += pth(f"M{cx - 250},{640} Q{cx - 270},{600} {cx - 230},{590} H{cx + 120} Q{cx + 150},{590} {cx + 160},{620} "
-             f"L{cx + 200},{700} H{cx - 230} Q{cx - 250},{700} {cx - 250},{640} Z", MINT, 7)
-    b += pth(f"M{cx + 120},{600} L{cx + 220},{420} Q{cx + 232},{396} {cx + 250},{410} L{cx + 270},{426} "
-             f"Q{cx + 280},{440} {cx + 270},{456} L{cx + 200},{640} Z", MINT, 7)
-    b += rect(cx + 220, 360, 90, 50, WHITE, r=22, sw=6)
-    b += rect(cx - 240, 560, 120, 30, MINT_DARK, r=14, sw=5)
     b += ln(cx - 380, 100, cx - 380, 40, INK, 6) + ln(cx - 380, 100, cx + 60, 200, "#8f93a6", 14)
     b += ln(cx - 380, 100, cx + 60, 200, INK, 3)
     b += pth(f"M{cx + 20},{190} Q{cx + 60},{160} {cx + 110},{190} L{cx + 100},{250} Q{cx + 60},{270} {cx + 20},{246} Z", YELLOW, 6)
@@ -889,6 +883,25 @@ def dentist():
     s.append((340, 930, LARGE))
     s.append((1500, 930, LARGE))
     return room(b, d), s
+
+
+DENTIST_CHAIR_X = 700  # the chair's column in the dentist's room
+
+
+def dentist_chair(cx, floor):
+    """The dentist's chair standing on `floor`: foot, column, seat, back, headrest and arm rest."""
+    def y(v):
+        return v - FLOOR + floor
+    b = rect(cx - 40, y(700), 80, 150, "#8f93a6", r=8) + rect(cx - 130, y(FLOOR - 30), 260, 34, "#8f93a6", r=12, sw=6)
+    b += pth(f"M{cx - 250},{y(640)} Q{cx - 270},{y(600)} {cx - 230},{y(590)} H{cx + 120} Q{cx + 150},{y(590)} {cx + 160},{y(620)} "
+             f"L{cx + 200},{y(700)} H{cx - 230} Q{cx - 250},{y(700)} {cx - 250},{y(640)} Z", MINT, 7)
+    b += pth(f"M{cx + 120},{y(600)} L{cx + 220},{y(420)} Q{cx + 232},{y(396)} {cx + 250},{y(410)} L{cx + 270},{y(426)} "
+             f"Q{cx + 280},{y(440)} {cx + 270},{y(456)} L{cx + 200},{y(640)} Z", MINT, 7)
+    b += rect(cx + 220, y(360), 90, 50, WHITE, r=22, sw=6)
+    b += rect(cx - 240, y(560), 120, 30, MINT_DARK, r=14, sw=5)
+    # a soft shine on the seat and the back
+    b += ln(cx - 200, y(612), cx + 90, y(612), WHITE, 8, 0.6) + ln(cx + 150, y(590), cx + 222, y(450), WHITE, 8, 0.6)
+    return b
 
 
 def tooth(x, y, s):

@@ -12,8 +12,8 @@ import math
 import os
 import re
 
-from make_front_art import (CORAL, CORAL_DARK, CREAM, GRASS, GRASS_DARK, INK, MINT, MINT_DARK, SKY, WHITE, YELLOW,
-                            YELLOW_DARK, circle, cloud, heart, path, rrect, svg, write)
+from make_front_art import (CORAL, CORAL_DARK, GRASS, GRASS_DARK, INK, MINT, MINT_DARK, SKY, WHITE, YELLOW, YELLOW_DARK,
+                            circle, cross, heart, path, rrect, svg, write)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 W, H = 1024, 768
@@ -195,6 +195,41 @@ def buttons():
     round_button("button_down", down)
 
 
+def piece_path(x, y, w, h, knob_right, knob_top):
+    """A jigsaw piece outline with an optional knob on its right and on its top."""
+    r = min(w, h) * 0.16
+    d = f"M{x},{y + h} L{x},{y} "
+    if knob_top:
+        d += f"L{x + w / 2 - r},{y} A{r},{r} 0 1 1 {x + w / 2 + r},{y} "
+    d += f"L{x + w},{y} "
+    if knob_right:
+        d += f"L{x + w},{y + h / 2 - r} A{r},{r} 0 1 1 {x + w},{y + h / 2 + r} "
+    d += f"L{x + w},{y + h} Z"
+    return d
+
+
+def entrance():
+    """The door into the jigsaw: a little puzzle on the kitchen table, 300 x 170, its pivot at
+    the bottom middle; three pieces in the tray and the fourth lying beside it."""
+    b = shadow_ellipse(150, 162, 140, 8)
+    b += rrect(20, 40, 200, 120, 14, WOOD_DARK, None) + rrect(16, 34, 200, 120, 14, WOOD, INK, 7)
+    b += rrect(34, 50, 164, 90, 6, "#9c6434", INK, 5)
+    colours = [(SKY, "#5aaee0"), (YELLOW, YELLOW_DARK), (CORAL, CORAL_DARK)]
+    cells = [(34, 95, True, False), (116, 95, False, False), (34, 50, True, False)]
+    for (x, y, kr, kt), (c, _) in zip(cells, colours):
+        b += path(piece_path(x, y, 82, 45, kr, kt), c, INK, 5)
+    b += cross(75, 117, 24, WHITE, INK, 4)
+    b += heart(157, 118, 0.14, WHITE, INK, 4)
+    # the last piece, lying on the table beside the tray
+    b += f'<g transform="rotate(-12 258 140)">' + path(piece_path(226, 118, 64, 36, False, True), MINT, INK, 5) + "</g>"
+    b += circle(258, 138, 6, WHITE, INK, 3)
+    return svg(300, 170, b)
+
+
+def shadow_ellipse(cx, cy, rx, ry):
+    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#000000" fill-opacity="0.13"/>'
+
+
 def main():
     for name, make in [("hospital", picture_hospital), ("ambulance", picture_ambulance), ("helicopter", picture_helicopter),
                        ("playground", picture_playground)]:
@@ -203,6 +238,7 @@ def main():
     write("puzzle/table.svg", table())
     write("puzzle/board.svg", board())
     buttons()
+    write("minigames/entrances/puzzle_box.svg", entrance())
 
 
 if __name__ == "__main__":

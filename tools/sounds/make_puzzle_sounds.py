@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Generates the jigsaw's effects into data/audio/ with the recipes and the writer of
-make_sounds.py: a piece picked up (a soft wooden lift), a piece placed (a click that settles), a
-wrong cell (a short friendly buzz) and the finished puzzle (a bright fanfare with sparkles).
+"""Generates the jigsaw's effects into data/audio/ with the writer of make_sounds.py (through the
+loudness plan): a piece picked up (a soft wooden lift), a piece placed (a click that settles), a
+wrong cell (a short friendly buzz), the finished puzzle (a bright fanfare with sparkles) and the
+entrance in the kitchen (the pieces rattling in their box).
 
-Usage: tools/sounds/make_puzzle_sounds.py [name ...]   (no names: all four)"""
+Usage: tools/sounds/make_puzzle_sounds.py [name ...]   (no names: all five)"""
 
 import os
 import sys
@@ -55,7 +56,17 @@ def puzzle_complete():
     return b
 
 
-SOUNDS = {"puzzle_pickup": puzzle_pickup, "puzzle_place": puzzle_place, "puzzle_wrong": puzzle_wrong, "puzzle_complete": puzzle_complete}
+def minigame_entrance_puzzle():
+    # the puzzle box on the kitchen table: its wooden pieces rattle, then a bright little pop
+    b = buffer(0.55)
+    for i, t in enumerate([0.0, 0.05, 0.09, 0.15, 0.2, 0.26]):
+        add_noise(b, t, 0.04, 0.25 - i * 0.02, decay=70.0, lowpass=0.35, seed=5110 + i)
+        add_tone(b, t, 0.03, 300 + (i % 3) * 70, "soft", 0.18, {"attack": 0.001, "decay": 0.025, "sustain": 0.0, "release": 0.02})
+    add_tone(b, 0.32, 0.18, midi_hz(84), "bell", 0.25, {"attack": 0.002, "decay": 0.22, "sustain": 0.1, "release": 0.2})
+    return b
+
+
+SOUNDS = {"minigame_entrance_puzzle": minigame_entrance_puzzle, "puzzle_pickup": puzzle_pickup, "puzzle_place": puzzle_place, "puzzle_wrong": puzzle_wrong, "puzzle_complete": puzzle_complete}
 
 if __name__ == "__main__":
     make_sounds.EFFECTS.update(SOUNDS)

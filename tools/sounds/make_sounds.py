@@ -9,12 +9,11 @@ Needs: python3; oggenc from Debian's vorbis-tools for the OGG files."""
 import math
 import os
 import random
-import shutil
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(__file__))
+import loudness  # noqa: E402
 import synth  # noqa: E402
 from synth import RATE, add_noise, add_tone, buffer, fade_edges, midi_hz, normalize, render_song  # noqa: E402
 
@@ -133,7 +132,7 @@ def truck_alarm_silly():
     # a toy siren that goes "wee-woo" as a loop (two notes sliding, whole cycles)
     b = buffer(1.2)
     for k, (f0, f1) in enumerate([(660, 880), (880, 660)]):
-        add_tone(b, k * 0.6, 0.6, f0, "pulse", 0.2, {"attack": 0.02, "decay": 0.05, "sustain": 0.9, "release": 0.05},
+        add_tone(b, k * 0.6, 0.6, f0, "horn", 0.2, {"attack": 0.02, "decay": 0.05, "sustain": 0.9, "release": 0.05},
                  freq_end=f1, wrap=True)
         add_tone(b, k * 0.6, 0.6, f0 / 2, "soft", 0.1, {"attack": 0.02, "decay": 0.05, "sustain": 0.9, "release": 0.05},
                  freq_end=f1 / 2, wrap=True)
@@ -271,8 +270,8 @@ def truck_alarm():
 
 
 def truck_alarm_eu():
-    # the two-tone horn of European ambulances, a fourth apart
-    return siren(midi_hz(76), midi_hz(71), 0.45, kind="pulse")
+    # the two-tone horn of European ambulances, a fourth apart, on a round reedy tone
+    return siren(midi_hz(76), midi_hz(71), 0.45, kind="horn")
 
 
 def helicopter_accelerate():
@@ -290,7 +289,7 @@ def helicopter_alarm():
 
 
 def helicopter_alarm_eu():
-    return siren(midi_hz(79), midi_hz(74), 0.4, kind="pulse")
+    return siren(midi_hz(79), midi_hz(74), 0.4, kind="horn")
 
 
 # --- the end of a mission: a cheering crowd of children (a seamless loop) and the success jingle
@@ -349,6 +348,7 @@ def mission_success():
     for i, note in enumerate([84, 88, 91, 96, 100]):
         add_tone(b, 1.0 + i * 0.07, 0.12, midi_hz(note), "bell", 0.14, {"attack": 0.002, "decay": 0.3, "sustain": 0.1, "release": 0.4})
     add_noise(b, 0.38, 0.8, 0.05, decay=4.0, lowpass=0.9, seed=77)
+    return b
 
 
 def truck_driving():
@@ -525,6 +525,41 @@ def fire_hiss():
     return b
 
 
+# --- mini-games
+
+def minigame_entrance_chair():
+    # the dentist's chair: a pneumatic puff as it dips, then a cheeky two-note boop as it springs up
+    b = buffer(0.6)
+    add_noise(b, 0.0, 0.22, 0.22, decay=9.0, lowpass=0.25, seed=70)
+    add_tone(b, 0.0, 0.18, 220, "soft", 0.3, {"attack": 0.005, "decay": 0.1, "sustain": 0.4, "release": 0.06}, freq_end=150)
+    add_tone(b, 0.22, 0.1, midi_hz(79), "triangle", 0.3, {"attack": 0.004, "decay": 0.06, "sustain": 0.5, "release": 0.05})
+    add_tone(b, 0.34, 0.16, midi_hz(84), "triangle", 0.3, {"attack": 0.004, "decay": 0.08, "sustain": 0.4, "release": 0.08},
+             vibrato=0.03)
+    return b
+
+
+def games_whack_a_mole_monster_hit():
+    # a germ bopped: a soft bonk with a squishy pitch drop and a tiny squeak
+    b = buffer(0.4)
+    add_tone(b, 0.0, 0.09, 320, "sine", 0.55, {"attack": 0.001, "decay": 0.07, "sustain": 0.0, "release": 0.05}, freq_end=120)
+    add_noise(b, 0.0, 0.06, 0.25, decay=45.0, lowpass=0.35, seed=71)
+    add_tone(b, 0.05, 0.2, 700, "triangle", 0.22, {"attack": 0.004, "decay": 0.1, "sustain": 0.3, "release": 0.08},
+             freq_end=380, vibrato=0.12)
+    add_tone(b, 0.2, 0.1, 1400, "sine", 0.08, {"attack": 0.003, "decay": 0.06, "sustain": 0.0, "release": 0.05}, freq_end=1900)
+    return b
+
+
+def games_whack_a_mole_toothbrush_appears():
+    # the toothbrush pops up sparkling clean: a brushing swish and a glittering chime
+    b = buffer(0.75)
+    for k in range(3):
+        add_noise(b, k * 0.08, 0.07, 0.12, decay=18.0, lowpass=0.9, seed=72 + k)
+    for i, note in enumerate([88, 91, 96]):
+        add_tone(b, 0.18 + i * 0.07, 0.22, midi_hz(note), "bell", 0.2, {"attack": 0.002, "decay": 0.25, "sustain": 0.1,
+                                                                         "release": 0.25})
+    return b
+
+
 EFFECTS = {
     "staff_getting_attention": staff_getting_attention,
     "staff_ask_for_item": staff_ask_for_item,
@@ -566,10 +601,16 @@ EFFECTS = {
     "fire_burning_start": fire_burning_start,
     "water_hose_spraying": water_hose_spraying,
     "fire_hiss": fire_hiss,
+    "minigame_entrance_chair": minigame_entrance_chair,
+    "games_whack_a_mole_monster_hit": games_whack_a_mole_monster_hit,
+    "games_whack_a_mole_toothbrush_appears": games_whack_a_mole_toothbrush_appears,
 }
 
 # Loops whose ends join: no fade at the edges.
 SEAMLESS = {"kids_cheer", "fire_burning", "water_hose_spraying"}
+# Every sound the game plays round and round (the limiter runs on round their seams).
+LOOPS = SEAMLESS | set(SONGS) | {"truck_lifting", "truck_alarm_silly", "truck_alarm", "truck_alarm_eu", "helicopter_accelerate",
+                                 "helicopter_alarm", "helicopter_alarm_eu", "staff_ask_for_item"}
 
 
 def render(name):
@@ -584,9 +625,7 @@ def render(name):
 
 
 def main(names):
-    os.makedirs(OUT, exist_ok=True)
     names = names or list(EFFECTS) + list(SONGS)
-    encoder = shutil.which("oggenc")
     for name in names:
         if name not in EFFECTS and name not in SONGS:
             sys.exit(f"unknown sound '{name}'")
@@ -594,13 +633,11 @@ def main(names):
         with tempfile.TemporaryDirectory() as tmp:
             wav = os.path.join(tmp, name + ".wav")
             synth.write_wav(wav, buf)
-            if encoder:
-                target = os.path.join(OUT, name + ".ogg")
-                subprocess.run([encoder, "-Q", "-q", "3", "-o", target, wav], check=True)
-            else:
-                target = os.path.join(OUT, name + ".wav")
-                shutil.copy(wav, target)
-        print(f"{os.path.relpath(target, ROOT)}  {len(buf) / synth.RATE:.2f} s")
+            try:
+                target, row, fitted = loudness.ship(name, wav, OUT, loop=name in LOOPS)
+            except loudness.PlanError as e:
+                sys.exit(str(e))
+        print(f"{os.path.relpath(target, ROOT)}  {len(buf) / synth.RATE:.2f} s  {fitted}  shipped: true peak {row['truePeak']:.1f} dBTP")
 
 
 if __name__ == "__main__":

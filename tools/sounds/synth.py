@@ -31,6 +31,9 @@ def osc(kind, phase):
         return 0.6 if p < 0.25 else -0.6
     if kind == "soft":  # a rounded organ-like tone: fundamental with two soft overtones
         return 0.75 * math.sin(2 * math.pi * p) + 0.2 * math.sin(4 * math.pi * p) + 0.08 * math.sin(6 * math.pi * p)
+    if kind == "horn":  # a round, reedy tone for sirens: a few soft harmonics, no square edges
+        return (0.8 * math.sin(2 * math.pi * p) + 0.2 * math.sin(4 * math.pi * p) + 0.22 * math.sin(6 * math.pi * p)
+                + 0.08 * math.sin(8 * math.pi * p) + 0.09 * math.sin(10 * math.pi * p) + 0.03 * math.sin(14 * math.pi * p))
     if kind == "bell":
         return 0.6 * math.sin(2 * math.pi * p) + 0.3 * math.sin(2 * math.pi * p * 2.76) + 0.15 * math.sin(2 * math.pi * p * 5.4)
     raise ValueError(kind)

@@ -5,9 +5,8 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
 #include "game/core/SceneNames.h"
+#include "game/minigames/MiniGameSceneSwap.h"
 
 void Puzzle::Start() {
     if (_current < 0) ShowPicture(0);
@@ -40,9 +39,7 @@ void Puzzle::SliderDown() {
 }
 
 void Puzzle::OnBack() {
-    engine::SceneManager& scenes = engine::Runtime::Current().scenes();
-    scenes.LoadSceneAsync(SceneNames::HOUSE);
-    scenes.UnloadSceneAsync(SceneNames::GAME_PUZZLE);
+    SwapMiniGameScenes(SceneNames::HOUSE, SceneNames::GAME_PUZZLE);
 }
 
 void Puzzle::LateUpdate(float) {

@@ -22,7 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/audio/AudioClipPlayer.h"
-#include "game/missions/FinishedMissionView.h"
+#include "game/missions/end/FinishedMissionView.h"
 
 namespace fs = std::filesystem;
 

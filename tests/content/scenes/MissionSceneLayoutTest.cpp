@@ -12,7 +12,7 @@
 #include "../../game/missions/MissionFixture.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/missions/ParallaxScrollingPlane.h"
+#include "game/missions/scenery/ParallaxScrollingPlane.h"
 
 namespace fs = std::filesystem;
 

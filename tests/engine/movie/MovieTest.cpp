@@ -27,7 +27,7 @@
 #include "engine/movie/MovieDecoder.h"
 #include "engine/movie/MoviePlayer.h"
 #include "engine/render/Display.h"
-#include "engine/render/Graphics.h"
+#include "engine/frame/Graphics.h"
 #include "engine/render/PixelBuffer.h"
 
 using engine::MovieEnd;

@@ -13,16 +13,12 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Display.h"
-#include "engine/render/Graphics.h"
+#include "engine/frame/Graphics.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Texture.h"
+#include "engine/SourceDir.h"
 
-inline std::string TestDataRoot() {
-    if (const char* src = std::getenv("RH_SOURCE_DIR")) return std::string(src) + "/data";
-    std::string here = __FILE__;  // tests/engine/render/RenderFixture.h
-    for (int i = 0; i < 4; ++i) here = here.substr(0, here.rfind('/'));
-    return here + "/data";
-}
+inline std::string TestDataRoot() { return SourceDir() + "/data"; }
 
 class RenderFixture : public ::testing::Test {
 protected:

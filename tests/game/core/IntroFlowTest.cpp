@@ -18,7 +18,7 @@
 #include "engine/movie/MoviePlayer.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Display.h"
-#include "engine/render/Graphics.h"
+#include "engine/frame/Graphics.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"

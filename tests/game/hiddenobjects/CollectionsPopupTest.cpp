@@ -13,9 +13,9 @@
 #include "game/core/Configuration.h"
 #include "game/core/EventId.h"
 #include "game/core/HiddenObjects.h"
-#include "game/hiddenobjects/CollectionItem.h"
-#include "game/hiddenobjects/CollectionsPopupView.h"
-#include "game/hiddenobjects/PresetTweenAnimation.h"
+#include "game/hiddenobjects/collections/CollectionItem.h"
+#include "game/hiddenobjects/collections/CollectionsPopupView.h"
+#include "game/hiddenobjects/collections/PresetTweenAnimation.h"
 
 namespace {
 

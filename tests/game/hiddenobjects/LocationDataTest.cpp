@@ -1,7 +1,7 @@
 // A hiding place's record starts without a size or room, so an unplaced place takes no object.
 #include <gtest/gtest.h>
 
-#include "game/hiddenobjects/LocationData.h"
+#include "game/hiddenobjects/items/LocationData.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "game/house/CloudMover.h"
-#include "game/house/ObjectFollower.h"
-#include "game/house/SkyMoverView.h"
+#include "game/house/ambient/CloudMover.h"
+#include "game/house/ambient/ObjectFollower.h"
+#include "game/house/ambient/SkyMoverView.h"
 
 namespace {
 

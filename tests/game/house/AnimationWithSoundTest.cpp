@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/rig/SkeletonAnimation.h"
 #include "engine/rig/SkeletonData.h"
-#include "game/house/AnimationWithSound.h"
+#include "game/house/ambient/AnimationWithSound.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "StaffFixture.h"
 #include "engine/core/Prefab.h"
 #include "engine/rig/SkeletonData.h"
-#include "game/house/CharacterSpineSkeletonController.h"
+#include "game/house/characters/CharacterSpineSkeletonController.h"
 
 namespace {
 

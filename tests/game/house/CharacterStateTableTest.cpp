@@ -6,7 +6,7 @@
 #include "StaffFixture.h"
 #include "engine/rig/SkeletonData.h"
 #include "engine/rig/SkeletonGraphic.h"
-#include "game/house/CharacterSpineSkeletonController.h"
+#include "game/house/characters/CharacterSpineSkeletonController.h"
 
 namespace {
 

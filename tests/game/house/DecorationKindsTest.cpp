@@ -7,10 +7,10 @@
 #include "DecorationsFixture.h"
 #include "content/prefabs/DecorationPrefabs.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/house/MouseDecoration.h"
-#include "game/house/RandomItemDecoration.h"
-#include "game/house/ScreensDecoration.h"
-#include "game/house/SimpleCharacterController.h"
+#include "game/house/decorations/MouseDecoration.h"
+#include "game/house/decorations/RandomItemDecoration.h"
+#include "game/house/decorations/ScreensDecoration.h"
+#include "game/house/characters/SimpleCharacterController.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "DecorationsFixture.h"
 #include "content/layout/SceneLayout.h"
 #include "content/prefabs/DecorationLayout.h"
-#include "game/house/DoorDecoration.h"
-#include "game/house/VehicleIdleTouchDecoration.h"
+#include "game/house/decorations/DoorDecoration.h"
+#include "game/house/vehicles/VehicleIdleTouchDecoration.h"
 
 namespace {
 

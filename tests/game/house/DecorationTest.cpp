@@ -6,16 +6,16 @@
 #include <set>
 
 #include "DecorationsFixture.h"
-#include "game/house/BossCharacterController.h"
-#include "game/house/ButtonsDecoration.h"
-#include "game/house/CharacterMovementPosition.h"
-#include "game/house/DecorationCharacterController.h"
-#include "game/house/DoorDecoration.h"
-#include "game/house/DriverCharacterController.h"
-#include "game/house/LiftingRampDecoration.h"
-#include "game/house/LightDecoration.h"
-#include "game/house/VehicleIdleTouchDecoration.h"
-#include "game/house/WatertapDecoration.h"
+#include "game/house/characters/BossCharacterController.h"
+#include "game/house/decorations/ButtonsDecoration.h"
+#include "game/house/characters/CharacterMovementPosition.h"
+#include "game/house/decorations/DecorationCharacterController.h"
+#include "game/house/decorations/DoorDecoration.h"
+#include "game/house/characters/DriverCharacterController.h"
+#include "game/house/decorations/LiftingRampDecoration.h"
+#include "game/house/decorations/LightDecoration.h"
+#include "game/house/vehicles/VehicleIdleTouchDecoration.h"
+#include "game/house/decorations/WatertapDecoration.h"
 
 namespace {
 

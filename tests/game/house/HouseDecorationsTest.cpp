@@ -2,8 +2,8 @@
 // own touch area lies behind its content.
 
 #include "HouseFixture.h"
-#include "game/house/DoorDecoration.h"
-#include "game/house/LiftingRampDecoration.h"
+#include "game/house/decorations/DoorDecoration.h"
+#include "game/house/decorations/LiftingRampDecoration.h"
 
 TEST_F(HouseFixture, TapsInAZoomedRoomReachItsDecorationsNotTheRoom) {
     EnterHouse();

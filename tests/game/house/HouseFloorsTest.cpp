@@ -5,9 +5,9 @@
 
 #include <map>
 
-#include "game/house/CameraNodeConnector.h"
-#include "game/house/DynamicFloorsView.h"
-#include "game/house/RoomId.h"
+#include "game/house/camera/CameraNodeConnector.h"
+#include "game/house/rooms/DynamicFloorsView.h"
+#include "game/house/rooms/RoomId.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "StaffFixture.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/TreeDump.h"
-#include "game/house/CharacterMovementPosition.h"
+#include "game/house/characters/CharacterMovementPosition.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "engine/rig/Animation.h"
 #include "engine/rig/AnimationState.h"
 #include "engine/rig/SkeletonAnimation.h"
-#include "game/house/CharacterSpineController.h"
-#include "game/house/IdleCharacterController.h"
+#include "game/house/characters/CharacterSpineController.h"
+#include "game/house/characters/IdleCharacterController.h"
 
 struct StaffFixture : HomeFixture {
     engine::Scene* scene = nullptr;

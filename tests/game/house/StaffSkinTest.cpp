@@ -5,9 +5,9 @@
 #include "StaffFixture.h"
 #include "engine/core/TreeDump.h"
 #include "game/core/EventId.h"
-#include "game/house/CharacterIdExtensions.h"
-#include "game/house/CharacterSpineSkeletonController.h"
-#include "game/house/SpineSkineUtils.h"
+#include "game/house/characters/CharacterIdExtensions.h"
+#include "game/house/characters/CharacterSpineSkeletonController.h"
+#include "game/house/characters/SpineSkineUtils.h"
 #include "mvc/Dispatcher.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "../core/TempFolder.h"
 #include "../house/HouseFixture.h"
 #include "engine/platform/Resources.h"
-#include "game/missions/AlertButtonView.h"
-#include "game/missions/AlertLight.h"
-#include "game/missions/AlertMediator.h"
-#include "game/missions/AlertView.h"
+#include "game/missions/alarm/AlertButtonView.h"
+#include "game/missions/alarm/AlertLight.h"
+#include "game/missions/alarm/AlertMediator.h"
+#include "game/missions/alarm/AlertView.h"
 #include "game/ui/TouchTrigger.h"
 
 // Points the resources at a copy of the shipped data before the game starts, and back after.

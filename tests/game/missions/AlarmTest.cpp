@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "game/missions/AlertButtonAnimation.h"
+#include "game/missions/alarm/AlertButtonAnimation.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/rig/Animation.h"
 #include "engine/rig/SkeletonAnimation.h"
-#include "game/missions/ExtinguishFireMissionLocation.h"
-#include "game/missions/Fire.h"
-#include "game/missions/ParamedicAnimationView.h"
-#include "game/missions/WaterController.h"
+#include "game/missions/locations/ExtinguishFireMissionLocation.h"
+#include "game/missions/firefighting/Fire.h"
+#include "game/missions/locations/ParamedicAnimationView.h"
+#include "game/missions/firefighting/WaterController.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "game/audio/AudioService.h"
 #include "game/audio/AudioServiceComponent.h"
 #include "game/core/EventId.h"
-#include "game/missions/FinishedMissionMediator.h"
-#include "game/missions/FinishedMissionView.h"
+#include "game/missions/end/FinishedMissionMediator.h"
+#include "game/missions/end/FinishedMissionView.h"
 
 struct FinishedMissionFixture : HomeAudioFixture {
     static constexpr const char* HOST = "FinishedMissionHost";

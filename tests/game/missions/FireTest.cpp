@@ -9,7 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/missions/Fire.h"
+#include "game/missions/firefighting/Fire.h"
 
 namespace {
 

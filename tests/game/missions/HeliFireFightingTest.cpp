@@ -10,13 +10,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/rig/Animation.h"
 #include "engine/rig/SkeletonAnimation.h"
-#include "game/house/CharacterMovementPosition.h"
-#include "game/missions/Fire.h"
-#include "game/missions/HeliFireFightingMissionLocation.h"
-#include "game/missions/HeliFireFightingTreeMissionLocation.h"
-#include "game/missions/Interpolation2D.h"
-#include "game/missions/MissionHeliController.h"
-#include "game/missions/WaterController.h"
+#include "game/house/characters/CharacterMovementPosition.h"
+#include "game/missions/firefighting/Fire.h"
+#include "game/missions/locations/HeliFireFightingMissionLocation.h"
+#include "game/missions/locations/HeliFireFightingTreeMissionLocation.h"
+#include "game/missions/scenery/Interpolation2D.h"
+#include "game/missions/vehicles/MissionHeliController.h"
+#include "game/missions/firefighting/WaterController.h"
 
 namespace {
 

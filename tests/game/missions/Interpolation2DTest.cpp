@@ -7,8 +7,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "game/missions/Interpolation2D.h"
-#include "game/missions/Interpolation2DPosition.h"
+#include "game/missions/scenery/Interpolation2D.h"
+#include "game/missions/scenery/Interpolation2DPosition.h"
 
 using engine::Object;
 

@@ -11,14 +11,14 @@
 #include "game/core/Configuration.h"
 #include "game/core/EventId.h"
 #include "game/core/Mission.h"
-#include "game/house/CameraNode.h"
-#include "game/house/House.h"
-#include "game/house/ObjectFollower.h"
-#include "game/missions/MissionLocation.h"
+#include "game/house/camera/CameraNode.h"
+#include "game/house/visit/House.h"
+#include "game/house/ambient/ObjectFollower.h"
+#include "game/missions/locations/MissionLocation.h"
 #include "game/missions/MissionMediator.h"
 #include "game/missions/MissionView.h"
-#include "game/missions/SceneryElementSpawner.h"
-#include "game/missions/TruckController.h"
+#include "game/missions/scenery/SceneryElementSpawner.h"
+#include "game/missions/vehicles/TruckController.h"
 
 struct MissionFixture : HouseFixture {
     MissionFixture() : HouseFixture(true) {}

@@ -1,8 +1,8 @@
 // The helicopter of "Mission_Heli_City": steering, speeds, coming to rest and landing.
 
 #include "MissionFixture.h"
-#include "game/house/CharacterMovementPosition.h"
-#include "game/missions/MissionHeliController.h"
+#include "game/house/characters/CharacterMovementPosition.h"
+#include "game/missions/vehicles/MissionHeliController.h"
 #include "game/ui/TouchFollower.h"
 
 namespace {

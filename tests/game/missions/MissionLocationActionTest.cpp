@@ -6,10 +6,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/rig/Animation.h"
 #include "engine/rig/SkeletonAnimation.h"
-#include "game/missions/AccidentMissionLocation.h"
-#include "game/missions/ActionCloudAnimationView.h"
-#include "game/missions/CatRescueMissionLocation.h"
-#include "game/missions/ParamedicAnimationView.h"
+#include "game/missions/locations/AccidentMissionLocation.h"
+#include "game/missions/locations/ActionCloudAnimationView.h"
+#include "game/missions/locations/CatRescueMissionLocation.h"
+#include "game/missions/locations/ParamedicAnimationView.h"
 
 namespace {
 

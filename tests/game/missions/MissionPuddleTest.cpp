@@ -13,9 +13,9 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/PrefabInstancePool.h"
-#include "game/missions/Collision2DTrigger.h"
-#include "game/missions/MissionPuddleController.h"
-#include "game/missions/TruckController.h"
+#include "game/missions/locations/Collision2DTrigger.h"
+#include "game/missions/scenery/MissionPuddleController.h"
+#include "game/missions/vehicles/TruckController.h"
 
 using engine::Object;
 using Quillmoss::Shared::Pool::PrefabInstancePool;

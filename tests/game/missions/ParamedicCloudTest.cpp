@@ -10,8 +10,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "game/missions/ActionCloudAnimationView.h"
-#include "game/missions/ParamedicAnimationView.h"
+#include "game/missions/locations/ActionCloudAnimationView.h"
+#include "game/missions/locations/ParamedicAnimationView.h"
 
 using engine::Object;
 

@@ -7,7 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/missions/PuddleSplashAnimation.h"
+#include "game/missions/scenery/PuddleSplashAnimation.h"
 
 using engine::Object;
 

@@ -8,9 +8,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "game/missions/ParallaxScrollingPlane.h"
-#include "game/missions/ParallaxScrollingRoot.h"
-#include "game/missions/SceneryElementSpawner.h"
+#include "game/missions/scenery/ParallaxScrollingPlane.h"
+#include "game/missions/scenery/ParallaxScrollingRoot.h"
+#include "game/missions/scenery/SceneryElementSpawner.h"
 
 using engine::Object;
 

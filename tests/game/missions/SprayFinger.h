@@ -6,7 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider2D.h"
-#include "game/missions/Fire.h"
+#include "game/missions/firefighting/Fire.h"
 
 struct SprayFinger {
     engine::Runtime& runtime;

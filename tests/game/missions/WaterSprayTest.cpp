@@ -12,8 +12,8 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/PrefabInstancePool.h"
-#include "game/missions/WaterController.h"
-#include "game/missions/WaterParticle.h"
+#include "game/missions/firefighting/WaterController.h"
+#include "game/missions/firefighting/WaterParticle.h"
 #include "game/ui/TouchFollower.h"
 
 using engine::Object;

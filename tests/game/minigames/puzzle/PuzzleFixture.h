@@ -1,6 +1,7 @@
 #pragma once
-// The jigsaw scene headless at 1280 x 720 on fixed frames, with a finger that drags pieces the
-// way a child does: down on the piece, one move a frame, up.
+// The jigsaw scene headless at 1280 x 720 on fixed frames, after the game's real start-up (the
+// scene is loaded in place of the home screen), with a finger that drags pieces the way a child
+// does: down on the piece, one move a frame, up.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../core/TempFolder.h"
 #include "content/Content.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
@@ -18,7 +20,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Display.h"
-#include "engine/render/Graphics.h"
+#include "engine/frame/Graphics.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/UiRaycast.h"
 #include "game/core/SceneNames.h"
 #include "game/minigames/puzzle/AudioManager.h"
@@ -31,6 +35,7 @@ struct PuzzleFixture : ::testing::Test {
     // Frames a board may take to cut and build (the cut's worker gets a fixed number of them).
     static constexpr int START_FRAMES = 120;
 
+    TempFolder folder;
     std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<engine::Display> display;
     std::unique_ptr<engine::Graphics> graphics;
@@ -39,15 +44,20 @@ struct PuzzleFixture : ::testing::Test {
     Puzzle* puzzle = nullptr;
 
     explicit PuzzleFixture(int width = WIDTH, int height = HEIGHT) {
+        engine::Platform::SetLanguageOverride("en");
         engine::Random::SeedShared(5);
+        engine::Preferences::Shared().Open(folder.path.string());
         runtime = std::make_unique<engine::Runtime>();
         display = engine::Display::Create(engine::DisplayMode::Headless, width, height);
         graphics = std::make_unique<engine::Graphics>(*display, *runtime);
         input = std::make_unique<engine::InputSystem>(*runtime, engine::EventSource::InjectedOnly);
         input->SetUiRaycaster(engine::UiRaycast);
         content::RegisterContent();
+        runtime->scenes().LoadSceneAsync(SceneNames::Init);
+        for (int i = 0; i < 240 && !runtime->scenes().IsLoaded(SceneNames::Home); ++i) runtime->StepFrames(1);
+        runtime->scenes().UnloadSceneAsync(SceneNames::Home);
         runtime->scenes().LoadSceneAsync(SceneNames::GAME_PUZZLE);
-        runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
+        for (int i = 0; i < 60 && !runtime->scenes().IsLoaded(SceneNames::GAME_PUZZLE); ++i) runtime->StepFrames(1);
         engine::Object* root = engine::Object::Find("Puzzle");
         puzzle = root ? root->GetComponent<Puzzle>() : nullptr;
     }
@@ -57,6 +67,8 @@ struct PuzzleFixture : ::testing::Test {
         graphics.reset();
         display.reset();
         runtime.reset();
+        engine::Platform::SetLanguageOverride("");
+        engine::Preferences::Shared().Open((folder.path / "after").string());
     }
 
     PPPuzzleController* controller() const { return puzzle ? puzzle->controller() : nullptr; }

@@ -109,10 +109,16 @@ TEST_F(PuzzleFixture, TheLastPiecePlaysOnlyTheCompletionSoundAndShowsThePicture)
     EXPECT_EQ(Count(effects, "puzzle_place"), 8);
     EXPECT_EQ(Count(effects, "puzzle_complete"), 1);
     EXPECT_EQ(effects.back(), "puzzle_complete");
-    EXPECT_EQ(effects[effects.size() - 2], "puzzle_pickup");
+    // Since the last piece was picked up: no placement sound (a wrong box on the way may buzz).
+    const auto lastPickup = std::find(effects.rbegin(), effects.rend(), "puzzle_pickup");
+    ASSERT_NE(lastPickup, effects.rend());
+    EXPECT_EQ(std::count(effects.rbegin(), lastPickup, "puzzle_place"), 0);
     for (const auto& p : controller()->pieces()) EXPECT_FALSE(p->activeSelf());
     ASSERT_TRUE(Find("ActualPuzzleImage"));
     EXPECT_TRUE(Find("PuzzleNextButton"));
+    // It shows on the board, though the finger that placed the last piece was still down on it.
+    EXPECT_EQ(Find("ActualPuzzleImage")->transform.position().x, controller()->object()->transform.position().x);
+    EXPECT_EQ(Find("ActualPuzzleImage")->transform.position().y, controller()->object()->transform.position().y);
     // The child can drag the finished picture about.
     const engine::Vec3 before = Find("ActualPuzzleImage")->transform.position();
     Drag({ScreenOf(Find("ActualPuzzleImage")), ScreenOf(Find("ActualPuzzleImage")) + engine::Vec2{-80, 40}});

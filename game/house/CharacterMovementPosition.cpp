@@ -1,5 +1,0 @@
-#include "game/house/CharacterMovementPosition.h"
-
-#include "engine/core/Transform.h"
-
-engine::Vec3 CharacterMovementPosition::position() const { return transform().position(); }

@@ -1,3 +1,0 @@
-#include "game/house/CharacterTypeId.h"
-
-RH_ENUM_DEFINE(CharacterTypeId, CHARACTER_TYPE_ID_VALUES)

@@ -1,3 +1,0 @@
-#include "game/house/House.h"
-
-RH_ENUM_DEFINE_NAMED(House::State, "House.State", HOUSE_STATE_VALUES)

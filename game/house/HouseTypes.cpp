@@ -1,3 +1,0 @@
-#include "game/house/HouseTypes.h"
-
-RH_ENUM_DEFINE(SkyBackgroundId, SKY_BACKGROUND_ID_VALUES)

@@ -1,7 +1,0 @@
-#include "game/house/TutorialHideHouseButtonView.h"
-
-#include "engine/core/Object.h"
-
-void TutorialHideHouseButtonView::SetHouseButtonVisible(bool visible) {
-    if (engine::Object* button = houseButton.Get()) button->SetActive(visible);
-}

@@ -1,7 +1,0 @@
-#include "game/house/TutorialZoomOutButtonView.h"
-
-#include "engine/core/Object.h"
-
-void TutorialZoomOutButtonView::SetTutorialActive(bool active) {
-    if (engine::Object* hint = hintContainer.Get()) hint->SetActive(active);
-}

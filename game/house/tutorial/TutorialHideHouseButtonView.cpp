@@ -1,0 +1,7 @@
+#include "game/house/tutorial/TutorialHideHouseButtonView.h"
+
+#include "engine/core/Object.h"
+
+void TutorialHideHouseButtonView::SetHouseButtonVisible(bool visible) {
+    if (engine::Object* button = houseButton.Get()) button->SetActive(visible);
+}

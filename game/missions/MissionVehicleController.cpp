@@ -1,3 +1,0 @@
-#include "game/missions/MissionVehicleController.h"
-
-RH_ENUM_DEFINE_NAMED(MissionVehicleController::Speed, "MissionVehicleController.Speed", MISSION_VEHICLE_SPEED_VALUES)
