@@ -172,7 +172,8 @@ bool PuzzlePieceMaker::DrawCustomPieceJointsMask(const SecondsClock& clock, std:
         return false;
     }
 
-    sides.assign(4, PixelBuffer(W, H, CLEAR));
+    sides.clear();
+    for (int i = 0; i < 4; ++i) sides.emplace_back(W, H, CLEAR);
     _pieces.assign(static_cast<size_t>(_rows), std::vector<SPieceInfo>(static_cast<size_t>(_columns)));
     for (int r = 0; r < _rows; ++r)
         for (int c = 0; c < _columns; ++c) _pieces[r][c].ID = r * _columns + c;

@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -175,6 +176,22 @@ TEST_F(GeometryRenderTest, ParticlesFallWithGravityAndAreDrawn) {
     PixelBuffer shot = graphics->Capture();
     EXPECT_TRUE(Near(shot.GetPixel(50, 40), RED));
     EXPECT_TRUE(Near(shot.GetPixel(50, 56), BLACK));
+}
+
+TEST(PixelBufferTest, NewPicturesHoldTheirFillAtEverySizeAndCopyWhole) {
+    // Small ones come from the heap, large ones (4 MB on) are mapped on their own.
+    for (auto [w, h] : {std::pair{3, 2}, {1024, 768}, {2048, 1536}, {2049, 1023}}) {
+        PixelBuffer clear(w, h), red(w, h, RED);
+        ASSERT_EQ(clear.pixels().size(), static_cast<size_t>(w) * h);
+        EXPECT_TRUE(std::all_of(clear.pixels().begin(), clear.pixels().end(), [](Color32 c) { return c == Color32{}; })) << w << "x" << h;
+        EXPECT_TRUE(std::all_of(red.pixels().begin(), red.pixels().end(), [](Color32 c) { return c == RED; })) << w << "x" << h;
+        clear.SetPixel(w - 1, h - 1, BLUE);
+        PixelBuffer copy = clear;
+        EXPECT_EQ(copy.GetPixel(w - 1, h - 1), BLUE);
+        EXPECT_EQ(copy.GetPixel(0, 0), Color32{});
+        copy = red;
+        EXPECT_EQ(copy.pixels(), red.pixels());
+    }
 }
 
 TEST(PixelBufferTest, TurnsCounterClockwiseByQuarterTurns) {
