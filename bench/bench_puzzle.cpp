@@ -7,6 +7,7 @@
 //                          four shipped masks, on one core
 //   BM_PuzzleFrame24       a frame of the jigsaw scene drawn at 1280 x 720 by the software
 //                          renderer, 24 pieces and their knobs laid out on the board
+//   BM_PuzzleFrameWithoutPieces   the same frame with the pieces hidden (table, frame, board)
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -112,10 +113,18 @@ void BM_PuzzleFrame24(benchmark::State& state) {
     for (auto _ : state) game.Frame();
 }
 
+// The same frame with the pieces hidden: the table, the frame and the board alone.
+void BM_PuzzleFrameWithoutPieces(benchmark::State& state) {
+    PuzzleGame game;
+    engine::Object::Find("Puzzle")->GetComponent<Puzzle>()->controller()->HideAllPieces();
+    for (auto _ : state) game.Frame();
+}
+
 }  // namespace
 
 BENCHMARK(BM_CutVersusMemcpy)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CutGamePicture)->Unit(benchmark::kMillisecond)->Iterations(30)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PuzzleFrame24)->Unit(benchmark::kMillisecond)->Iterations(120)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PuzzleFrameWithoutPieces)->Unit(benchmark::kMillisecond)->Iterations(120)->Repetitions(3)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -54,6 +55,41 @@ void AddSmallTriangles(GeometryBatch& batch, const ScreenVertex& a, const Screen
     }
 }
 
+// A quad of Mesh::Quad's layout whose corners and texture coordinates are both upright
+// rectangles (a jigsaw piece, the board): drawn as one copy of a part of the texture, several
+// times faster in the software renderer than two textured triangles. False for anything else.
+bool DrawUprightQuad(DrawContext& ctx, SDL_Texture* tex, const Mesh& mesh, const Affine2& m, Color tint) {
+    if (!tex || mesh.vertices.size() != 4 || mesh.uv.size() != 4 || !mesh.colors.empty() || mesh.indices != std::vector<int>{0, 1, 2, 1, 0, 3})
+        return false;
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) p[i] = ctx.ToScreen(m.Apply(mesh.vertices[i]));
+    const Vec2* uv = mesh.uv.data();
+    // Bottom-left, top-right, bottom-right, top-left: screen y grows downwards.
+    const bool upright = p[0].x == p[3].x && p[1].x == p[2].x && p[0].y == p[2].y && p[1].y == p[3].y && p[1].x > p[0].x && p[0].y > p[1].y;
+    const bool straight = uv[0].x == uv[3].x && uv[1].x == uv[2].x && uv[0].y == uv[2].y && uv[1].y == uv[3].y && uv[1].x > uv[0].x && uv[1].y > uv[0].y;
+    if (!upright || !straight) return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const int x0 = static_cast<int>(std::lround(uv[0].x * tw)), x1 = static_cast<int>(std::lround(uv[1].x * tw));
+    const int y0 = static_cast<int>(std::lround((1 - uv[1].y) * th)), y1 = static_cast<int>(std::lround((1 - uv[0].y) * th));
+    if (x1 <= x0 || y1 <= y0) return false;
+    const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+    // On whole pixels, so that quads side by side share their edges with no seam between them.
+    const float left = std::round(p[0].x), right = std::round(p[1].x), top = std::round(p[1].y), bottom = std::round(p[0].y);
+    if (right <= left || bottom <= top) return true;
+    const SDL_FRect dst{left, top, right - left, bottom - top};
+    const Color32 c = tint.ToColor32();
+    ++ctx.drawCalls;
+    if (ctx.list) {
+        ctx.list->Copy(tex, dst, c.r, c.g, c.b, c.a, SDL_BLENDMODE_BLEND, &src);
+        return true;
+    }
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_RenderCopyF(ctx.renderer, tex, &src, &dst);
+    return true;
+}
+
 }  // namespace
 
 Mesh Mesh::Quad(float width, float height) {
@@ -79,10 +115,11 @@ void MeshRenderer::Draw(DrawContext& ctx) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
     }
-    static GeometryBatch batch;
-    batch.Clear();
     Affine2 m = DrawMatrix(ctx);
     Color tint = color.WithAlpha(color.a * ctx.groupAlpha);
+    if (!ctx.preparing && DrawUprightQuad(ctx, tex, mesh, m, tint)) return;
+    static GeometryBatch batch;
+    batch.Clear();
     static std::vector<ScreenVertex> screen;
     screen.clear();
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
