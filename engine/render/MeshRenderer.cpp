@@ -58,7 +58,7 @@ void AddSmallTriangles(GeometryBatch& batch, const ScreenVertex& a, const Screen
 // A quad of Mesh::Quad's layout whose corners and texture coordinates are both upright
 // rectangles (a jigsaw piece, the board): drawn as one copy of a part of the texture, several
 // times faster in the software renderer than two textured triangles. False for anything else.
-bool DrawUprightQuad(DrawContext& ctx, SDL_Texture* tex, const Mesh& mesh, const Affine2& m, Color tint) {
+bool DrawUprightQuad(DrawContext& ctx, SDL_Texture* tex, bool opaque, const Mesh& mesh, const Affine2& m, Color tint) {
     if (!tex || mesh.vertices.size() != 4 || mesh.uv.size() != 4 || !mesh.colors.empty() || mesh.indices != std::vector<int>{0, 1, 2, 1, 0, 3})
         return false;
     SDL_FPoint p[4];
@@ -79,14 +79,18 @@ bool DrawUprightQuad(DrawContext& ctx, SDL_Texture* tex, const Mesh& mesh, const
     if (right <= left || bottom <= top) return true;
     const SDL_FRect dst{left, top, right - left, bottom - top};
     const Color32 c = tint.ToColor32();
+    // An opaque picture drawn at full opacity covers what is below: no blending needed.
+    const SDL_BlendMode blend = opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     ++ctx.drawCalls;
     if (ctx.list) {
-        ctx.list->Copy(tex, dst, c.r, c.g, c.b, c.a, SDL_BLENDMODE_BLEND, &src);
+        ctx.list->Copy(tex, dst, c.r, c.g, c.b, c.a, blend, &src);
         return true;
     }
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_SetTextureBlendMode(tex, blend);
     SDL_RenderCopyF(ctx.renderer, tex, &src, &dst);
+    if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     return true;
 }
 
@@ -117,7 +121,7 @@ void MeshRenderer::Draw(DrawContext& ctx) {
     }
     Affine2 m = DrawMatrix(ctx);
     Color tint = color.WithAlpha(color.a * ctx.groupAlpha);
-    if (!ctx.preparing && DrawUprightQuad(ctx, tex, mesh, m, tint)) return;
+    if (!ctx.preparing && DrawUprightQuad(ctx, tex, sprite.texture && sprite.texture->opaque(), mesh, m, tint)) return;
     static GeometryBatch batch;
     batch.Clear();
     static std::vector<ScreenVertex> screen;

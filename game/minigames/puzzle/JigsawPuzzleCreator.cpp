@@ -1,5 +1,6 @@
 #include "game/minigames/puzzle/JigsawPuzzleCreator.h"
 
+#include <algorithm>
 #include <future>
 
 #include "engine/core/Camera.h"
@@ -195,7 +196,11 @@ engine::Routine JigsawPuzzleCreator::CreateJigsawPuzzle() {
             };
             for (const Side& s : sides) {
                 engine::Object* joint = piece->FindChild(s.name);
-                if (s.show) SetPuzzlePieceUV(*joint->GetComponent<engine::MeshRenderer>(), s.cx, s.cy, rows, columns);
+                if (s.show) {
+                    auto* renderer = joint->GetComponent<engine::MeshRenderer>();
+                    SetPuzzlePieceUV(*renderer, s.cx, s.cy, rows, columns);
+                    CropToKnob(*renderer, *sideImages[&s - sides], s.cx, s.cy, rows, columns);
+                }
                 joint->SetActive(s.show);
             }
             _puzzlePieces[static_cast<size_t>(id)] = engine::Ref<engine::Object>(piece);
@@ -203,6 +208,33 @@ engine::Routine JigsawPuzzleCreator::CreateJigsawPuzzle() {
     }
     _piecesCreated = true;
     _isFileLoadingComplete = true;
+}
+
+void JigsawPuzzleCreator::CropToKnob(engine::MeshRenderer& joint, const engine::Texture& side, int x, int y, int rows, int columns) {
+    // The knob is a small part of the neighbour's cell; the quad shrinks to the box of its
+    // pixels, so the same pixels are drawn without blending a cell of transparent ones.
+    const engine::PixelBuffer& pixels = side.pixels();
+    const int cw = pixels.width() / columns, ch = pixels.height() / rows;
+    const int x0 = x * cw, y0 = y * ch;
+    int minX = cw, maxX = -1, minY = ch, maxY = -1;
+    for (int j = 0; j < ch; ++j) {
+        const engine::Color32* row = pixels.pixels().data() + static_cast<size_t>(y0 + j) * pixels.width() + x0;
+        for (int i = 0; i < cw; ++i)
+            if (row[i].a) minX = std::min(minX, i), maxX = std::max(maxX, i), minY = std::min(minY, j), maxY = std::max(maxY, j);
+    }
+    if (maxX < 0) return;
+    // A pixel more on each side, as the cell of the texture coordinates may lie a fraction of a
+    // pixel off the cell of whole pixels.
+    minX = std::max(0, minX - 1), minY = std::max(0, minY - 1), maxX = std::min(cw - 1, maxX + 1), maxY = std::min(ch - 1, maxY + 1);
+    // The box in shares of the cell.
+    const float l = static_cast<float>(minX) / cw, r = static_cast<float>(maxX + 1) / cw;
+    const float b = static_cast<float>(minY) / ch, t = static_cast<float>(maxY + 1) / ch;
+    const std::vector<engine::Vec2> cell = joint.mesh.uv;  // bottom-left, top-right, bottom-right, top-left
+    const float u0 = cell[0].x, u1 = cell[1].x, v0 = cell[0].y, v1 = cell[1].y;
+    auto u = [&](float f) { return u0 + (u1 - u0) * f; };
+    auto v = [&](float f) { return v0 + (v1 - v0) * f; };
+    joint.mesh.vertices = {{l - 0.5f, b - 0.5f}, {r - 0.5f, t - 0.5f}, {r - 0.5f, b - 0.5f}, {l - 0.5f, t - 0.5f}};
+    joint.mesh.uv = {{u(l), v(b)}, {u(r), v(t)}, {u(r), v(b)}, {u(l), v(t)}};
 }
 
 void JigsawPuzzleCreator::RemoveBoard(const std::string& reason) {

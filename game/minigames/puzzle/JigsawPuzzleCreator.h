@@ -93,6 +93,8 @@ protected:
 private:
     struct CutJob;
     static void RunCut(std::shared_ptr<CutJob> job);
+    // Shrinks a knob child's quad (mapped onto cell (x, y)) to the box of the knob's pixels.
+    static void CropToKnob(engine::MeshRenderer& joint, const engine::Texture& side, int x, int y, int rows, int columns);
     // Logs why there are no pieces and takes the board away (the rest of the scene stays).
     void RemoveBoard(const std::string& reason);
 };
