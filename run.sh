@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Installs what the game needs, builds it in Release and starts it: in a window where a display
 # exists, otherwise as a headless tour that writes screenshots. Extra arguments go to the game.
+# With RH_TOUR_GAME naming a game program (the installed package's, in its test) it only plays
+# the headless tour with that program, from a copy of this file and of tests/scripts/.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-./tools/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target rescue-hospital
+game=${RH_TOUR_GAME:-}
+if [ -z "$game" ]; then
+  ./tools/install-deps.sh
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build --target rescue-hospital
 
-if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  exec ./build/app/rescue-hospital "$@"
+  if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    exec ./build/app/rescue-hospital "$@"
+  fi
+  game=../../build/app/rescue-hospital
 fi
 
 out=out/tour
@@ -18,7 +24,6 @@ mkdir -p "$out"
 echo "No display found: playing the headless tour (tests/scripts/tour_first_visit.txt, tour.txt, then the house)."
 echo "Screenshots go to $out/."
 cd "$out"
-game=../../build/app/rescue-hospital
 extra=("$@")
 mkdir -p docs  # the scripts that make the README's pictures write them to docs/
 "$game" --headless --seed 5 --prefs-dir prefs --script ../../tests/scripts/tour_first_visit.txt "$@"
@@ -52,6 +57,17 @@ play "" 3 mission_heli_tree.txt
 # The jigsaw on the kitchen table: the hospital picture played piece by piece with drag-to, a
 # wrong cell blinking, the half-done board, the finished picture, the next picture.
 play returning_player.json 4 puzzle.txt
+# Whack-a-mole from the dentist's chair: a whole game of germs and one toothbrush, the end panel
+# with confetti, and back into the house.
+play returning_player.json 3 whack_a_mole.txt
+# The drawing board: a child's drawing with every pen and width, several fingers at once, dots and
+# a spiral; the sponge and the way back (its finger paths are pixels of the 1280 x 720 screen).
+play "" 3 drawing.txt
+# The mini-games: the pharmacy's sorting game played to its end, twenty swipes of the lab's
+# match-three, then both entered from their rooms in the house.
+play "" 4 sort_the_things.txt
+play "" 4 match3.txt
+play returning_player.json 3 pharmacy_lab_entrances.txt
 # The whole loop: home, house, two finds, the alarm, the bike accident, the celebration, back in
 # the house and home again.
 play returning_player.json 5 whole_loop.txt

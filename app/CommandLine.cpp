@@ -7,15 +7,18 @@ namespace app {
 const char* UsageText() {
     return "Usage: rescue-hospital [options]\n"
            "  --help              show this text\n"
+           "  --version           print the version\n"
            "  --headless          run without a window (software rendering, dummy audio)\n"
            "  --script FILE       play the commands of FILE on fixed frames, then exit\n"
-           "  --prefs-dir DIR     folder of the preferences and app data (default: per-user folder)\n"
+           "  --prefs-dir DIR     folder of the preferences, app data and log (default: per-user folder)\n"
+           "  --data-dir DIR      folder of the game's shipped data (development; default: found beside the\n"
+           "                      program, or named by RESCUE_HOSPITAL_DATA_DIR)\n"
            "  --lang CODE         device language, as a locale code (sv, zh-TW, th, ...)\n"
            "  --seed N            seed of the game's random generator\n"
            "  --size WxH          window or surface size in pixels (default 1280x720)\n"
            "  --fullscreen        start in fullscreen (F11 toggles)\n"
            "  --fixed-dt S        frame duration in seconds for fixed frames (default 1/60)\n"
-           "  --log FILE          also write the log to FILE\n"
+           "  --log FILE          also write the log to FILE (instead of log.txt in the preferences' folder)\n"
            "  --scene NAME        start in this registered scene (development)\n"
            "  --debug             show the development controls (clear the preferences, scroll the home background)\n"
            "  --frame-stats       log frames per second, frames over 50 ms and the longest frame (development)\n"
@@ -24,6 +27,8 @@ const char* UsageText() {
            "                      for FILE.captured, so a tool can capture the window itself (development)\n"
            "Mouse = finger, Esc = back key.\n";
 }
+
+const char* VersionText() { return "rescue-hospital " RH_VERSION "\n"; }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Options o;
@@ -39,6 +44,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         };
         std::string v;
         if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--debug") o.debug = true;
@@ -47,6 +53,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         else if (a == "--capture-sync") o.captureSync = true;
         else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
         else if (a == "--prefs-dir") { if (!value(o.prefsDir)) return std::nullopt; }
+        else if (a == "--data-dir") { if (!value(o.dataDir)) return std::nullopt; }
         else if (a == "--lang") { if (!value(o.lang)) return std::nullopt; }
         else if (a == "--log") { if (!value(o.logFile)) return std::nullopt; }
         else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }

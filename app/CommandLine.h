@@ -9,10 +9,13 @@ namespace app {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool fullscreen = false;
     std::string script;
     std::string prefsDir;
+    // The folder of the shipped data (development; else found relative to the program).
+    std::string dataDir;
     std::string lang;
     std::optional<unsigned long long> seed;
     int width = 1280;
@@ -36,5 +39,7 @@ struct Options {
 // Parses argv; on a bad option returns none and sets `error`.
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 const char* UsageText();
+// "rescue-hospital 0.1.0": the program and the version its package carries.
+const char* VersionText();
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "app/ModelCommands.h"
 #include "app/RenderCommands.h"
 #include "app/HouseCommands.h"
+#include "app/MiniGameCommands.h"
 #include "app/Script.h"
 #include "content/Content.h"
 #include "content/scenes/InitScene.h"
@@ -26,6 +27,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/Display.h"
 #include "engine/frame/Graphics.h"
 #include "engine/ui/Fonts.h"
@@ -106,6 +108,13 @@ int Driver::Setup() {
         std::fprintf(stderr, "cannot open log file '%s'\n", _options.logFile.c_str());
         return 2;
     }
+    if (!_options.dataDir.empty()) {
+        if (!engine::Resources::HoldsData(_options.dataDir)) {
+            std::fprintf(stderr, "--data-dir '%s' holds no game data (no config/ folder)\n", _options.dataDir.c_str());
+            return 2;
+        }
+        engine::Resources::SetDataRoot(_options.dataDir);
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
         return 2;
@@ -115,6 +124,8 @@ int Driver::Setup() {
     if (_options.seed) engine::Random::SeedShared(*_options.seed);
     engine::Platform::SetLanguageOverride(_options.lang);
     engine::Platform::Init(_options.prefsDir);
+    if (_options.logFile.empty()) KeepLogInDataFolder();
+    if (!_options.dataDir.empty()) engine::Log::Info("[Driver] Data from {0} (--data-dir)", _options.dataDir);
     _runtime = std::make_unique<engine::Runtime>();
     _runtime->SetFixedFrameSeconds(_options.fixedDt);
     _runtime->SetScreenSize(_options.width, _options.height);
@@ -154,10 +165,23 @@ int Driver::Setup() {
     RegisterModelCommands();
     RegisterMemoryCommands();
     RegisterHouseCommands();
+    RegisterMiniGameCommands();
     std::string first = _options.scene.empty() ? FIRST_SCENE : _options.scene;
     auto op = _runtime->scenes().LoadSceneAsync(first, engine::LoadSceneMode::Additive);
     if (op->failed) return 2;
     return 0;
+}
+
+void Driver::KeepLogInDataFolder() {
+    // The log of this run goes to log.txt in the per-user folder, the one before it stays as
+    // log.old.txt; never beside the program, which may be read-only.
+    namespace fs = std::filesystem;
+    fs::path folder(engine::Platform::DataFolder());
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (fs::exists(folder / LOG_FILE, ec)) fs::rename(folder / LOG_FILE, folder / OLD_LOG_FILE, ec);
+    if (!engine::Log::SetFile((folder / LOG_FILE).string()))
+        engine::Log::Warning("[Driver] Cannot write the log to {0}", (folder / LOG_FILE).string());
 }
 
 void Driver::Teardown() {
@@ -178,6 +202,10 @@ void Driver::Teardown() {
 int Driver::Run() {
     if (_options.help) {
         std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    if (_options.version) {
+        std::fputs(VersionText(), stdout);
         return 0;
     }
     if (int status = Setup()) return status;

@@ -26,6 +26,9 @@ class Driver {
 public:
     // The scene a run starts in.
     static constexpr const char* FIRST_SCENE = SceneNames::Init;
+    // A run without --log writes its log in the per-user folder; the previous run's stays.
+    static constexpr const char* LOG_FILE = "log.txt";
+    static constexpr const char* OLD_LOG_FILE = "log.old.txt";
 
     explicit Driver(Options options);
     ~Driver();
@@ -61,6 +64,7 @@ private:
     int RunHeadless();
     int RunWindowed();
     void Teardown();
+    void KeepLogInDataFolder();
     // One frame of `micros` game time, timed for --frame-stats.
     void Step(int64_t micros);
 

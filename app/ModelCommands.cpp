@@ -1,14 +1,18 @@
 #include "app/ModelCommands.h"
 
+#include <cstdio>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "app/Script.h"
 #include "app/HouseCommands.h"
+#include "app/MiniGameModels.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "game/core/EventId.h"
+#include "game/core/SceneNames.h"
 #include "game/core/HiddenObjects.h"
 #include "engine/core/Object.h"
 #include "game/core/UserState.h"
@@ -17,10 +21,12 @@
 #include "game/hiddenobjects/askers/ItemAskerController.h"
 #include "game/house/visit/House.h"
 #include "game/core/Mission.h"
+#include "game/minigames/whackamole/WhackAMole.h"
 #include "game/missions/ForcedMission.h"
 #include "engine/audio/AudioClip.h"
 #include "game/minigames/puzzle/AudioManager.h"
 #include "game/minigames/puzzle/Puzzle.h"
+#include "game/minigames/drawing/Drawing.h"
 #include "mvc/Context.h"
 
 namespace app {
@@ -104,9 +110,40 @@ json PuzzleJson() {
     return out;
 }
 
+std::string HtmlColor(engine::Color c) {
+    engine::Color32 v = c.ToColor32();
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", v.r, v.g, v.b, v.a);
+    return buf;
+}
+
+// The drawing board while its scene is loaded: the colour and width of new strokes, the depth of
+// new points, the fingers drawing (finger and stroke) and every stroke with its points, colour
+// and width; null elsewhere.
+json DrawingJson() {
+    engine::Scene* scene = engine::Runtime::Current().scenes().GetScene(SceneNames::GAME_DRAWING);
+    engine::Object* root = scene ? scene->Find("Drawing") : nullptr;
+    const Drawing* drawing = root ? root->GetComponent<Drawing>() : nullptr;
+    if (!drawing) return nullptr;
+    json links = json::array();
+    for (const Drawing::Link& link : drawing->links())
+        links.push_back({{"finger", link.finger.index}, {"stroke", link.line ? json(link.line->object()->name) : json(nullptr)}});
+    json strokes = json::array();
+    if (const engine::Object* container = drawing->container.Get())
+        for (const engine::Object* stroke : container->Children()) {
+            const auto* line = stroke->GetComponent<engine::LineRenderer>();
+            if (!line || line->IsDestroying()) continue;
+            strokes.push_back({{"name", stroke->name}, {"points", line->positionCount()}, {"color", HtmlColor(line->GetColor())},
+                               {"width", line->startWidth}});
+        }
+    return {{"currentColor", HtmlColor(drawing->currentColor())}, {"currentSize", drawing->currentSize()}, {"distance", drawing->distance},
+            {"links", links}, {"strokes", strokes}};
+}
+
 json ModelsJson(mvc::Injector& injector) {
     json out = json::object();
     if (json puzzle = PuzzleJson(); !puzzle.is_null()) out["Puzzle"] = std::move(puzzle);
+    if (json drawing = DrawingJson(); !drawing.is_null()) out["Drawing"] = std::move(drawing);
     if (injector.Has<House>()) {
         const House& house = injector.Get<House>();
         out["House"] = {{"state", EnumName(house.state)},
@@ -139,6 +176,13 @@ json ModelsJson(mvc::Injector& injector) {
                           {"recentLocationIds", mission.recentLocationIds()},
                           {"lastMissionType", EnumName(mission.lastMissionType)}};
     }
+    if (const engine::Object* root = engine::Object::Find(SceneNames::GAME_WHACK_A_MOLE))
+        if (const WhackAMole* game = root->GetComponent<WhackAMole>())
+            out["WhackAMole"] = {{"timeElapsed", game->timeElapsed}, {"score", game->score},
+                                 {"difficulty", game->GetDifficulty()}, {"wave", game->wave()},
+                                 {"figuresPerWave", game->GetMoleCount()}, {"molesUp", game->molesUp},
+                                 {"finished", game->finished()}};
+    AddMiniGameModels(out);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <map>
@@ -175,6 +176,10 @@ void RegisterCoreCommands() {
         } catch (const std::exception&) {
             return "unknown event '" + l.args[0] + "'";
         }
+        // A number is taken only when it is the number of an event.
+        const EnumInfo& events = EnumInfoOf(EventId{});
+        if (std::none_of(events.entries.begin(), events.entries.end(), [id](const EnumEntry& e) { return e.value == static_cast<int64_t>(id); }))
+            return "unknown event '" + l.args[0] + "'";
         mvc::Context* context = engine::Runtime::CurrentService<mvc::Context>();
         if (!context) return "no game context";
         context->dispatcher().Dispatch(id);

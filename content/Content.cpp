@@ -8,17 +8,21 @@
 #include "content/prefabs/ItemPrefabs.h"
 #include "content/prefabs/StaffCharacterPrefab.h"
 #include "content/scenes/DecorationsScene.h"
+#include "content/scenes/DrawingScene.h"
 #include "content/scenes/HomeScene.h"
 #include "content/scenes/HouseScene.h"
 #include "content/scenes/InitScene.h"
 #include "content/scenes/IntroScene.h"
+#include "content/scenes/MemoryScene.h"
 #include "content/scenes/MissionEndScene.h"
 #include "content/scenes/MissionScenes.h"
 #include "content/scenes/PersistentUIScene.h"
 #include "content/scenes/PuzzleScene.h"
 #include "content/scenes/ShowcaseScene.h"
+#include "content/scenes/SortTheThingsScene.h"
 #include "content/scenes/TutorialHouseScene.h"
 #include "content/scenes/StaffCharactersScene.h"
+#include "content/scenes/WhackAMoleScene.h"
 
 namespace content {
 
@@ -42,6 +46,10 @@ void RegisterContent() {
     RegisterFirePrefab();
     RegisterMissionEndScene();
     RegisterPuzzleScene();
+    RegisterWhackAMoleScene();
+    RegisterDrawingScene();
+    RegisterSortTheThingsScene();
+    RegisterMemoryScene();
 }
 
 }  // namespace content

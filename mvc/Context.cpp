@@ -25,7 +25,7 @@ Context::Context(engine::Object* root)
         _previous = _runtime->Service<Context>();
         _runtime->SetService<Context>(this);
     }
-    // The runtime's scenes, so game code that swaps scenes takes them from the injector.
+    // The runtime's scenes, so the game's scene flow takes them from the injector.
     if (_runtime) _injector->BindReference<engine::SceneManager>(_runtime->scenes());
     _injector->BindReference<Context>(*this);
     _injector->BindReference<Dispatcher>(_dispatcher);

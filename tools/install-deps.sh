@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tests, its benchmarks and its fuzz targets need.
 # Idempotent: quiet and quick when everything is already present. Xvfb and xwd are for the test
-# that captures the game's real window.
+# that captures the game's real window; file, desktop-file-utils and appstream for the package
+# test (CPack finds the programs by file; the others validate the desktop entry and metainfo).
 # With --tools it also installs what the content generators in tools/ need (ffmpeg for
 # tools/make_logo_movie.py, oggenc for tools/sounds/make_sounds.py).
 set -euo pipefail
@@ -16,6 +17,7 @@ PACKAGES=(
   fonts-wqy-microhei fonts-tlwg-loma-ttf
   libclang-rt-14-dev
   xvfb x11-apps
+  file desktop-file-utils appstream
 )
 if [ "${1:-}" = "--tools" ]; then
   PACKAGES+=(ffmpeg vorbis-tools)

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +22,9 @@ namespace detail {
 struct LayoutDocument {
     std::string file;
     nlohmann::json root;
+    // The places already reported: a builder that reads one entry for many objects logs it once.
+    mutable std::mutex reportedLock;
+    mutable std::set<std::string> reported;
 };
 }  // namespace detail
 
@@ -35,6 +40,8 @@ void LogBad(const std::string& file, const std::string& where, const std::string
     else
         engine::Log::Error("[SceneLayout] {0}: {1}: {2}", file, where, message);
 }
+
+bool EndsWith(std::string_view text, std::string_view end) { return text.size() >= end.size() && text.substr(text.size() - end.size()) == end; }
 
 // A number that stays finite as a float.
 bool AsFloat(const nlohmann::json& value, float& out) {
@@ -53,7 +60,28 @@ bool AsFloats(const nlohmann::json& value, size_t min, size_t max, float* out) {
     return true;
 }
 
+// Why `v`, a number of the field `field`, is out of its range; empty when it is in range.
+std::string OutOfRange(const char* field, float v) {
+    const LayoutRange range = RangeOfField(field);
+    auto text = [](float f) { return engine::FormatMessage("{0}", {engine::MakeLogArg(f)}); };
+    if (range == LayoutRange::Size && !(v >= LayoutLimits::MIN_SIZE && v <= LayoutLimits::MAX_SIZE))
+        return "a size must be from " + text(LayoutLimits::MIN_SIZE) + " to " + text(LayoutLimits::MAX_SIZE) + ", not " + text(v);
+    if (range == LayoutRange::Count && !(v >= 0 && v <= LayoutLimits::MAX_COUNT))
+        return "a count must be from 0 to " + std::to_string(LayoutLimits::MAX_COUNT) + ", not " + text(v);
+    if (!(std::fabs(v) <= LayoutLimits::MAX_MAGNITUDE)) return "a number must be from -" + text(LayoutLimits::MAX_MAGNITUDE) + " to " + text(LayoutLimits::MAX_MAGNITUDE) + ", not " + text(v);
+    return "";
+}
+
 }  // namespace
+
+LayoutRange RangeOfField(std::string_view field) {
+    if (field == "size" || field == "radius" || field == "width" || field == "height" || field == "fontSize") return LayoutRange::Size;
+    for (std::string_view end : {"Size", "Radius", "Width", "Height", "Depth"})
+        if (EndsWith(field, end)) return LayoutRange::Size;
+    if (field == "count" || field == "rows" || field == "columns" || field == "maxParticles" || field == "amountElements" || EndsWith(field, "Count"))
+        return LayoutRange::Count;
+    return LayoutRange::Any;
+}
 
 // ---------------------------------------------------------------------------------------------
 // LayoutNode
@@ -73,7 +101,13 @@ const nlohmann::json* LayoutNode::Field(const char* field) const {
 
 std::string LayoutNode::FieldPath(const char* field) const { return _path.empty() ? std::string(field) : _path + "." + field; }
 
-void LayoutNode::Report(const std::string& where, const char* message) const { LogBad(file(), where, message); }
+void LayoutNode::Report(const std::string& where, const char* message) const {
+    if (_document) {
+        std::lock_guard<std::mutex> hold(_document->reportedLock);
+        if (!_document->reported.insert(where).second) return;
+    }
+    LogBad(file(), where, message);
+}
 
 void LayoutNode::ReportMissing(const char* field) const {
     if (!_reported) Report(FieldPath(field), "missing");
@@ -81,27 +115,56 @@ void LayoutNode::ReportMissing(const char* field) const {
 
 bool LayoutNode::Has(const char* field) const { return Field(field) != nullptr; }
 
+bool LayoutNode::InRange(const char* field, const float* values, size_t count) const {
+    for (size_t i = 0; i < count; ++i) {
+        if (std::string fault = OutOfRange(field, values[i]); !fault.empty()) {
+            Report(FieldPath(field) + "[" + std::to_string(i) + "]", fault.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+size_t LayoutNode::Counted(const char* field, size_t size) const {
+    if (size <= LayoutLimits::MAX_LIST_ENTRIES) return size;
+    Report(FieldPath(field), ("has " + std::to_string(size) + " entries; only the first " + std::to_string(LayoutLimits::MAX_LIST_ENTRIES) + " are read").c_str());
+    return LayoutLimits::MAX_LIST_ENTRIES;
+}
+
 float LayoutNode::Float(const char* field, float fallback) const {
     const nlohmann::json* v = Field(field);
     if (!v) return fallback;
     float out;
-    if (AsFloat(*v, out)) return out;
-    Report(FieldPath(field), "expected a number");
-    return fallback;
+    if (!AsFloat(*v, out)) {
+        Report(FieldPath(field), "expected a number");
+        return fallback;
+    }
+    if (std::string fault = OutOfRange(field, out); !fault.empty()) {
+        Report(FieldPath(field), fault.c_str());
+        return fallback;
+    }
+    return out;
 }
 
 int LayoutNode::Int(const char* field, int fallback) const {
     const nlohmann::json* v = Field(field);
     if (!v) return fallback;
+    std::optional<int> n;
     if (v->is_number_unsigned()) {
-        uint64_t n = v->get<uint64_t>();
-        if (n <= static_cast<uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(n);
+        if (v->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())) n = static_cast<int>(v->get<uint64_t>());
     } else if (v->is_number_integer()) {
-        int64_t n = v->get<int64_t>();
-        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
+        int64_t i = v->get<int64_t>();
+        if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max()) n = static_cast<int>(i);
     }
-    Report(FieldPath(field), "expected a whole number");
-    return fallback;
+    if (!n) {
+        Report(FieldPath(field), "expected a whole number");
+        return fallback;
+    }
+    if (std::string fault = OutOfRange(field, static_cast<float>(*n)); !fault.empty()) {
+        Report(FieldPath(field), fault.c_str());
+        return fallback;
+    }
+    return *n;
 }
 
 bool LayoutNode::Bool(const char* field, bool fallback) const {
@@ -124,18 +187,24 @@ engine::Vec2 LayoutNode::Vec2(const char* field, engine::Vec2 fallback) const {
     const nlohmann::json* v = Field(field);
     if (!v) return fallback;
     float xy[2];
-    if (AsFloats(*v, 2, 2, xy)) return {xy[0], xy[1]};
-    Report(FieldPath(field), "expected [x, y]");
-    return fallback;
+    if (!AsFloats(*v, 2, 2, xy)) {
+        Report(FieldPath(field), "expected [x, y]");
+        return fallback;
+    }
+    if (!InRange(field, xy, 2)) return fallback;
+    return {xy[0], xy[1]};
 }
 
 engine::Vec3 LayoutNode::Vec3(const char* field, engine::Vec3 fallback) const {
     const nlohmann::json* v = Field(field);
     if (!v) return fallback;
     float xyz[3] = {0, 0, 0};
-    if (AsFloats(*v, 2, 3, xyz)) return {xyz[0], xyz[1], xyz[2]};
-    Report(FieldPath(field), "expected [x, y, z] or [x, y]");
-    return fallback;
+    if (!AsFloats(*v, 2, 3, xyz)) {
+        Report(FieldPath(field), "expected [x, y, z] or [x, y]");
+        return fallback;
+    }
+    if (!InRange(field, xyz, v->size())) return fallback;
+    return {xyz[0], xyz[1], xyz[2]};
 }
 
 engine::Color LayoutNode::Color(const char* field, engine::Color fallback) const {
@@ -163,7 +232,7 @@ std::vector<std::string> LayoutNode::Strings(const char* field) const {
     std::vector<std::string> out;
     const nlohmann::json* v = ArrayField(field, "expected a list of texts");
     if (!v) return out;
-    for (size_t i = 0; i < v->size(); ++i) {
+    for (size_t i = 0, n = Counted(field, v->size()); i < n; ++i) {
         if ((*v)[i].is_string())
             out.push_back((*v)[i].get<std::string>());
         else
@@ -184,7 +253,7 @@ std::vector<LayoutNode> LayoutNode::List(const char* field) const {
     std::vector<LayoutNode> out;
     const nlohmann::json* v = ArrayField(field, "expected a list of objects");
     if (!v) return out;
-    for (size_t i = 0; i < v->size(); ++i) {
+    for (size_t i = 0, n = Counted(field, v->size()); i < n; ++i) {
         std::string where = FieldPath(field) + "[" + std::to_string(i) + "]";
         if ((*v)[i].is_object())
             out.push_back(LayoutNode(_document, &(*v)[i], std::move(where), false));
@@ -207,6 +276,13 @@ std::string LayoutNode::RequiredString(const char* field, const std::string& fal
 engine::Vec2 LayoutNode::RequiredVec2(const char* field, engine::Vec2 fallback) const {
     if (!Has(field)) ReportMissing(field);
     return Vec2(field, fallback);
+}
+
+std::vector<LayoutNode> LayoutNode::RequiredList(const char* field) const {
+    if (!Has(field)) ReportMissing(field);
+    std::vector<LayoutNode> out = List(field);
+    if (const nlohmann::json* v = Field(field); v && v->is_array() && v->empty()) Report(FieldPath(field), "is empty");
+    return out;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,9 +10,18 @@
 //   "[SceneLayout] data/scenes/04_Home.json: planes[2].restY: expected a number",
 // and the lookup gives its fallback, so the rest of the scene still loads. A missing field gives
 // the fallback silently unless a Required lookup asks for it.
+//
+// Every number read passes the range of its field (RangeOfField, by the field's name): any
+// number within LayoutLimits::MAX_MAGNITUDE; a size ("size", "radius", "fontSize", "...Width",
+// "...Height", "...Depth", "...Size", "...Radius") from MIN_SIZE to MAX_SIZE; a count ("count",
+// "rows", "columns", "...Count") from 0 to MAX_COUNT. A list gives at most MAX_LIST_ENTRIES
+// entries. Out of range is a bad entry like any other:
+//   "[SceneLayout] data/scenes/05_House.json: closets[0].boxHeight: a size must be from 0.01 to 10000, not 0"
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -25,6 +34,24 @@ namespace content {
 namespace detail {
 struct LayoutDocument;
 }
+
+// The bounds every number and list of a layout stays within.
+struct LayoutLimits {
+    // Largest magnitude of any number (canvas pixels, world units, seconds, speeds).
+    static constexpr float MAX_MAGNITUDE = 100000;
+    // Smallest and largest size (a width, height, radius, depth or font size).
+    static constexpr float MIN_SIZE = 0.01f;
+    static constexpr float MAX_SIZE = 10000;
+    // Largest count (of particles, tiles, rows, columns).
+    static constexpr int MAX_COUNT = 1000;
+    // Most entries read from one list (rooms, badges, planes); the rest are reported and skipped.
+    static constexpr size_t MAX_LIST_ENTRIES = 512;
+};
+
+// What range a layout field's numbers must fall in.
+enum class LayoutRange { Any, Size, Count };
+// The range of the field named `field`, from its name (see the top of this file).
+LayoutRange RangeOfField(std::string_view field);
 
 // One JSON object of a layout, with typed lookups of its fields. Cheap to copy; it keeps its
 // layout's data alive. An empty node (missing or bad object) answers every lookup with its fallback.
@@ -65,6 +92,8 @@ public:
     std::string RequiredString(const char* field, const std::string& fallback) const;
     // Vec2 that must be present.
     engine::Vec2 RequiredVec2(const char* field, engine::Vec2 fallback) const;
+    // List that must be present and hold at least one object ("missing", "is empty").
+    std::vector<LayoutNode> RequiredList(const char* field) const;
 
     // The node's place in its file: "" for the root, "planes[2]", "settings.close" and so on.
     const std::string& path() const { return _path; }
@@ -87,6 +116,10 @@ private:
     void Report(const std::string& where, const char* message) const;
     // Reports an absent required field, unless the node's own absence was reported already.
     void ReportMissing(const char* field) const;
+    // Whether `count` numbers of `field` are all in the field's range; reports the first that is not.
+    bool InRange(const char* field, const float* values, size_t count) const;
+    // How many of a list's `size` entries are read: at most MAX_LIST_ENTRIES, the cut reported.
+    size_t Counted(const char* field, size_t size) const;
 
     std::shared_ptr<const detail::LayoutDocument> _document;
     const nlohmann::json* _value = nullptr;

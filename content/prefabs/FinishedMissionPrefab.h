@@ -8,7 +8,8 @@
 //   content::BuildFinishedMission(*canvas);        // "FinishedMission"
 //
 // Its look comes from data/scenes/FinishedMission.json: the glow and sun rays behind a smiling
-// trophy, three stars, a ribbon, sparkles, the continue button "ContinueButton", the success
+// trophy, three stars, a ribbon, sparkles, the continue button "ContinueButton" (its touch area
+// there from the start, its picture "Picture" popping up in it), the success
 // jingle and the confetti (a rain from the top and two cannons in the bottom corners).
 
 namespace engine {

@@ -51,7 +51,7 @@ void RegisterDecorationsScene() {
         engine::Camera* view = eye->AddComponent<engine::Camera>();
         view->orthographicSize = layout.Root().Float("cameraSize", 1.5f * DECORATIONS_ROOM_HEIGHT);
         view->backgroundColor = BACKGROUND;
-        for (const LayoutNode& room : layout.Root().List("rooms")) BuildRoom(*root, room);
+        for (const LayoutNode& room : layout.Root().RequiredList("rooms")) BuildRoom(*root, room);
     });
 }
 

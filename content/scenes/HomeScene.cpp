@@ -24,8 +24,11 @@
 #include "game/frontend/SettingsView.h"
 #include "game/frontend/SimpleToggle.h"
 #include "game/language/Language.h"
+#include "game/ui/HoldButton.h"
 #include "mvc/Context.h"
 #include "game/ui/FadeableCanvasGroup.h"
+#include "game/frontend/Breathe.h"
+#include "game/frontend/CoverScreen.h"
 
 namespace content {
 
@@ -34,35 +37,11 @@ using engine::Vec2;
 
 namespace {
 
-// Grows and shrinks its object gently for ever, so the play button invites a tap.
-class Breathe : public engine::Component {
-public:
-    float scale = 1.07f;
-    float period = 0.9f;
-    void Start() override {
-        engine::Tweens::Scale(object(), scale, period).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
-    }
-    const char* TypeName() const override { return "Breathe"; }
-};
-
-// Keeps the 16:9 background covering the screen: wider screens zoom in, narrower ones crop
-// the sides.
-class CoverScreen : public engine::Component {
-public:
-    // The camera's half-height on a 16:9 screen, in world units.
-    float size16by9 = 5.4f;
-    void LateUpdate(float) override {
-        auto* cam = GetComponent<engine::Camera>();
-        cam->orthographicSize = size16by9 * std::min(1.0f, (16.0f / 9.0f) / cam->aspect());
-    }
-    const char* TypeName() const override { return "CoverScreen"; }
-};
-
 // The layered background; far layers move less than near ones.
 ParallaxScrollingAnimation* BuildBackground(Object* root, const LayoutNode& layout) {
     Object* background = root->CreateChild("Background");
     auto* animation = background->AddComponent<ParallaxScrollingAnimation>();
-    for (const LayoutNode& entry : layout.List("planes")) {
+    for (const LayoutNode& entry : layout.RequiredList("planes")) {
         Object* plane = background->CreateChild(entry.RequiredString("name", "Plane"));
         float restY = entry.Float("restY", 0);
         plane->transform.SetLocalPosition({0, restY, 0});
@@ -92,7 +71,10 @@ void BuildHomeContent(Object* canvas, HomeView* view, const LayoutNode& layout) 
 
     LayoutNode titleLayout = layout.Child("title");
     Object* title = UiRect(content, "Title", titleLayout);
-    Bold(UiLocalizedText(title, "Label", "welcome", UiFontSize(titleLayout), engine::Color::White()), palette::OUTLINE, 6);
+    engine::Label* welcome = UiLocalizedText(title, "Label", "welcome", UiFontSize(titleLayout), engine::Color::White());
+    Bold(welcome, palette::OUTLINE, 6);
+    if (titleLayout.String("verticalAlign", "middle") == "top") welcome->verticalAlignment = engine::VerticalAlign::Top;
+    welcome->shrinkToFit = titleLayout.Bool("shrinkToFit", false);
 
     Object* play = UiPictureRect(content, "PlayButton", layout.Child("playButton"));
     UiButton(play, [v = engine::Ref<HomeView>(view)] {
@@ -201,15 +183,28 @@ void BuildSettings(Object* canvas, const LayoutNode& layout) {
     });
     view->audioToggle = toggle;
 
+    // The reset acts only when held until its ring is full.
     LayoutNode resetLayout = layout.Child("resetButton");
     Object* reset = UiPictureRect(panel, "ResetButton", resetLayout);
-    Bold(UiLocalizedText(reset, "Label", "settings_reset", UiFontSize(resetLayout), engine::Color::White()), palette::OUTLINE, 3);
-    UiButton(reset, [self] {
-        if (self) self->OnReset();
-    });
-    LayoutNode hintLayout = layout.Child("resetHint");
-    Object* hint = UiRect(panel, "ResetHint", hintLayout);
-    UiLocalizedText(hint, "Label", "settings_reset_hint", UiFontSize(hintLayout), palette::OUTLINE);
+    LayoutNode labelLayout = resetLayout.Child("label");
+    Bold(UiLocalizedText(UiRect(reset, "Caption", labelLayout), "Label", "settings_reset", UiFontSize(labelLayout), engine::Color::White()), palette::OUTLINE, 3);
+    LayoutNode ringLayout = resetLayout.Child("ring");
+    Object* ringPlace = UiRect(reset, "HoldRing", ringLayout);
+    UiPicture(UiStretch(ringPlace, "Track"), ringLayout.RequiredString("track", ""))->raycastTarget = false;
+    engine::Image* ring = UiPicture(UiStretch(ringPlace, "Fill"), ringLayout.RequiredString("fill", ""));
+    ring->raycastTarget = false;
+    ring->type = engine::ImageType::Filled;
+    ring->fillMethod = engine::FillMethod::Radial360;
+    ring->fillAmount = 0;
+    auto* hold = reset->AddComponent<HoldButton>();
+    hold->ring = ring;
+    view->resetButton = hold;
+    struct Hint { const char* name; const char* layout; };
+    for (const Hint& h : {Hint{"ResetHoldHint", "resetHold"}, Hint{"ResetHint", "resetHint"}}) {
+        LayoutNode hintLayout = layout.Child(h.layout);
+        Object* hint = UiRect(panel, h.name, hintLayout);
+        UiLocalizedText(hint, "Label", hintLayout.RequiredString("text", ""), UiFontSize(hintLayout), palette::OUTLINE);
+    }
 
     panel->SetActive(false);
 }

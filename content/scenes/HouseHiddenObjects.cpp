@@ -8,6 +8,7 @@
 #include "content/prefabs/StaffCharacterPrefab.h"
 #include "content/ui/UiParts.h"
 #include "engine/audio/AudioClip.h"
+#include "game/audio/AudioLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -74,7 +75,7 @@ HiddenObjectLocation* BuildPlace(Object* parent, const std::string& name, Vec3 p
         // The find: the item jumps and a sparkle sounds.
         if (item && !p->touchIsActive()) {
             engine::Tweens::PunchScale(item->object(), {0.35f, 0.35f, 0}, 0.6f, 6, 0.5f);
-            if (AudioService* audio = mvc::FindInContext<AudioService>()) audio->PlayClip(engine::AudioClip::Load(FOUND_CLIP), 0.9f);
+            if (AudioService* audio = mvc::FindInContext<AudioService>()) audio->PlayClip(engine::AudioClip::Load(FOUND_CLIP), AudioLibrary::PLAYBACK_VOLUME);
         }
     }).Release();
     place->touchTrigger = touch;
@@ -213,7 +214,7 @@ void BuildHouseHiddenObjects(engine::Scene& scene, Object* floors, const std::fu
     LayoutNode placeLook = layout.Child("place"), closetLook = layout.Child("closet"), staffLook = layout.Child("staff");
     float depth = placeLook.Float("depth", -0.6f);
 
-    for (const LayoutNode& entry : layout.List("rooms")) {
+    for (const LayoutNode& entry : layout.RequiredList("rooms")) {
         std::string id = entry.RequiredString("id", "");
         Object* room = floors ? floors->FindChild(id) : nullptr;
         if (!room && builtRoomsOnly) continue;

@@ -58,6 +58,10 @@
 #include "game/ui/TouchFollower.h"
 #include "game/ui/TouchTrigger.h"
 #include "mvc/Context.h"
+#include "game/house/ambient/Bob.h"
+#include "game/house/buttons/ZoomOutHintNudge.h"
+#include "game/house/decorations/RadioNotes.h"
+#include "game/house/visit/CoverCameraView.h"
 
 namespace content {
 
@@ -66,68 +70,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-
-// A note flies up from the radio each time it is touched.
-class RadioNotes : public engine::Component {
-public:
-    std::string notePicture;
-    void Play() {
-        Object* note = object()->CreateChild("Note");
-        note->transform.SetLocalPosition({0.3f, 0.4f, -0.1f});
-        auto* sr = note->AddComponent<engine::SpriteRenderer>();
-        sr->sprite = engine::Sprite::FromPath(notePicture);
-        sr->sortingLayerName = "Effects";
-        engine::Tweens::LocalMove(note, {1.1f, 1.9f, -0.1f}, 1.0f).SetEase(engine::Ease::OutSine);
-        engine::Tweens::To(sr, [sr] { return sr->GetAlpha(); }, [sr](float a) { sr->SetAlpha(a); }, 0.0f, 1.0f).SetEase(engine::Ease::InQuad);
-        engine::Tweens::PunchScale(object(), {0.12f, 0.12f, 0}, 0.35f, 6, 0.6f);
-        engine::Destroy(note, 1.0f);
-    }
-    const char* TypeName() const override { return "RadioNotes"; }
-};
-
-// Scales the sky with the camera's zoom so that it covers the view; an ObjectFollower keeps it
-// behind the camera. The sky is far away: it does not move with the house, and its picture is
-// never drawn larger than the screen.
-class CoverCameraView : public engine::Component {
-public:
-    engine::Ref<engine::Camera> camera;
-    // The picture's size in world units at scale 1 (19.2 x 10.8 for a 1920 x 1080 picture).
-    Vec2 pictureSize{19.2f, 10.8f};
-    // A little over the view, so that a frame of dragging never shows an edge.
-    float margin = 1.02f;
-    void LateUpdate(float) override {
-        engine::Camera* cam = camera.Get();
-        if (!cam) return;
-        Vec2 half = cam->HalfExtents();
-        float scale = margin * std::max(2 * half.x / pictureSize.x, 2 * half.y / pictureSize.y);
-        transform().SetLocalScale({scale, scale, 1});
-    }
-    const char* TypeName() const override { return "CoverCameraView"; }
-};
-
-// Rocks its object gently up and down (a boat on the water).
-class Bob : public engine::Component {
-public:
-    float height = 0.1f;
-    float period = 2.0f;
-    void Start() override {
-        engine::Tweens::LocalMoveY(object(), transform().localPosition().y + height, period * 0.5f)
-            .SetEase(engine::Ease::InOutSine)
-            .SetLoops(-1, engine::LoopType::Yoyo);
-    }
-    const char* TypeName() const override { return "Bob"; }
-};
-
-// Nudges the zoom-out hint's hand up towards the button and back, again and again.
-class ZoomOutHintNudge : public engine::Component {
-public:
-    void OnEnable() override {
-        engine::Tweens::Kill(object());
-        Vec3 p = transform().localPosition();
-        engine::Tweens::LocalMoveY(object(), p.y + 0.18f, 0.45f).SetEase(engine::Ease::InOutQuad).SetLoops(-1, engine::LoopType::Yoyo);
-    }
-    const char* TypeName() const override { return "ZoomOutHintNudge"; }
-};
 
 uint32_t Rgb(engine::Color c) {
     auto channel = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -547,7 +489,7 @@ HouseBuilt BuildHouseFromLayout(engine::Scene& scene, const HouseBuildOptions& o
     Object* floorsObject = root->CreateChild("Floors");
     auto* floors = floorsObject->AddComponent<DynamicFloorsView>();
     std::map<std::string, Room> rooms;
-    for (const LayoutNode& entry : layout.List("rooms")) {
+    for (const LayoutNode& entry : layout.RequiredList("rooms")) {
         if (!options.rooms.empty() && !options.rooms.count(entry.RequiredString("id", "room"))) continue;
         Room room = BuildRoom(floorsObject, entry, layout, controller, depth);
         rooms[room.id->id] = room;

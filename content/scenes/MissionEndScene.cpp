@@ -14,30 +14,11 @@
 #include "game/house/characters/CharacterSpineController.h"
 #include "mvc/Context.h"
 #include "mvc/Dispatcher.h"
+#include "game/missions/end/MissionEndStage.h"
 
 namespace content {
 
 namespace {
-
-// Seconds from the start of the scene to MISSION_FINISHED: the curtain has opened by then.
-constexpr float FINISH_AFTER = 1.5f;
-
-// Stands in for a mission's flow: uncovers the screen on its first frame and finishes the
-// mission FINISH_AFTER seconds later.
-class MissionEndStage : public engine::Component {
-public:
-    void Start() override {
-        if (auto* dispatcher = mvc::FindInContext<mvc::Dispatcher>()) dispatcher->Dispatch(EventId::UI_TRANSITION_HIDE);
-        StartRoutine(FinishLater(FINISH_AFTER));
-    }
-    const char* TypeName() const override { return "MissionEndStage"; }
-
-private:
-    engine::Routine FinishLater(float delay) {
-        co_await engine::WaitSeconds(delay);
-        if (auto* dispatcher = mvc::FindInContext<mvc::Dispatcher>()) dispatcher->Dispatch(EventId::MISSION_FINISHED);
-    }
-};
 
 void Backdrop(engine::Object* root, const char* name, const char* art, engine::Vec3 at, const char* layer, int order = 0) {
     engine::Object* o = root->CreateChild(name);

@@ -2,6 +2,7 @@
 
 #include "content/prefabs/FirePrefab.h"
 #include "content/scenes/MissionSceneParts.h"
+#include "content/prefabs/HintHandPrefab.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -27,33 +28,6 @@ using Quillmoss::Shared::Pool::PrefabInstancePool;
 
 namespace {
 
-// The hint's hand presses onto the fire and holds: it moves in, stays, lifts and comes again,
-// with the ring under the fingertip swelling while it holds.
-class HoldHintAnimation : public engine::Component {
-public:
-    engine::Ref<Object> hand;
-    engine::Ref<Object> ring;
-    void OnEnable() override {
-        if (Object* h = hand.Get()) {
-            engine::Tweens::Kill(h);
-            h->transform.SetLocalPosition({0.4f, 0.7f, 0});
-            engine::Sequence press = engine::Tweens::CreateSequence();
-            press.Append(engine::Tweens::LocalMove(h, {0, 0, 0}, 0.45f).SetEase(engine::Ease::OutQuad))
-                .AppendInterval(1.1f)
-                .Append(engine::Tweens::LocalMove(h, {0.4f, 0.7f, 0}, 0.35f).SetEase(engine::Ease::InQuad))
-                .AppendInterval(0.3f)
-                .SetLoops(-1)
-                .SetTarget(h);
-        }
-        if (Object* r = ring.Get()) {
-            engine::Tweens::Kill(r);
-            r->transform.SetLocalScale({0.5f, 0.5f, 1});
-            engine::Tweens::Scale(r, 1.1f, 0.55f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
-        }
-    }
-    const char* TypeName() const override { return "HoldHintAnimation"; }
-};
-
 Object* HoldHint(Object* piece, const LayoutNode& look) {
     Object* hint = piece->CreateChild("SprayHint");
     hint->transform.SetLocalPosition({0, 0, look.Float("depth", -2)});
@@ -67,9 +41,8 @@ Object* HoldHint(Object* piece, const LayoutNode& look) {
     float width = look.Float("handWidth", 1.3f);
     picture->transform.SetLocalPosition({0.1f, width * 260.0f / 180.0f / 2, 0});
     Picture(picture, look.String("picture", "tutorial/hand"), {width, width * 260.0f / 180.0f}, "Effects", 31);
-    auto* animation = hint->AddComponent<HoldHintAnimation>();
-    animation->hand = hand;
-    animation->ring = ring;
+    // The hand presses onto the fire and holds, the ring under the fingertip swelling meanwhile.
+    AddHintHand(hint, hand, ring, look.RequiredString("gesture", "hold"));
     hint->SetActive(false);
     return hint;
 }

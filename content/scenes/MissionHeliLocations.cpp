@@ -5,6 +5,7 @@
 #include "content/prefabs/FirePrefab.h"
 #include "content/scenes/MissionFireLocations.h"
 #include "content/scenes/MissionSceneParts.h"
+#include "content/prefabs/HintHandPrefab.h"
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -47,9 +48,10 @@ void Hint(Object* piece, const LayoutNode& look, HeliFireFightingMissionLocation
     Object* picture = hand->CreateChild("Picture");
     picture->transform.SetLocalPosition({0, HAND_TIP_OFFSET, 0});
     Picture(picture, look.RequiredString("picture", "tutorial/hand"), look.RequiredVec2("size", {1.8f, 2.6f}), "Overlay", 2001);
+    // Press down, then sway over the fire as a finger that holds and aims.
+    AddHintHand(hint, hand, nullptr, look.RequiredString("gesture", "sway"));
     hint->SetActive(false);
     location->hint = hint;
-    location->hintHand = hand;
 }
 
 // The hearts and stars that burst out at the end ("celebration": "hearts", "stars" pictures).

@@ -190,7 +190,7 @@ void BuildLocations(Object* root, Object* roadObject, const LayoutNode& road, co
     Object* holder = root->CreateChild("Locations");
     auto* controller = holder->AddComponent<MissionLocationsController>();
     Vec2 size = road.RequiredVec2("pieceSize", {19.2f, 7.6f});
-    for (const LayoutNode& entry : top.List("locations")) {
+    for (const LayoutNode& entry : top.RequiredList("locations")) {
         std::string id = entry.RequiredString("id", "");
         Object* piece = roadObject->CreateChild("Location_" + id);
         Picture(piece, entry.RequiredString("art", ""), size, road.String("layer", "Default"), road.Int("order", 0));

@@ -22,6 +22,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/SceneNames.h"
+#include "game/core/showcase/ShowcaseFitWidth.h"
+#include "game/core/showcase/ShowcaseOrbit.h"
+#include "game/core/showcase/ShowcaseSpin.h"
 
 namespace content {
 
@@ -39,38 +42,6 @@ constexpr Color MINT_DARK = Color::FromHex(0x5CC2A6);
 constexpr Color SUN = Color::FromHex(0xFFD166);
 constexpr Color SKY = Color::FromHex(0x8ED3F5);
 constexpr Color CREAM = Color::FromHex(0xFFF8EC);
-
-// Turns its object about z.
-class Spin : public engine::Component {
-public:
-    float degreesPerSecond = 20;
-    void Update(float dt) override {
-        Vec3 e = transform().localEulerAngles();
-        transform().SetLocalEulerAngles({e.x, e.y, e.z + degreesPerSecond * dt});
-    }
-};
-
-// Moves its object round a circle (for the trail).
-class Orbit : public engine::Component {
-public:
-    Vec2 centre;
-    float radius = 0.7f;
-    float turnsPerSecond = 0.4f;
-    void Update(float) override {
-        float a = static_cast<float>(engine::Time::time()) * turnsPerSecond * 2 * engine::PI;
-        transform().SetPosition({centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius * 0.6f, 0});
-    }
-};
-
-// Keeps the 16:9 width of the world in view on narrower screens (the game does the same with
-// its own width scaler).
-class FitWidth : public engine::Component {
-public:
-    void LateUpdate(float) override {
-        auto* cam = GetComponent<engine::Camera>();
-        cam->orthographicSize = 5.4f * std::max(1.0f, (16.0f / 9.0f) / cam->aspect());
-    }
-};
 
 struct Greeting {
     const char* code;
@@ -141,7 +112,7 @@ void BuildWorld(Object* root) {
     edgeLine->sortingLayerName = "Background";
     edgeLine->sortingOrder = -4;
 
-    SpriteObject(root, "Sun", "showcase/sun", {-8.3f, 4.2f, 0}, 0.8f, "Background", 1)->AddComponent<Spin>()->degreesPerSecond = 8;
+    SpriteObject(root, "Sun", "showcase/sun", {-8.3f, 4.2f, 0}, 0.8f, "Background", 1)->AddComponent<ShowcaseSpin>()->degreesPerSecond = 8;
     SpriteObject(root, "Cloud", "showcase/cloud", {-5.4f, 3.2f, 0}, 0.9f, "Far");
     SpriteObject(root, "CloudFlipped", "showcase/cloud", {0.6f, 4.5f, 0}, 0.7f, "Far")->GetComponent<engine::SpriteRenderer>()->flipX = true;
     SpriteObject(root, "Hospital", "showcase/hospital", {-6.0f, -0.95f, 0}, 0.95f, "Default");
@@ -183,7 +154,7 @@ void BuildWorld(Object* root) {
     line->sortingOrder = 2;
 
     Object* comet = root->CreateChild("Comet");
-    auto* orbit = comet->AddComponent<Orbit>();
+    auto* orbit = comet->AddComponent<ShowcaseOrbit>();
     orbit->centre = {1.2f, -1.2f};
     auto* trail = comet->AddComponent<engine::TrailRenderer>();
     trail->time = 0.8f;
@@ -192,7 +163,7 @@ void BuildWorld(Object* root) {
     trail->SetColor(SUN);
     trail->sortingLayerName = "Effects";
     Object* head = SpriteObject(comet, "CometStar", "showcase/star", {0, 0, 0}, 0.8f, "Effects", 1);
-    head->AddComponent<Spin>()->degreesPerSecond = 180;
+    head->AddComponent<ShowcaseSpin>()->degreesPerSecond = 180;
 
     Object* confetti = root->CreateChild("Confetti");
     confetti->transform.SetLocalPosition({-3.5f, 5.8f, 0});
@@ -392,7 +363,7 @@ void RegisterShowcaseScene() {
         camera->transform.SetLocalPosition({0, 0, -10});
         auto* cam = camera->AddComponent<engine::Camera>();
         cam->backgroundColor = 0xBFE6FA;
-        camera->AddComponent<FitWidth>();
+        camera->AddComponent<ShowcaseFitWidth>();
         BuildWorld(root->CreateChild("World"));
         Object* canvas = scene.CreateRoot("Canvas");
         canvas->AddComponent<engine::Canvas>();

@@ -5,6 +5,7 @@
 
 #include "content/layout/SceneLayout.h"
 #include "content/scenes/HouseScene.h"
+#include "content/prefabs/HintHandPrefab.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -35,26 +36,6 @@ namespace {
 // the fingertip lies on its object's origin.
 constexpr float HAND_TIP_OFFSET = 1.3f;
 
-// A hand that taps where its object stands, again and again.
-class TappingHand : public engine::Component {
-public:
-    engine::Ref<Object> hand;
-    engine::Ref<Object> ring;
-    void OnEnable() override {
-        if (Object* h = hand.Get()) {
-            engine::Tweens::Kill(h);
-            h->transform.SetLocalPosition({0, 0.45f, 0});
-            engine::Tweens::LocalMoveY(h, 0.0f, 0.4f).SetEase(engine::Ease::InOutQuad).SetLoops(-1, engine::LoopType::Yoyo);
-        }
-        if (Object* r = ring.Get()) {
-            engine::Tweens::Kill(r);
-            r->transform.SetLocalScale({0.6f, 0.6f, 1});
-            engine::Tweens::Scale(r, 1.0f, 0.4f).SetEase(engine::Ease::OutQuad).SetLoops(-1, engine::LoopType::Yoyo);
-        }
-    }
-    const char* TypeName() const override { return "TappingHand"; }
-};
-
 engine::SpriteRenderer* Picture(Object* o, const std::string& picture, int order) {
     auto* sr = o->AddComponent<engine::SpriteRenderer>();
     sr->sprite = engine::Sprite::FromPath(picture);
@@ -79,9 +60,7 @@ Object* TapHint(Object* parent, const std::string& name, const LayoutNode& hand,
     hint->transform.SetPosition({0, 0, depth});
     Object* ring = hint->CreateChild("Ring");
     Picture(ring, ringPicture, 2000);
-    auto* tapping = hint->AddComponent<TappingHand>();
-    tapping->ring = ring;
-    tapping->hand = Hand(hint, hand, 2001);
+    AddHintHand(hint, Hand(hint, hand, 2001), ring, hand.RequiredString("gesture", "tap"));
     hint->SetActive(false);
     return hint;
 }

@@ -9,32 +9,13 @@
 #include "engine/ui/Toggle.h"
 #include "game/hiddenobjects/collections/CollectionItem.h"
 #include "game/hiddenobjects/collections/PresetTweenAnimation.h"
+#include "game/hiddenobjects/collections/Twinkle.h"
 
 namespace content {
 
 namespace {
 
 using engine::Object;
-
-// Sparkles round a highlighted cell: each child pops up, turns and fades back in turn, for as
-// long as the object is active.
-class Twinkle : public engine::Component {
-public:
-    float period = 0.7f;  // seconds of one pop
-    float stagger = 0.23f;
-    void OnEnable() override {
-        for (size_t i = 0; i < object()->ChildCount(); ++i) {
-            Object* star = object()->GetChild(i);
-            star->transform.SetLocalScale({0, 0, 1});
-            engine::Tweens::Scale(star, 1.0f, period).SetEase(engine::Ease::OutBack).SetDelay(i * stagger).SetLoops(-1, engine::LoopType::Yoyo);
-            engine::Tweens::RotateZ(star, 180.0f, period * 2).SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Incremental);
-        }
-    }
-    void OnDisable() override {
-        for (size_t i = 0; i < object()->ChildCount(); ++i) engine::Tweens::Kill(object()->GetChild(i));
-    }
-    const char* TypeName() const override { return "Twinkle"; }
-};
 
 // Where the sparkles sit round the cell (canvas units from its centre) and how big they are.
 struct Spark {

@@ -18,23 +18,13 @@
 #include "game/hiddenobjects/collections/SpecialCharacterContainer.h"
 #include "game/house/characters/CharacterSpineController.h"
 #include "game/house/characters/CharacterSpineSkeletonController.h"
+#include "game/hiddenobjects/collections/Spin.h"
 
 namespace content {
 
 namespace {
 
 using engine::Object;
-
-// Turns its object slowly for ever: the shine behind a character who just levelled up.
-class Spin : public engine::Component {
-public:
-    float secondsPerTurn = 12;
-    void OnEnable() override {
-        engine::Tweens::RotateZ(object(), -360.0f, secondsPerTurn).SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Incremental);
-    }
-    void OnDisable() override { engine::Tweens::Kill(object()); }
-    const char* TypeName() const override { return "Spin"; }
-};
 
 Object* Button(Object* parent, const char* name, const LayoutNode& look, CollectionsPopupView* view, void (CollectionsPopupView::*action)()) {
     Object* button = UiPictureRect(parent, name, look);

@@ -22,7 +22,10 @@ engine::Object* UiRect(engine::Object* parent, const std::string& name, engine::
 
 engine::Object* UiRect(engine::Object* parent, const std::string& name, const LayoutNode& rect) {
     const engine::Vec2 centre{0.5f, 0.5f};
-    return UiRect(parent, name, rect.Vec2("anchor", centre), rect.Vec2("pivot", centre), rect.Vec2("at", {0, 0}), rect.RequiredVec2("size", {0, 0}));
+    const engine::Vec2 anchor = rect.Vec2("anchor", centre);
+    engine::Object* o = UiRect(parent, name, anchor, rect.Vec2("pivot", centre), rect.Vec2("at", {0, 0}), rect.RequiredVec2("size", {0, 0}));
+    o->GetComponent<engine::RectTransform>()->anchorMax = rect.Vec2("anchorMax", anchor);
+    return o;
 }
 
 engine::Object* UiStretch(engine::Object* parent, const std::string& name, float margin) {

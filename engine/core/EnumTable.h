@@ -5,9 +5,11 @@
 //   RH_ENUM_DECLARE(MovieEnd, int32_t, MOVIE_END_VALUES)   // header: the enum, EnumInfoOf, EnumName
 //   RH_ENUM_DEFINE(MovieEnd, MOVIE_END_VALUES)             // source: the table behind them
 //
-// An enumeration nested in a class lists RH_ENUM_VALUE in its body, declares the two functions
-// after the class with RH_ENUM_FUNCTIONS and defines them with RH_ENUM_DEFINE_NAMED. A comment on
-// one value of a list must be a /* */ comment (a // comment would swallow the rest of the list).
+// A list may carry more columns after the value for tables of its own (X(English, 10, "en", "en")
+// with codes). An enumeration nested in a class lists RH_ENUM_VALUE in its body, declares the two
+// functions after the class with RH_ENUM_FUNCTIONS and defines them with RH_ENUM_DEFINE_NAMED. A
+// comment on one value of a list must be a /* */ comment (a // comment would swallow the rest of
+// the list).
 
 #include <cstdint>
 #include <span>
@@ -36,10 +38,10 @@ int64_t ParseEnumValue(std::string_view text, const EnumInfo& info);
 
 }  // namespace engine
 
-// One enumerator of a value list.
-#define RH_ENUM_VALUE(name, value) name = value,
+// One enumerator of a value list (columns after the value are left to other tables).
+#define RH_ENUM_VALUE(name, value, ...) name = value,
 // One table entry of a value list.
-#define RH_ENUM_ENTRY(name, value) {value, #name},
+#define RH_ENUM_ENTRY(name, value, ...) {value, #name},
 // Declares EnumInfoOf and EnumName of Type.
 #define RH_ENUM_FUNCTIONS(Type)                 \
     const ::engine::EnumInfo& EnumInfoOf(Type); \

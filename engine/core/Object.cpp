@@ -43,8 +43,10 @@ bool Object::IsChildOf(const Object* ancestor) const {
     return false;
 }
 
+std::vector<std::unique_ptr<Object>>& Object::OwningList() { return _parent ? _parent->_children : _scene->_roots; }
+
 void Object::DetachFromParent(std::unique_ptr<Object>& holder) {
-    auto& list = _parent ? _parent->_children : _scene->_roots;
+    auto& list = OwningList();
     auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
     holder = std::move(*it);
     list.erase(it);

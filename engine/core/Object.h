@@ -93,6 +93,8 @@ private:
     void CollectFlips(bool becomeActive, std::vector<Object*>& out);
     void Deliver(Component* c, bool activate);
     void DetachFromParent(std::unique_ptr<Object>& holder);
+    // The list that owns this object: its parent's children or its scene's roots.
+    std::vector<std::unique_ptr<Object>>& OwningList();
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
     Object* _parent = nullptr;
@@ -102,6 +104,8 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _destroyPending = false;
+    // Torn down (OnDestroy has run) and waiting to leave its parent's list with its siblings.
+    bool _tornDown = false;
 };
 
 // Marks an object or a component for destruction at the end of the frame.

@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 #include "engine/core/Component.h"
@@ -194,7 +195,9 @@ void Runtime::UnregisterActive(Component* c) {
     _active[c->_slot] = nullptr;
     c->_slot = -1;
     ++_holes;
-    Compact();
+    // Closing the holes costs the whole list: only once they are half of it, so that taking N
+    // components away costs N (the frame's phases close them anyway).
+    if (_holes * 2 > _active.size()) Compact();
 }
 
 int Runtime::AddHook(Phase phase, std::function<void(float)> hook) {
@@ -392,7 +395,8 @@ void Runtime::FlushDestroyQueue() {
         auto objects = std::move(_destroyObjects);
         _destroyObjects.clear();
         for (auto& ref : objects)
-            if (Object* o = ref.Get()) DestroyNow(o);
+            if (Object* o = ref.Get()) DestroyNow(o, Detach::Later);
+        DetachTornDown(objects);
     }
 }
 
@@ -403,7 +407,29 @@ void CollectPostOrder(Object* o, std::vector<Object*>& out) {
 }
 }  // namespace
 
-void Runtime::DestroyNow(Object* object) {
+void Runtime::DetachTornDown(const std::vector<Ref<Object>>& objects) {
+    // The lists to sweep: those of torn-down objects no torn-down ancestor takes along.
+    std::vector<std::vector<std::unique_ptr<Object>>*> lists;
+    for (const auto& ref : objects) {
+        Object* o = ref.Get();
+        if (!o || !o->_tornDown || (!o->_parent && !o->_scene)) continue;
+        bool withAncestor = false;
+        for (Object* p = o->_parent; p && !withAncestor; p = p->_parent) withAncestor = p->_tornDown;
+        if (withAncestor) continue;
+        auto* list = &o->OwningList();
+        if (std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
+    }
+    // Taken out of the lists first, deleted after: a destructor may not meet a half-swept list.
+    std::vector<std::unique_ptr<Object>> gone;
+    for (auto* list : lists) {
+        auto keep = std::stable_partition(list->begin(), list->end(), [](const std::unique_ptr<Object>& p) { return !p->_tornDown; });
+        std::move(keep, list->end(), std::back_inserter(gone));
+        list->erase(keep, list->end());
+    }
+    gone.clear();
+}
+
+void Runtime::DestroyNow(Object* object, Detach detach) {
     object->_destroyPending = true;
     object->RefreshActivation();  // OnDisable down the hierarchy, routines stopped
     std::vector<Object*> order;
@@ -422,6 +448,8 @@ void Runtime::DestroyNow(Object* object) {
         }
     }
     if (!object->_parent && !object->_scene) return;  // detached: its owner deletes it
+    object->_tornDown = true;
+    if (detach == Detach::Later) return;
     std::unique_ptr<Object> holder;
     object->DetachFromParent(holder);
     holder.reset();

@@ -70,6 +70,8 @@ public:
     int64_t unscaledTimeMicros() const { return _unscaledMicros; }
     double time() const { return _timeMicros / 1e6; }
     float deltaTime() const { return _deltaMicros / 1e6f; }
+    // The game time the current frame adds, in whole microseconds.
+    int64_t deltaMicros() const { return _deltaMicros; }
     float unscaledDeltaTime() const { return _unscaledDeltaMicros / 1e6f; }
     int64_t frameCount() const { return _frameCount; }
     float timeScale() const { return _timeScale; }
@@ -150,8 +152,14 @@ private:
     void Resume(RoutineEntry* entry);
     void FreeRoutine(RoutineEntry* entry);
     void DrainMainThreadQueue();
-    void DestroyNow(Object* object);
+    // Tears `object` down (OnDisable, routines, OnDestroy); with Detach::Now it also leaves its
+    // parent's list and is deleted, with Detach::Later it stays there, marked, for DetachTornDown.
+    enum class Detach { Now, Later };
+    void DestroyNow(Object* object, Detach detach = Detach::Now);
     void DestroyNow(Component* component);
+    // Deletes the torn-down objects among `objects` with one pass over each parent's list, so
+    // that taking N siblings away costs N, not N squared.
+    void DetachTornDown(const std::vector<Ref<Object>>& objects);
 
     int64_t _timeMicros = 0, _unscaledMicros = 0, _deltaMicros = 0, _unscaledDeltaMicros = 0;
     int64_t _fixedAccumulator = 0;

@@ -194,6 +194,7 @@ void SceneManager::SetActiveScene(Scene* scene) { _active = scene; }
 
 Scene* SceneManager::CreateScene(const std::string& name) {
     _scenes.push_back(std::make_unique<Scene>(name));
+    _scenes.back()->_manager = this;
     Scene* s = _scenes.back().get();
     s->Activate();
     return s;
@@ -230,6 +231,7 @@ void SceneManager::Tick() {
         } else if (!loadBlocked) {
             if (!p.scene) {
                 p.scene = std::make_unique<Scene>(p.name);
+                p.scene->_manager = this;
                 InvokeGuarded("SceneManager::Build(" + p.name + ")", [&] { (*SceneRegistry::Get(p.name))(*p.scene); });
             }
             if (p.frames < LOAD_FRAMES) ++p.frames;

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class SceneManager;
+
 class Scene {
 public:
     explicit Scene(std::string sceneName);
@@ -23,6 +25,8 @@ public:
     // True once activated: its objects are live and receive callbacks.
     bool isActivated() const { return _activated; }
     bool isUnloading() const { return _unloading; }
+    // The scene manager that made it; null for a scene made on its own.
+    SceneManager* manager() const { return _manager; }
 
     // Makes a new root object (active in the hierarchy once the scene is activated).
     Object* CreateRoot(std::string objectName);
@@ -59,6 +63,7 @@ private:
     std::vector<std::unique_ptr<Attachment>> _attachments;
     bool _activated = false;
     bool _unloading = false;
+    SceneManager* _manager = nullptr;
 };
 
 // Builders of scenes by name.

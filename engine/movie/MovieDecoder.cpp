@@ -9,6 +9,7 @@
 #include <future>
 #include <mutex>
 
+#include "engine/core/Log.h"
 #include "engine/movie/MovieBackend.h"
 
 namespace engine {
@@ -24,8 +25,9 @@ int g_backends = 0;
 bool g_failed = false;
 std::string g_failure;
 
-// The plug-in's factory: next to the executable (an installed game), else where this build
-// made it. A caller that comes while another thread opens it waits for that. Call with the lock.
+// The plug-in's factory: next to the executable, else in the installed game's library folder
+// relative to it (bin/../lib/rescue-hospital), else where this build made it. A caller that
+// comes while another thread opens it waits for that. Call with the lock.
 MakeMovieBackend LoadPluginLocked(std::string& error) {
     if (g_make) return g_make;
     if (g_failed) {
@@ -35,7 +37,13 @@ MakeMovieBackend LoadPluginLocked(std::string& error) {
     std::vector<std::string> candidates;
     char exe[PATH_MAX] = {};
     ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n > 0) candidates.push_back((std::filesystem::path(std::string(exe, static_cast<size_t>(n))).parent_path() / MOVIE_PLUGIN_FILE).string());
+    if (n > 0) {
+        std::filesystem::path program = std::filesystem::path(std::string(exe, static_cast<size_t>(n))).parent_path();
+        candidates.push_back((program / MOVIE_PLUGIN_FILE).string());
+#ifdef RH_INSTALLED_PLUGIN_DIR
+        candidates.push_back((program / RH_INSTALLED_PLUGIN_DIR / MOVIE_PLUGIN_FILE).lexically_normal().string());
+#endif
+    }
 #ifdef RH_MOVIE_PLUGIN_PATH
     candidates.push_back(RH_MOVIE_PLUGIN_PATH);
 #endif
@@ -51,6 +59,7 @@ MakeMovieBackend LoadPluginLocked(std::string& error) {
             g_handle = handle;
             g_make = make;
             g_pluginLoaded = true;
+            Log::Info("[MovieDecoder] Movie plug-in {0}", file);
             return make;
         }
         ::dlclose(handle);

@@ -17,6 +17,11 @@ namespace {
 
 // Shapes closer than this are not worth a fixture (Box2D welds points nearer than half a slop).
 constexpr float MIN_EXTENT = 2 * b2_linearSlop;
+// Farthest a shape's point may lie from the body, in metres: beyond it Box2D's sums overflow
+// (and assert), so such a shape is left out.
+constexpr float MAX_EXTENT = 1e5f;
+
+bool WithinReach(Vec2 p) { return std::fabs(p.x) <= MAX_EXTENT && std::fabs(p.y) <= MAX_EXTENT; }
 
 Affine2 BodyFrame(const b2Body* body) {
     const b2Transform& t = body->GetTransform();
@@ -35,6 +40,7 @@ public:
         b2Vec2 v[b2_maxPolygonVertices];
         for (int i = 0; i < count; ++i) {
             Vec2 p = _m.Apply(points[i]);
+            if (!WithinReach(p)) return;
             v[i].Set(p.x, p.y);
         }
         // Box2D turns a degenerate outline into a unit box; skip it instead.
@@ -52,7 +58,7 @@ public:
         Vec2 p = _m.Apply(center);
         float sx = _m.ApplyVector({1, 0}).Length(), sy = _m.ApplyVector({0, 1}).Length();
         float r = radius * std::max(sx, sy);
-        if (r < MIN_EXTENT) return;
+        if (!(r >= MIN_EXTENT && r <= MAX_EXTENT) || !WithinReach(p)) return;
         b2CircleShape shape;
         shape.m_p.Set(p.x, p.y);
         shape.m_radius = r;
@@ -61,7 +67,7 @@ public:
 
     void Edge(Vec2 a, Vec2 b) override {
         Vec2 pa = _m.Apply(a), pb = _m.Apply(b);
-        if (Vec2::Distance(pa, pb) < MIN_EXTENT) return;
+        if (!WithinReach(pa) || !WithinReach(pb) || !(Vec2::Distance(pa, pb) >= MIN_EXTENT)) return;
         b2EdgeShape shape;
         shape.SetTwoSided(b2Vec2(pa.x, pa.y), b2Vec2(pb.x, pb.y));
         Add(shape);

@@ -109,6 +109,23 @@ bool WriteFile(const std::string& path, std::string_view text, std::string* prob
     return true;
 }
 
+bool WriteFileWhole(const std::string& path, std::string_view text, std::string* problem) {
+    // A device or pipe is written as it is: nothing can be renamed over it.
+    struct stat info;
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return WriteFile(path, text, problem);
+    const std::string temporary = path + ".part." + std::to_string(::getpid());
+    if (!WriteFile(temporary, text, problem)) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        if (problem) *problem = std::string("cannot rename: ") + std::strerror(errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool SyncFolder(const std::string& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;

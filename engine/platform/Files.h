@@ -32,6 +32,11 @@ FileText ReadFile(const std::string& path, size_t maxBytes);
 // Writes `text` to `path` (replacing it) and checks every step: open, write, flush, close.
 // Returns false and fills `problem` when any step fails (a full disk, a missing folder).
 bool WriteFile(const std::string& path, std::string_view text, std::string* problem = nullptr);
+// Writes `text` to a temporary file beside `path` and renames it over `path`, so that `path` is
+// either the old file or the whole new one, never a part; the temporary file is removed when a
+// step fails. A `path` that is a device or pipe is written directly. Returns false and fills
+// `problem` as WriteFile does.
+bool WriteFileWhole(const std::string& path, std::string_view text, std::string* problem = nullptr);
 
 // Flushes a folder's entries to disk, so that a rename inside it survives a power loss.
 bool SyncFolder(const std::string& folder);

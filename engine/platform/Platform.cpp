@@ -43,6 +43,8 @@ int Platform::TargetFrameRate() { return g_targetFrameRate; }
 
 void Platform::SetLanguageOverride(const std::string& code) { g_languageOverride = code; }
 
+RH_ENUM_DEFINE_NAMED(Platform::SystemLanguage, "Platform.SystemLanguage", SYSTEM_LANGUAGE_VALUES)
+
 Platform::SystemLanguage Platform::LanguageFromLocale(const std::string& code) {
     std::string c;
     for (char ch : code) c += ch == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -54,18 +56,19 @@ Platform::SystemLanguage Platform::LanguageFromLocale(const std::string& code) {
         if (rest.find("hant") != std::string::npos || rest == "tw" || rest == "hk" || rest == "mo") return L::ChineseTraditional;
         return L::ChineseSimplified;
     }
-    static const std::map<std::string, L> table = {
-        {"af", L::Afrikaans}, {"ar", L::Arabic}, {"eu", L::Basque}, {"be", L::Belarusian}, {"bg", L::Bulgarian},
-        {"ca", L::Catalan}, {"cs", L::Czech}, {"da", L::Danish}, {"nl", L::Dutch}, {"en", L::English},
-        {"et", L::Estonian}, {"fo", L::Faroese}, {"fi", L::Finnish}, {"fr", L::French}, {"de", L::German},
-        {"el", L::Greek}, {"he", L::Hebrew}, {"iw", L::Hebrew}, {"hu", L::Hungarian}, {"is", L::Icelandic},
-        {"id", L::Indonesian}, {"in", L::Indonesian}, {"it", L::Italian}, {"ja", L::Japanese}, {"ko", L::Korean},
-        {"lv", L::Latvian}, {"lt", L::Lithuanian}, {"no", L::Norwegian}, {"nb", L::Norwegian}, {"nn", L::Norwegian},
-        {"pl", L::Polish}, {"pt", L::Portuguese}, {"ro", L::Romanian}, {"ru", L::Russian}, {"sh", L::SerboCroatian},
-        {"sr", L::SerboCroatian}, {"hr", L::SerboCroatian}, {"bs", L::SerboCroatian}, {"sk", L::Slovak},
-        {"sl", L::Slovenian}, {"es", L::Spanish}, {"sv", L::Swedish}, {"th", L::Thai}, {"tr", L::Turkish},
-        {"uk", L::Ukrainian}, {"vi", L::Vietnamese},
-    };
+    static const std::map<std::string, L> table = [] {
+        std::map<std::string, L> codes{
+#define RH_LOCALE_ENTRY(name, value, locale, game) {locale, L::name},
+            SYSTEM_LANGUAGE_VALUES(RH_LOCALE_ENTRY)
+#undef RH_LOCALE_ENTRY
+        };
+        codes.erase("");
+        // Older and regional codes of the same languages.
+        for (auto [alias, language] : {std::pair{"iw", L::Hebrew}, {"in", L::Indonesian}, {"nb", L::Norwegian}, {"nn", L::Norwegian},
+                                       {"sr", L::SerboCroatian}, {"hr", L::SerboCroatian}, {"bs", L::SerboCroatian}})
+            codes.emplace(alias, language);
+        return codes;
+    }();
     auto it = table.find(lang);
     return it == table.end() ? L::Unknown : it->second;
 }

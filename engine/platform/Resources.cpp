@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
 namespace engine {
@@ -14,26 +16,49 @@ namespace fs = std::filesystem;
 namespace {
 std::string g_root;
 
+bool IsDataFolder(const fs::path& dir) {
+    std::error_code ec;
+    return fs::is_directory(dir / "config", ec);
+}
+
 std::string FindRoot() {
+    if (const char* env = std::getenv(Resources::DATA_DIR_VARIABLE); env && *env) {
+        if (IsDataFolder(env)) {
+            Log::Info("[Resources] Data from {0} ({1})", env, Resources::DATA_DIR_VARIABLE);
+            return env;
+        }
+        Log::Error("[Resources] {0}={1} holds no game data (no config/ folder); looking for the shipped data", Resources::DATA_DIR_VARIABLE, env);
+    }
     std::vector<fs::path> starts;
     if (char* base = SDL_GetBasePath()) {
-        starts.emplace_back(base);
+        fs::path program(base);
         SDL_free(base);
+#ifdef RH_INSTALLED_DATA_DIR
+        fs::path installed = (program / RH_INSTALLED_DATA_DIR).lexically_normal();
+        if (IsDataFolder(installed)) {
+            Log::Info("[Resources] Data from {0}", installed.string());
+            return installed.string();
+        }
+#endif
+        starts.push_back(program);
     }
     std::error_code ec;
     starts.push_back(fs::current_path(ec));
-    for (auto start : starts) {
+    for (const fs::path& start : starts) {
         for (fs::path p = start; !p.empty(); p = p.parent_path()) {
-            if (fs::is_directory(p / "data" / "config", ec)) return (p / "data").string();
+            if (IsDataFolder(p / "data")) {
+                Log::Info("[Resources] Data from {0}", (p / "data").string());
+                return (p / "data").string();
+            }
             if (p == p.parent_path()) break;
         }
     }
-#ifdef RH_SOURCE_DATA_DIR
-    if (fs::is_directory(fs::path(RH_SOURCE_DATA_DIR) / "config", ec)) return RH_SOURCE_DATA_DIR;
-#endif
+    Log::Error("[Resources] No game data found beside the program, above it or above the working folder; set {0}", Resources::DATA_DIR_VARIABLE);
     return "data";
 }
 }  // namespace
+
+bool Resources::HoldsData(const std::string& folder) { return !folder.empty() && IsDataFolder(folder); }
 
 const std::string& Resources::DataRoot() {
     if (g_root.empty()) g_root = FindRoot();

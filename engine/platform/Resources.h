@@ -22,10 +22,17 @@ public:
     // The largest shipped text asset read.
     static constexpr size_t MAX_TEXT_BYTES = 16 * 1024 * 1024;
 
-    // The data folder: found next to the executable, in a folder above it or above the working
-    // folder, else the data of the source tree the program was built from; unless set.
+    // The environment variable that names the data folder (development).
+    static constexpr const char* DATA_DIR_VARIABLE = "RESCUE_HOSPITAL_DATA_DIR";
+
+    // The data folder, unless set: the folder the environment variable names, else the
+    // installed data relative to the program (bin/../share/rescue-hospital), else a data/
+    // beside the program or in a folder above it (a build folder has one), else one in or above
+    // the working folder. The choice is logged once.
     static const std::string& DataRoot();
     static void SetDataRoot(const std::string& root);
+    // True when the folder holds the game's data (it has a config/ folder).
+    static bool HoldsData(const std::string& folder);
     // The text of a shipped text asset, or none.
     static std::optional<std::string> LoadText(std::string_view path);
     // The text asset of this path, at most `maxBytes` long; a file that is no regular file or

@@ -8,8 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 
 namespace engine {
@@ -40,11 +43,50 @@ bool IsSvgFile(std::string_view file) {
     return file.size() >= 4 && (file.substr(file.size() - 4) == ".svg" || file.substr(file.size() - 4) == ".SVG");
 }
 
+namespace {
+
+bool WithinRasterBounds(int64_t width, int64_t height) {
+    return width <= MAX_RASTER_SIDE && height <= MAX_RASTER_SIDE && width * height <= MAX_RASTER_PIXELS;
+}
+
+// Logs once per file that its raster was bounded.
+void WarnBounded(const std::string& file, const std::string& what) {
+    static std::mutex lock;
+    static std::unordered_set<std::string> warned;
+    std::lock_guard<std::mutex> hold(lock);
+    if (warned.insert(file).second) Log::Warning("[Art] {0}: {1}", file, what);
+}
+
+}  // namespace
+
 SDL_Surface* LoadPictureSurface(const std::string& file, int width) {
-    if (!IsSvgFile(file)) return IMG_Load(file.c_str());
+    std::optional<PictureSize> own = PictureSizeOf(file);
+    if (!IsSvgFile(file)) {
+        if (own && !WithinRasterBounds(own->width, own->height)) {
+            WarnBounded(file, "a picture of " + std::to_string(own->width) + " x " + std::to_string(own->height) + " pixels is larger than any raster drawn; not loaded");
+            SDL_SetError("picture larger than %d x %d pixels", MAX_RASTER_SIDE, MAX_RASTER_SIDE);
+            return nullptr;
+        }
+        return IMG_Load(file.c_str());
+    }
+    int drawn = std::max(0, width), drawnHeight = 0;
+    if (own && own->width > 0 && own->height > 0) {
+        // The widest raster of this aspect within the bounds.
+        const double aspect = static_cast<double>(own->height) / own->width;
+        const double widest = std::min({static_cast<double>(MAX_RASTER_SIDE), MAX_RASTER_SIDE / aspect, std::sqrt(MAX_RASTER_PIXELS / aspect)});
+        const int asked = drawn > 0 ? drawn : own->width;
+        if (asked > widest) {
+            // Both sides given: a picture too thin for one pixel at the bound is stretched to one.
+            drawn = std::max(1, static_cast<int>(widest));
+            drawnHeight = static_cast<int>(std::clamp(std::lround(drawn * aspect), 1l, static_cast<long>(MAX_RASTER_SIDE)));
+            WarnBounded(file, "asked for a raster " + std::to_string(asked) + " pixels wide; drawn " + std::to_string(drawn) + " x " + std::to_string(drawnHeight) + ", the most its bounds allow");
+        }
+    } else if (drawn > MAX_RASTER_SIDE) {
+        drawn = MAX_RASTER_SIDE;
+    }
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width > 0 ? width : 0, 0);
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, drawn, drawnHeight);
     SDL_RWclose(rw);
     return s;
 }
@@ -114,7 +156,9 @@ std::optional<PictureSize> SvgSize(const std::string& file) {
         if (!w) w = bw;
         if (!h) h = bh;
     }
-    return PictureSize{static_cast<int>(std::ceil(*w)), static_cast<int>(std::ceil(*h))};
+    // Sizes beyond any raster are kept within an int; drawing bounds them further.
+    auto pixels = [](float v) { return static_cast<int>(std::min(std::ceil(v), 1e9f)); };
+    return PictureSize{pixels(*w), pixels(*h)};
 }
 
 // The size in a PNG's header.
@@ -138,7 +182,7 @@ std::optional<PictureSize> PictureSizeOf(const std::string& file) {
     std::optional<PictureSize> size = IsSvgFile(file) ? SvgSize(file) : PngSize(file);
     if (!size && !IsSvgFile(file)) {
         // Another image format: its decoder knows.
-        if (SDL_Surface* s = LoadPictureSurface(file, 0)) {
+        if (SDL_Surface* s = IMG_Load(file.c_str())) {
             size = PictureSize{s->w, s->h};
             SDL_FreeSurface(s);
         }

@@ -20,18 +20,23 @@ void DrawList::Clear(Uint8 r, Uint8 g, Uint8 b) {
     _commands.push_back(c);
 }
 
-void DrawList::Copy(SDL_Texture* texture, const SDL_FRect& dst, Uint8 r, Uint8 g, Uint8 b, Uint8 a, SDL_BlendMode blend, const SDL_Rect* src) {
+void DrawList::Copy(SDL_Texture* texture, const SDL_FRect& dst, Uint8 r, Uint8 g, Uint8 b, Uint8 a, SDL_BlendMode blend) {
     Command c;
     c.kind = Command::Kind::Copy;
     c.texture = texture;
     c.dst = dst;
-    if (src) c.src = *src;
     c.r = r;
     c.g = g;
     c.b = b;
     c.a = a;
     c.blend = blend;
     _commands.push_back(c);
+}
+
+void DrawList::CopyPart(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, Uint8 r, Uint8 g, Uint8 b, Uint8 a,
+                        SDL_BlendMode blend) {
+    Copy(texture, dst, r, g, b, a, blend);
+    _commands.back().src = src;
 }
 
 void DrawList::CopyEx(SDL_Texture* texture, const SDL_FRect& dst, double angle, SDL_FPoint center, int flip, Uint8 r, Uint8 g, Uint8 b,
@@ -68,7 +73,7 @@ void DrawList::Geometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_
 bool DrawList::Covers(size_t i, int width, int height) const {
     const Command& c = _commands[i];
     if (c.kind == Command::Kind::Clear) return true;
-    return c.kind == Command::Kind::Copy && c.src.w == 0 && c.blend == SDL_BLENDMODE_NONE && c.dst.x <= 0 && c.dst.y <= 0 && c.dst.x + c.dst.w >= width &&
+    return c.kind == Command::Kind::Copy && c.blend == SDL_BLENDMODE_NONE && c.dst.x <= 0 && c.dst.y <= 0 && c.dst.x + c.dst.w >= width &&
            c.dst.y + c.dst.h >= height;
 }
 
@@ -88,8 +93,8 @@ bool DrawList::Same(const DrawList& o, size_t i) const {
             if (a.angle != b.angle || a.center.x != b.center.x || a.center.y != b.center.y || a.flip != b.flip) return false;
             [[fallthrough]];
         case Command::Kind::Copy:
-            return a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w && a.dst.h == b.dst.h && a.src.x == b.src.x &&
-                   a.src.y == b.src.y && a.src.w == b.src.w && a.src.h == b.src.h;
+            if (a.src.x != b.src.x || a.src.y != b.src.y || a.src.w != b.src.w || a.src.h != b.src.h) return false;
+            return a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w && a.dst.h == b.dst.h;
         case Command::Kind::Geometry:
             return a.vertexCount == b.vertexCount && a.indexCount == b.indexCount &&
                    std::memcmp(&_vertices[a.firstVertex], &o._vertices[b.firstVertex], sizeof(SDL_Vertex) * a.vertexCount) == 0 &&

@@ -17,7 +17,7 @@ public:
         enum class Kind : uint8_t { Clear, Copy, CopyEx, Geometry } kind = Kind::Clear;
         SDL_Texture* texture = nullptr;
         SDL_FRect dst{};
-        // Copy: the part of the texture drawn (w = 0: all of it).
+        // Copy: the part of the texture drawn (w == 0: all of it).
         SDL_Rect src{};
         double angle = 0;
         SDL_FPoint center{};
@@ -31,7 +31,9 @@ public:
     void Reset();
     void Clear(Uint8 r, Uint8 g, Uint8 b);
     // A copy with the texture's modulation and blend mode as they are to be drawn.
-    void Copy(SDL_Texture* texture, const SDL_FRect& dst, Uint8 r, Uint8 g, Uint8 b, Uint8 a, SDL_BlendMode blend, const SDL_Rect* src = nullptr);
+    void Copy(SDL_Texture* texture, const SDL_FRect& dst, Uint8 r, Uint8 g, Uint8 b, Uint8 a, SDL_BlendMode blend);
+    // A copy of the part `src` of the texture (pixels, origin top-left).
+    void CopyPart(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, Uint8 r, Uint8 g, Uint8 b, Uint8 a, SDL_BlendMode blend);
     void CopyEx(SDL_Texture* texture, const SDL_FRect& dst, double angle, SDL_FPoint center, int flip, Uint8 r, Uint8 g, Uint8 b, Uint8 a,
                 SDL_BlendMode blend);
     // Triangles (with the texture's current modulation and blend mode, or the renderer's blend

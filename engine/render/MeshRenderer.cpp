@@ -83,7 +83,7 @@ bool DrawUprightQuad(DrawContext& ctx, SDL_Texture* tex, bool opaque, const Mesh
     const SDL_BlendMode blend = opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     ++ctx.drawCalls;
     if (ctx.list) {
-        ctx.list->Copy(tex, dst, c.r, c.g, c.b, c.a, blend, &src);
+        ctx.list->CopyPart(tex, src, dst, c.r, c.g, c.b, c.a, blend);
         return true;
     }
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);

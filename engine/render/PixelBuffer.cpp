@@ -234,7 +234,8 @@ bool PixelBuffer::SavePng(const std::string& filePath) const {
     }
     SDL_FreeSurface(s);
     std::string problem = ok ? std::string() : SDL_GetError();
-    ok = ok && WriteFile(filePath, png, &problem);
+    // Whole or not at all: a screenshot that cannot be written leaves no part of one behind.
+    ok = ok && WriteFileWhole(filePath, png, &problem);
     if (!ok) Log::Error("[PixelBuffer::SavePng] Cannot write {0}: {1}", filePath, problem);
     return ok;
 }

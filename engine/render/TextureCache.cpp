@@ -24,7 +24,8 @@ TextureCache::~TextureCache() {
 }
 
 int TextureCache::RasterWidth(float width, bool sizeChanging) {
-    if (width < 1) return 1;
+    if (!(width >= 1)) return 1;  // also not a number
+    if (!(width < MAX_RASTER_SIDE)) return MAX_RASTER_SIDE;
     if (!sizeChanging) return static_cast<int>(std::lround(width));
     float step = std::ceil(std::log2(width) * 8.0f) / 8.0f;
     return static_cast<int>(std::ceil(std::exp2(step)));

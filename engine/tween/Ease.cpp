@@ -134,22 +134,12 @@ float Evaluate(Ease ease, float t) {
     return t;
 }
 
+RH_ENUM_DEFINE(Ease, EASE_VALUES)
+
 const char* EaseName(Ease ease) {
-    static const char* const NAMES[] = {
-        "Linear",
-        "InSine", "OutSine", "InOutSine",
-        "InQuad", "OutQuad", "InOutQuad",
-        "InCubic", "OutCubic", "InOutCubic",
-        "InQuart", "OutQuart", "InOutQuart",
-        "InQuint", "OutQuint", "InOutQuint",
-        "InExpo", "OutExpo", "InOutExpo",
-        "InCirc", "OutCirc", "InOutCirc",
-        "InBack", "OutBack", "InOutBack",
-        "InElastic", "OutElastic", "InOutElastic",
-        "InBounce", "OutBounce", "InOutBounce",
-    };
     const int i = static_cast<int>(ease);
-    return i >= 0 && i < static_cast<int>(Ease::Count) ? NAMES[i] : "Unknown";
+    const auto& entries = EnumInfoOf(ease).entries;
+    return i >= 0 && i < static_cast<int>(entries.size()) ? entries[static_cast<size_t>(i)].name : "Unknown";
 }
 
 }  // namespace engine

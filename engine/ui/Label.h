@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -22,6 +23,9 @@ public:
     // The most of a text one label lays out; a longer text is drawn up to this many bytes (cut
     // at a character boundary), so a runaway text cannot stall the frame or fill the memory.
     static constexpr size_t MAX_TEXT_BYTES = 2048;
+    // Largest font size and outline drawn, in screen pixels; a label scaled beyond them is drawn
+    // at them (and its wrapping width at most MAX_RASTER_SIDE).
+    static constexpr int MAX_FONT_PIXELS = 1024;
     // `text` cut to at most MAX_TEXT_BYTES at a UTF-8 character boundary.
     static std::string_view LaidOutPart(std::string_view text);
 
@@ -35,6 +39,9 @@ public:
     // Outline thickness in canvas units (0: none) and its colour.
     float outlineWidth = 0;
     Color outlineColor = Color::Black();
+    // Shrinks the font (down to half of fontSize) while a word is wider than the rectangle or the
+    // wrapped text taller than it, so a long title in any language stays whole inside its place.
+    bool shrinkToFit = false;
     // The language that picks the font; empty follows Fonts::CurrentLanguage().
     std::string language;
 
@@ -48,6 +55,8 @@ public:
     // Size in screen pixels of the text as last drawn (0 x 0 before the first draw or when empty).
     int renderedWidth() const { return _texW; }
     int renderedHeight() const { return _texH; }
+    // Where the text was last drawn, in canvas units (empty before the first draw).
+    Rect drawnRect() const { return _drawn; }
 
     void DrawGraphic(DrawContext& canvasContext, float groupAlpha) override;
     std::string DebugText() const override { return text; }
@@ -59,7 +68,9 @@ private:
     uint64_t _ownerId = 0;
     std::string _key;
     int _texW = 0, _texH = 0;
+    Rect _drawn;
     bool _cutWarned = false;
+    bool _sizeWarned = false;
 };
 
 }  // namespace engine

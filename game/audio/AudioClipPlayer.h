@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "game/audio/AudioLibrary.h"
 
 namespace engine {
 class AudioClip;
@@ -12,7 +13,7 @@ class AudioClip;
 class AudioClipPlayer : public engine::Component {
 public:
     std::shared_ptr<engine::AudioClip> clip;
-    float volume = 1.0f;
+    float volume = AudioLibrary::PLAYBACK_VOLUME;
     bool playOnStart = false;
 
     void Play();

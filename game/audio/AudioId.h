@@ -103,7 +103,19 @@
     X(Match3SwapGems, 4001)                   \
     X(GamesWhackAMoleToothbrushAppears, 5000) \
     X(GamesWhackAMoleMonsterHit, 5001)        \
-    X(MiniGameEntranceChair, 5002)           \
-    X(MiniGameEntrancePuzzle, 5100)
+    X(MiniGameEntranceChair, 5002)            \
+    X(MiniGameEntrancePuzzle, 5100)           \
+    X(DrawingPenChosen, 5200)                 \
+    X(DrawingSizeChosen, 5201)                \
+    X(DrawingBoardCleared, 5202)              \
+    X(MiniGameEntranceEasel, 5203)            \
+    X(GamesSortPick, 5300)                    \
+    X(GamesSortWrongDrop, 5301)               \
+    X(GamesSortCollect, 5302)                 \
+    X(GamesSortEnd, 5303)                     \
+    X(GamesSortEntrance, 5304)                \
+    X(GamesMatch3Pop, 5400)                   \
+    X(GamesMatch3Shuffle, 5401)               \
+    X(GamesMatch3Entrance, 5402)
 
 RH_ENUM_DECLARE(AudioId, int32_t, AUDIO_ID_VALUES)

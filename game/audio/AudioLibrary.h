@@ -17,6 +17,11 @@ class AudioClip;
 
 class AudioLibrary : public engine::Component {
 public:
+    // The volume every recording plays at: the files carry the balance of the loudness plan
+    // (data/audio/loudness.json: music, effects, loops and alarms by kind), and the 6 dB under
+    // full scale leave room for an effect over the music.
+    static constexpr float PLAYBACK_VOLUME = 0.5f;
+
     struct Item {
         AudioId id = AudioId::None;
         std::shared_ptr<engine::AudioClip> clip;  // null: plays nothing

@@ -1,13 +1,11 @@
 #include "game/audio/AudioService.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/audio/AudioServiceComponent.h"
 
-void AudioService::Setup() {
+void AudioService::Setup(engine::Scene* scene) {
     if (!_audioServiceComponent) {
-        engine::Scene* scene = engine::Runtime::HasCurrent() ? engine::Runtime::Current().scenes().activeScene() : nullptr;
         if (scene) {
             _audioServiceComponent = scene->CreateRoot(OBJECT_NAME)->AddComponent<AudioServiceComponent>();
         } else {

@@ -14,6 +14,7 @@
 
 namespace engine {
 class AudioClip;
+class Scene;
 }
 class AudioServiceComponent;
 
@@ -21,8 +22,9 @@ class AudioService final : public AudioSwitches {
 public:
     static constexpr const char* OBJECT_NAME = "Audio Service";
 
-    // Makes the "Audio Service" object with its component once (both switches on).
-    void Setup();
+    // Makes the "Audio Service" object with its component in `scene` (the active one) once
+    // (both switches on).
+    void Setup(engine::Scene* scene);
 
     bool effectsActive() const { return _effectsActive; }
     // Stores the switch, then stops all loops (also when switching on).

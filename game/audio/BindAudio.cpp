@@ -2,12 +2,13 @@
 
 #include "game/audio/AudioService.h"
 #include "game/core/AudioSwitches.h"
+#include "game/core/SceneFlow.h"
 #include "mvc/Injector.h"
 
 void BindAudio::Services(mvc::Injector& injector) {
     injector.BindSingleton<AudioService>();
     AudioService& audioService = injector.Get<AudioService>();
-    audioService.Setup();
+    audioService.Setup(injector.Get<SceneFlow>().ActiveScene());
     injector.BindReference<AudioSwitches>(audioService);
 }
 

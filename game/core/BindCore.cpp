@@ -12,6 +12,7 @@
 #include "game/core/Mission.h"
 #include "game/core/ResetUserCommand.h"
 #include "game/core/SaveUserStateCommand.h"
+#include "game/core/SceneFlow.h"
 #include "game/core/StartCommand.h"
 #include "game/core/StorageService.h"
 #include "game/core/UserState.h"
@@ -22,6 +23,7 @@
 #include "mvc/MediationBinder.h"
 
 void BindCore::Services(mvc::Injector& injector) {
+    injector.BindSingleton<SceneFlow>();
     injector.BindSingleton<StorageService>();
     injector.BindSingleton<ConfigService>();
 }

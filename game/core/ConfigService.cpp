@@ -27,6 +27,8 @@ struct ConfigService::Data {
     // messages that name the file, the entry and the field.
     std::map<std::string, std::string> files;
     std::map<std::string, size_t> globalEntries;
+    // The global ids asked for that the file does not hold, each named once.
+    std::set<std::string> missingGlobals;
 };
 
 namespace {
@@ -131,6 +133,14 @@ void ConfigService::ParseGlobal() {
         _data->_globalMap[id] = value ? *value : json();
         _data->globalEntries[id] = index;
     });
+    _data->missingGlobals.clear();
+    if (_data->_global->empty())
+        engine::Log::Warning("[ConfigService] {0}: holds no entries; every tuning value takes its default", FileOf(CONFIG_NAME_GLOBAL));
+}
+
+std::string ConfigService::FileOf(const std::string& name) const {
+    auto file = _data->files.find(name);
+    return file == _data->files.end() ? std::string(CONFIG_PATH) + name + ".json" : file->second;
 }
 
 std::string ConfigService::Where(const std::string& name, size_t index, const json& element) const {
@@ -159,14 +169,18 @@ void ConfigService::WarnNotANumber(const std::string& id, const char* kind) cons
                          element.contains("value") ? ConfigFields::Shown(element.at("value")) : std::string("missing"));
 }
 
-std::optional<std::string> ConfigService::GlobalText(const std::string& id) const {
+std::optional<std::string> ConfigService::GlobalText(const std::string& id, const std::string& defaultShown) const {
     auto found = _data->_globalMap.find(id);
-    if (found == _data->_globalMap.end()) return std::nullopt;
+    if (found == _data->_globalMap.end()) {
+        if (_data->_global && _data->missingGlobals.insert(id).second)
+            engine::Log::Info("[ConfigService] {0}: no entry of id '{1}'; it takes its default {2}", FileOf(CONFIG_NAME_GLOBAL), id, defaultShown);
+        return std::nullopt;
+    }
     return TextForm(found->second);
 }
 
 int32_t ConfigService::GetGlobalInt(const std::string& id, int32_t defaultValue) const {
-    std::optional<std::string> text = GlobalText(id);
+    std::optional<std::string> text = GlobalText(id, std::to_string(defaultValue));
     if (!text) return defaultValue;
     std::optional<int32_t> value = ParseInt(*text);
     if (!value) WarnNotANumber(id, "a 32-bit integer");
@@ -174,7 +188,7 @@ int32_t ConfigService::GetGlobalInt(const std::string& id, int32_t defaultValue)
 }
 
 float ConfigService::GetGlobalFloat(const std::string& id, float defaultValue) const {
-    std::optional<std::string> text = GlobalText(id);
+    std::optional<std::string> text = GlobalText(id, engine::FormatMessage("{0}", {engine::MakeLogArg(defaultValue)}));
     if (!text) return defaultValue;
     std::optional<float> value = ParseFloat(*text);
     if (!value) WarnNotANumber(id, "a number");
@@ -182,7 +196,7 @@ float ConfigService::GetGlobalFloat(const std::string& id, float defaultValue) c
 }
 
 std::string ConfigService::GetGlobalString(const std::string& id, const std::string& defaultValue) const {
-    return GlobalText(id).value_or(defaultValue);
+    return GlobalText(id, "'" + defaultValue + "'").value_or(defaultValue);
 }
 
 const json& ConfigService::Config(const char* name) const {
@@ -260,5 +274,6 @@ OrderedMap<Configuration::Mission::MissionScene> ConfigService::GetMissionScenes
             engine::Log::Warning("[ConfigService::GetMissionScenes] {0}: replaces an earlier mission scene of the same id", Where(CONFIG_NAME_MISSION_SCENES, index, element));
         scenes[scene.id] = scene;
     });
+    if (scenes.empty()) engine::Log::Warning("[ConfigService::GetMissionScenes] {0}: holds no mission scenes; no vehicle can leave on a mission", FileOf(CONFIG_NAME_MISSION_SCENES));
     return scenes;
 }

@@ -70,7 +70,10 @@ private:
     // logs each skipped one.
     std::vector<std::pair<size_t, HiddenObjects::Item>> ReadItems(bool report) const;
     // The text form of a global value, or none when the id is absent.
-    std::optional<std::string> GlobalText(const std::string& id) const;
+    // (An id the file does not hold is named once, with `defaultShown`, the default it takes.)
+    std::optional<std::string> GlobalText(const std::string& id, const std::string& defaultShown) const;
+    // Where the file of config `name` was found ("data/config/global.json"), or its usual place.
+    std::string FileOf(const std::string& name) const;
     // "config/items.json: entry 3 (id 'mask')": the start of a message about one entry.
     std::string Where(const std::string& name, size_t index, const nlohmann::json& element) const;
     // Runs `read` on each entry of file `name`; a failure is thrown again prefixed with Where.

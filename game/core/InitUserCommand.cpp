@@ -20,7 +20,13 @@ void InitUserCommand::Execute() {
     engine::Log::Info("[InitUserCommand] userDataString={0}", text.value_or(""));
     if (text && !text->empty()) {
         try {
-            userState.Update(UserState::FromJson(*text));
+            int faults = 0;
+            userState.Update(UserState::FromJson(*text, &faults));
+            // The fields read were kept; the text as stored stays beside them for what was not.
+            if (faults > 0) {
+                std::string kept = storageService.KeepUnreadable(UserState::STORAGE_ID, *text);
+                engine::Log::Warning("[InitUserCommand] {0} stored fields took their defaults; the stored text is kept under the key {1}", faults, kept);
+            }
             audioService.SetMusicActive(userState.musicActive);
             audioService.SetEffectsActive(userState.sfxActive);
             localization.uniformId = userState.uniform;

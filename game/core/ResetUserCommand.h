@@ -1,10 +1,12 @@
 #pragma once
 // ResetUserCommand (RESET_USER): forgets the collections and progress markers (language, uniform,
-// audio switches, counters and version stay) and saves.
+// audio switches, counters and version stay) and saves. The record it replaces is kept aside
+// under a side key first, so a reset is never the end of a child's progress.
 
 #include "mvc/Command.h"
 #include "mvc/Injector.h"
 
+class StorageService;
 class UserState;
 
 class ResetUserCommand : public mvc::Command {
@@ -13,4 +15,5 @@ public:
     void Execute() override;
 
     UserState& userState;
+    StorageService& storageService;
 };

@@ -16,6 +16,7 @@ struct SceneNames {
     static constexpr const char* GAME_PUZZLE = "Puzzle";
     static constexpr const char* GAME_MEMORY = "Memory";
     static constexpr const char* GAME_WHACK_A_MOLE = "WhackAMole";
+    static constexpr const char* GAME_SORT_THE_THINGS = "SortTheThings";
     static constexpr const char* SHOWCASE = "Showcase";  // every drawing and interface feature (development)
     static constexpr const char* STAFF_CHARACTERS = "StaffCharacters";  // the house's people side by side (development)
     static constexpr const char* DECORATIONS = "Decorations";  // the boss, the drivers and every decoration (development)

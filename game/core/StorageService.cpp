@@ -23,9 +23,13 @@ void StorageService::Save(std::string_view id, std::string_view data) {
     preferences.Save();
 }
 
-std::string StorageService::KeepUnreadable(std::string_view id, std::string_view data) {
+std::string StorageService::KeepUnreadable(std::string_view id, std::string_view data) { return KeepAside(id, "unreadable", data); }
+
+std::string StorageService::KeepReplaced(std::string_view id, std::string_view data) { return KeepAside(id, "replaced", data); }
+
+std::string StorageService::KeepAside(std::string_view id, std::string_view kind, std::string_view data) {
     engine::Preferences& preferences = engine::Preferences::Shared();
-    const std::string prefix = IdToKey(id) + ".unreadable.";
+    const std::string prefix = IdToKey(id) + "." + std::string(kind) + ".";
     std::vector<std::pair<long, std::string>> kept;
     long highest = 0;
     for (const auto& [key, value] : preferences.All()) {

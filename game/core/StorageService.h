@@ -18,9 +18,16 @@ public:
     // ("BRX_user_state.unreadable.1", ".2", ...; the newest KEPT_UNREADABLE_MAX stay) for a later
     // version to recover, and returns that key. It is written with the next save.
     std::string KeepUnreadable(std::string_view id, std::string_view data);
+    // Keeps `data`, a stored text of `id` about to be replaced on purpose (a reset), the same way
+    // under "BRX_user_state.replaced.1", ".2", ...
+    std::string KeepReplaced(std::string_view id, std::string_view data);
 
     static constexpr int KEPT_UNREADABLE_MAX = 3;
 
 private:
+    // Keeps `data` under "{key of id}.{kind}.{n}" with n one above the highest kept; the newest
+    // KEPT_UNREADABLE_MAX of that kind stay.
+    std::string KeepAside(std::string_view id, std::string_view kind, std::string_view data);
+
     static constexpr const char* KEY_FORMAT_STRING = "BRX_{0}";
 };

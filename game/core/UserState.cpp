@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/platform/JsonLimits.h"
 
 using nlohmann::json;
@@ -13,48 +14,66 @@ using nlohmann::ordered_json;
 
 namespace {
 
-// A value as it appears in a failure message: its JSON text, cut short when long.
+// A value as it appears in a log line: its JSON text, cut short when long.
 std::string Shown(const json& value) {
     std::string text = value.dump();
     return text.size() <= 64 ? text : text.substr(0, 60) + " ...";
 }
 
-int32_t ReadInt(const json& value, const char* key) {
-    if (value.is_number_integer()) {
-        if (value.is_number_unsigned() ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
-                                       : (value.get<int64_t>() >= std::numeric_limits<int32_t>::min() && value.get<int64_t>() <= std::numeric_limits<int32_t>::max()))
-            return static_cast<int32_t>(value.get<int64_t>());
+// Reads the stored record field by field: a value that does not fit its field is reported once,
+// by its path, and the field keeps its default; every other field is read.
+class FieldReader {
+public:
+    int faults = 0;
+
+    // One warning naming the field; the caller leaves the default in place.
+    void Fault(const std::string& path, const char* expected, const json& value) {
+        ++faults;
+        engine::Log::Warning("[UserState::FromJson] The stored field {0} is not {1} ({2}); it keeps its default", path, expected, Shown(value));
     }
-    throw std::invalid_argument(std::string("value of '") + key + "' is not a 32-bit integer: " + Shown(value));
-}
 
-bool ReadBool(const json& value, const char* key) {
-    if (!value.is_boolean()) throw std::invalid_argument(std::string("value of '") + key + "' is not a boolean: " + Shown(value));
-    return value.get<bool>();
-}
-
-std::string ReadString(const json& value, const char* key) {
-    if (!value.is_string()) throw std::invalid_argument(std::string("value of '") + key + "' is not a string: " + Shown(value));
-    return value.get<std::string>();
-}
-
-// A list of texts; null reads as an empty list.
-std::vector<std::string> ReadStrings(const json& value, const char* key) {
-    std::vector<std::string> out;
-    if (value.is_null()) return out;
-    if (!value.is_array()) throw std::invalid_argument(std::string("value of '") + key + "' is not a list: " + Shown(value));
-    for (const json& element : value) out.push_back(ReadString(element, key));
-    return out;
-}
-
-UserState::Collection ReadCollection(const json& value) {
-    if (!value.is_object()) throw std::invalid_argument("a collection is not an object: " + Shown(value));
-    UserState::Collection c;
-    if (auto it = value.find("id"); it != value.end() && !it->is_null()) c.id = ReadString(*it, "id");
-    if (auto it = value.find("upgradeLevel"); it != value.end()) c.upgradeLevel = ReadInt(*it, "upgradeLevel");
-    if (auto it = value.find("collectedItems"); it != value.end()) c.collectedItems = ReadStrings(*it, "collectedItems");
-    return c;
-}
+    // A whole number from `lowest` to the 32-bit maximum.
+    void Int(const json& value, const std::string& path, int32_t& field, int64_t lowest) {
+        if (value.is_number_unsigned() ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
+                                       : value.is_number_integer() && value.get<int64_t>() >= lowest &&
+                                             value.get<int64_t>() <= std::numeric_limits<int32_t>::max())
+            field = static_cast<int32_t>(value.get<int64_t>());
+        else
+            Fault(path, lowest < 0 ? "a 32-bit integer" : "a whole number from 0 to 2147483647", value);
+    }
+    void Bool(const json& value, const std::string& path, bool& field) {
+        if (value.is_boolean()) field = value.get<bool>();
+        else Fault(path, "true or false", value);
+    }
+    // A list of texts; null reads as an empty list, an element that is not a text is left out.
+    void Strings(const json& value, const std::string& path, std::vector<std::string>& field) {
+        if (value.is_null()) return field.clear();
+        if (!value.is_array()) return Fault(path, "a list of texts", value);
+        field.clear();
+        for (size_t i = 0; i < value.size(); ++i) {
+            if (value[i].is_string()) field.push_back(value[i].get<std::string>());
+            else Fault(path + "[" + std::to_string(i) + "]", "a text", value[i]);
+        }
+    }
+    // One collection; false (reported) when the element is not an object or its id not a text.
+    bool Collection(const json& value, const std::string& path, UserState::Collection& c) {
+        if (!value.is_object()) {
+            Fault(path, "a collection object", value);
+            return false;
+        }
+        // Without an id (absent or null) the collection reads as the one of id "".
+        if (auto id = value.find("id"); id != value.end() && !id->is_null()) {
+            if (!id->is_string()) {
+                Fault(path + ".id", "a text", *id);
+                return false;
+            }
+            c.id = id->get<std::string>();
+        }
+        if (auto it = value.find("upgradeLevel"); it != value.end()) Int(*it, path + ".upgradeLevel", c.upgradeLevel, 0);
+        if (auto it = value.find("collectedItems"); it != value.end()) Strings(*it, path + ".collectedItems", c.collectedItems);
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -131,25 +150,36 @@ std::string UserState::ToJson() const {
     return out.dump();
 }
 
-UserState UserState::FromJson(std::string_view text) {
+UserState UserState::FromJson(std::string_view text, int* faults) {
     engine::CheckJsonLimits(text, {MAX_TEXT_BYTES, MAX_DEPTH});
     json data = json::parse(text);
     if (!data.is_object()) throw std::invalid_argument("the player state is not a JSON object: " + Shown(data));
     UserState state;
-    if (auto it = data.find("formatVersion"); it != data.end()) state.formatVersion = ReadInt(*it, "formatVersion");
+    FieldReader read;
+    if (auto it = data.find("formatVersion"); it != data.end()) read.Int(*it, "formatVersion", state.formatVersion, std::numeric_limits<int32_t>::min());
     if (auto it = data.find("language"); it != data.end()) {
         if (it->is_null()) state.language.reset();
-        else state.language = ReadString(*it, "language");
+        else if (it->is_string()) state.language = it->get<std::string>();
+        else read.Fault("language", "a text or null", *it);
     }
-    if (auto it = data.find("uniform"); it != data.end()) state.uniform = static_cast<CharacterUniformId>(ReadInt(*it, "uniform"));
-    if (auto it = data.find("sessions"); it != data.end()) state.sessions = ReadInt(*it, "sessions");
-    if (auto it = data.find("gameStarts"); it != data.end()) state.gameStarts = ReadInt(*it, "gameStarts");
-    if (auto it = data.find("musicActive"); it != data.end()) state.musicActive = ReadBool(*it, "musicActive");
-    if (auto it = data.find("sfxActive"); it != data.end()) state.sfxActive = ReadBool(*it, "sfxActive");
+    if (auto it = data.find("uniform"); it != data.end()) {
+        int32_t uniform = static_cast<int32_t>(state.uniform);
+        read.Int(*it, "uniform", uniform, std::numeric_limits<int32_t>::min());
+        state.uniform = static_cast<CharacterUniformId>(uniform);
+    }
+    if (auto it = data.find("sessions"); it != data.end()) read.Int(*it, "sessions", state.sessions, 0);
+    if (auto it = data.find("gameStarts"); it != data.end()) read.Int(*it, "gameStarts", state.gameStarts, 0);
+    if (auto it = data.find("musicActive"); it != data.end()) read.Bool(*it, "musicActive", state.musicActive);
+    if (auto it = data.find("sfxActive"); it != data.end()) read.Bool(*it, "sfxActive", state.sfxActive);
     if (auto it = data.find("collections"); it != data.end() && !it->is_null()) {
-        if (!it->is_array()) throw std::invalid_argument("value of 'collections' is not a list: " + Shown(*it));
-        for (const json& element : *it) state.collections.push_back(ReadCollection(element));
+        if (!it->is_array()) read.Fault("collections", "a list of collections", *it);
+        else
+            for (size_t i = 0; i < it->size(); ++i) {
+                Collection c;
+                if (read.Collection((*it)[i], "collections[" + std::to_string(i) + "]", c)) state.collections.push_back(std::move(c));
+            }
     }
-    if (auto it = data.find("progressMarker"); it != data.end()) state.progressMarker = ReadStrings(*it, "progressMarker");
+    if (auto it = data.find("progressMarker"); it != data.end()) read.Strings(*it, "progressMarker", state.progressMarker);
+    if (faults) *faults = read.faults;
     return state;
 }

@@ -55,7 +55,9 @@ public:
     // The stored text: {"formatVersion":1,"language":null,...} with the keys in field order.
     std::string ToJson() const;
     // A new record with the construction defaults, overwritten by every key present in `text`.
-    // Text that is not a JSON object, a value that does not fit its field, or text beyond
-    // MAX_TEXT_BYTES or MAX_DEPTH throws.
-    static UserState FromJson(std::string_view text);
+    // A value that does not fit its field (wrong type, or a counter or level below 0 or beyond
+    // 32 bits) is logged as a warning naming the field, which keeps its default; a bad element
+    // of a list is left out the same way. `faults` (when given) receives how many were found.
+    // Text that is not a JSON object, or text beyond MAX_TEXT_BYTES or MAX_DEPTH, throws.
+    static UserState FromJson(std::string_view text, int* faults = nullptr);
 };

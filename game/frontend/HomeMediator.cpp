@@ -66,15 +66,12 @@ void HomeMediator::OnStart() {
     std::string target = userState.HasProgressMarker(ProgressMarkerId::HOUSE_TUTORIAL_FINISHED) ? SceneNames::HOUSE : SceneNames::TUTORIAL_HOUSE;
     engine::Ref<HomeView> view(&homeView);
     uiState.continueAction = [this, view, target] {
-        if (view && !view->SwitchToScene(target)) OnSceneSwitchFailed();
+        if (view) view->SwitchToScene(target, [this] { OnSceneSwitchFailed(); });
     };
     dispatcher.Dispatch(EventId::UI_TRANSITION_SHOW);
 }
 
-void HomeMediator::OnSceneSwitchFailed() {
-    dispatcher.Dispatch(EventId::UI_TRANSITION_HIDE);
-    _acceptingInput = true;
-}
+void HomeMediator::OnSceneSwitchFailed() { _acceptingInput = true; }
 
 void HomeMediator::OnOpenRewards() {
     if (!acceptingInput()) return;

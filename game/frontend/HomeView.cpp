@@ -1,12 +1,12 @@
 #include "game/frontend/HomeView.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "game/core/SceneFlow.h"
 #include "game/core/SceneNames.h"
 #include "game/frontend/ParallaxScrollingAnimation.h"
 #include "game/ui/FadeableCanvasGroup.h"
+#include "mvc/Context.h"
 
 void HomeView::Show() {
     FadeableCanvasGroup* group = content.Get();
@@ -41,13 +41,11 @@ void HomeView::SetTutorialLockedItems(bool locked) {
         if (engine::Object* o = item.Get()) o->SetActive(!locked);
 }
 
-bool HomeView::SwitchToScene(const std::string& sceneName) {
-    engine::SceneManager& scenes = engine::Runtime::Current().scenes();
-    scenes.UnloadUnusedAssets();
-    if (scenes.LoadSceneAsync(sceneName)->failed) return false;
-    if (auto unload = scenes.UnloadSceneAsync(SceneNames::Home))
-        unload->completed.Connect([](engine::AsyncOperation&) { engine::Runtime::Current().scenes().UnloadUnusedAssetsAfterFrame(); }).Release();
-    return true;
+bool HomeView::SwitchToScene(const std::string& sceneName, const std::function<void()>& onFailed) {
+    SceneFlow* flow = mvc::FindInContext<SceneFlow>();
+    if (!flow) return false;
+    flow->FreeUnusedAssets();
+    return flow->Replace(SceneNames::Home, sceneName, onFailed);
 }
 
 void HomeView::LeaveApplication() { engine::Platform::Quit(); }
@@ -65,9 +63,7 @@ void HomeView::ScrollDown(std::function<void()> onFinished) {
 }
 
 void HomeView::ReplaceWith(const std::string& sceneName) {
-    engine::SceneManager& scenes = engine::Runtime::Current().scenes();
-    scenes.LoadSceneAsync(sceneName);
-    scenes.UnloadSceneAsync(SceneNames::Home);
+    if (SceneFlow* flow = mvc::FindInContext<SceneFlow>()) flow->Replace(SceneNames::Home, sceneName);
 }
 
 void HomeView::TestOnMission() { ReplaceWith(SceneNames::MISSION_AMBULANCE_DESERT); }

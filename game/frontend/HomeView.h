@@ -49,9 +49,10 @@ public:
     void CancelCurrentTransition() override;
     // Each tutorial-locked item is active exactly when `locked` is false.
     void SetTutorialLockedItems(bool locked);
-    // Loads `sceneName` additively and unloads the home scene, releasing unused resources
-    // before and after. A scene that cannot be loaded leaves the home scene where it is: false.
-    bool SwitchToScene(const std::string& sceneName);
+    // Releases unused resources, then replaces the home scene with `sceneName` through the scene
+    // flow. A scene that cannot be loaded leaves the home scene where it is: false, after
+    // `onFailed`.
+    bool SwitchToScene(const std::string& sceneName, const std::function<void()>& onFailed = {});
     // Quits the application.
     void LeaveApplication();
     // Runs the background in reverse, then `onFinished`.

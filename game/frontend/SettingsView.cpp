@@ -8,6 +8,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frontend/SimpleToggle.h"
+#include "game/ui/HoldButton.h"
 #include "game/language/Language.h"
 #include "mvc/Context.h"
 
@@ -15,9 +16,13 @@ void SettingsView::OnViewAwake() {
     languages = Language::supportedLanguages;
     if (engine::Object* c = content.Get()) _place = c->transform.localPosition();
     if (SimpleToggle* toggle = audioToggle.Get()) _onToggleClicked = toggle->onClicked.Connect([this] { OnToggleAudio(); });
+    if (HoldButton* reset = resetButton.Get()) _onResetHeld = reset->onHeld.Connect([this] { OnReset(); });
 }
 
-void SettingsView::OnViewDestroy() { _onToggleClicked.Disconnect(); }
+void SettingsView::OnViewDestroy() {
+    _onToggleClicked.Disconnect();
+    _onResetHeld.Disconnect();
+}
 
 std::string SettingsView::selectedLanguage() const {
     engine::Dropdown* d = dropdown.Get();

@@ -1,6 +1,7 @@
 #pragma once
 // SettingsView: the settings screen: the language drop-down, the sound switch and the reset
-// button on a panel that slides in from the left and out to the left.
+// button on a panel that slides in from the left and out to the left. The reset acts only when
+// its button is held until its ring is full, a second act past the gate that taps do not pass.
 
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ class Dropdown;
 class Object;
 }  // namespace engine
 
+class HoldButton;
 class SimpleToggle;
 
 class SettingsView : public QuillmossUtils::UIScreenView {
@@ -36,6 +38,8 @@ public:
     // The supported languages, copied when the view is created.
     std::vector<std::string> languages;
     engine::Ref<SimpleToggle> audioToggle;
+    // The reset: raises onReset once it has been held for HoldButton::HOLD_SECONDS.
+    engine::Ref<HoldButton> resetButton;
 
     // The language of the drop-down's selected entry.
     std::string selectedLanguage() const;
@@ -59,4 +63,5 @@ private:
     engine::Tween _slide;
     engine::Vec3 _place{};
     engine::Connection _onToggleClicked;
+    engine::Connection _onResetHeld;
 };

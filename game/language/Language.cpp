@@ -32,7 +32,7 @@ std::string Language::GetText(std::string_view key, const Replacements* replacem
             return text;
         }
     }
-    engine::Log::Warning("Key not Found: Language key: \"{0}\" not found", key);
+    engine::Log::Warning("[Language::GetText] Key not Found: Language key: \"{0}\" not found (language {1})", key, currentLanguage);
     return {};
 }
 

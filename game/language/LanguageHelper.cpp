@@ -1,5 +1,7 @@
 #include "game/language/LanguageHelper.h"
 
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -11,13 +13,14 @@
 namespace QuillmossUtils {
 
 namespace {
-const char* const CODES[] = {"af", "ar", "eu", "by", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi",
-                             "fr", "de", "el", "iw", "hu", "is", "in", "it", "ja", "ko", "lv", "lt", "no", "pl",
-                             "pt", "ro", "ru", "sh", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "zh"};
+// The game's code of each device language, by its number.
+#define RH_GAME_CODE(name, value, locale, game) game,
+const char* const CODES[] = {SYSTEM_LANGUAGE_VALUES(RH_GAME_CODE)};
+#undef RH_GAME_CODE
 }  // namespace
 
 std::string LanguageHelper::CodeForSystemLanguage(int number) {
-    if (number < 0 || number > 40) return "en";
+    if (number < 0 || number >= static_cast<int>(std::size(CODES))) return "en";
     return CODES[number];
 }
 
@@ -38,9 +41,12 @@ void LanguageHelper::InitLanguageFiles(Language& language) {
         engine::CheckJsonLimits(asset.text, {MAX_FILE_BYTES, MAX_DEPTH});
         auto json = nlohmann::json::parse(asset.text);
         if (!json.is_array()) throw std::runtime_error("the text table is not a JSON array");
-        for (const auto& element : json) {
+        for (size_t index = 0; index < json.size(); ++index) {
+            const auto& element = json[index];
             if (!element.is_object() || !element.contains("id") || !element["id"].is_string()) {
-                engine::Log::Warning("[InitLanguageFiles] Skipping an entry without a text id");
+                std::string shown = element.dump();
+                if (shown.size() > 64) shown = shown.substr(0, 60) + " ...";
+                engine::Log::Warning("[InitLanguageFiles] {0}: entry {1} has no text id, skipped: {2}", asset.file, index, shown);
                 continue;
             }
             std::string id = element["id"].get<std::string>();

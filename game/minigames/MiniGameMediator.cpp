@@ -43,13 +43,11 @@ void MiniGameMediator::SwitchBehindCurtain(const std::string& targetScene) {
     // The action runs after this scene's mediator may be gone: it holds only what outlives it,
     // and `this` only while its view lives.
     engine::Ref<MiniGameView> self(&view);
-    mvc::Dispatcher* dispatcher = &_dispatcher;
     MiniGameMediator* mediator = this;
-    uiState.continueAction = [self, dispatcher, mediator, targetScene] {
-        if (!self || self->SwitchToScene(targetScene)) return;
-        engine::Log::Warning("[MiniGameMediator::SwitchBehindCurtain] Could not load '{0}': staying in '{1}'", targetScene, self->sceneName);
-        mediator->AddBackButtonAction();
-        dispatcher->Dispatch(EventId::UI_TRANSITION_HIDE);
+    uiState.continueAction = [self, mediator, targetScene] {
+        if (self) self->SwitchToScene(targetScene, [self, mediator] {
+                if (self) mediator->AddBackButtonAction();
+            });
     };
     _dispatcher.Dispatch(EventId::UI_TRANSITION_SHOW);
 }

@@ -3,6 +3,7 @@
 // key, through its mediator) returns to the house behind the curtain; the replay control plays
 // the scene again behind the curtain.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Signal.h"
@@ -21,9 +22,9 @@ public:
     void OnBackToHouse() { onBackToHouse.Raise(); }
     // Bound to the scene's replay control, where it has one.
     void OnReplay() { onReplay.Raise(); }
-    // Starts loading `targetScene` and unloading `sceneName`. False when `targetScene` cannot be
-    // loaded: this scene stays.
-    bool SwitchToScene(const std::string& targetScene);
+    // Replaces `sceneName` with `targetScene` through the scene flow. False when `targetScene`
+    // cannot be loaded: this scene stays, after `onFailed`.
+    bool SwitchToScene(const std::string& targetScene, const std::function<void()>& onFailed = {});
 
     const char* TypeName() const override { return "MiniGameView"; }
     std::string DebugText() const override { return "scene=" + sceneName; }

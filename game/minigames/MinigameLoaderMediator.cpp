@@ -34,11 +34,8 @@ void MinigameLoaderMediator::OnGameTriggerClick(const std::string& targetScene) 
     // The action may run after this mediator is gone (the house unloads behind the curtain):
     // it holds only what outlives the house.
     engine::Ref<MinigameLoaderView> entrance(&view);
-    mvc::Dispatcher* dispatcher = &_dispatcher;
-    uiState.continueAction = [entrance, dispatcher, targetScene] {
-        if (entrance && entrance->SwitchToScene(targetScene)) return;
-        engine::Log::Warning("[MinigameLoaderMediator::OnGameTriggerClick] Could not enter '{0}': staying in the house", targetScene);
-        dispatcher->Dispatch(EventId::UI_TRANSITION_HIDE);
+    uiState.continueAction = [entrance, targetScene] {
+        if (entrance) entrance->SwitchToScene(targetScene);
     };
     _dispatcher.Dispatch(EventId::UI_TRANSITION_SHOW);
 }

@@ -2,7 +2,7 @@
 
 #include "game/audio/AudioService.h"
 #include "game/core/SceneNames.h"
-#include "game/minigames/MiniGameSceneSwap.h"
+#include "game/core/SceneFlow.h"
 #include "mvc/Context.h"
 
 void MinigameLoaderView::LoadGame() {
@@ -10,6 +10,9 @@ void MinigameLoaderView::LoadGame() {
     onGameTrigger.Raise(sceneName);
 }
 
-bool MinigameLoaderView::SwitchToScene(const std::string& targetScene) { return SwapMiniGameScenes(targetScene, SceneNames::HOUSE); }
+bool MinigameLoaderView::SwitchToScene(const std::string& targetScene, const std::function<void()>& onFailed) {
+    SceneFlow* flow = mvc::FindInContext<SceneFlow>();
+    return flow && flow->Replace(SceneNames::HOUSE, targetScene, onFailed);
+}
 
 std::string MinigameLoaderView::DebugText() const { return "scene=" + sceneName + " sound=" + EnumName(sound); }

@@ -3,6 +3,7 @@
 // raises onGameTrigger with the scene it opens; its mediator only listens while the camera is
 // zoomed into a room, so a tap while zoomed out is only the sound.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Signal.h"
@@ -20,9 +21,9 @@ public:
 
     // Bound to the entrance's touch: plays `sound`, then raises onGameTrigger(sceneName).
     void LoadGame();
-    // Starts loading `targetScene` and unloading "05_House". False when it cannot be loaded:
-    // the house stays.
-    bool SwitchToScene(const std::string& targetScene);
+    // Replaces "05_House" with `targetScene` through the scene flow. False when it cannot be
+    // loaded: the house stays, after `onFailed`.
+    bool SwitchToScene(const std::string& targetScene, const std::function<void()>& onFailed = {});
 
     const char* TypeName() const override { return "MinigameLoaderView"; }
     std::string DebugText() const override;

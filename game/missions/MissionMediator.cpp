@@ -46,10 +46,14 @@ void MissionMediator::OnRegister() {
     _onStart = view.onStart.Connect([this] { OnStart(); });
     _onTimerFinished = view.onTimerFinished.Connect([this] { OnTimerFinished(); });
     _onLocationReached = view.onLocationReached.Connect([this] { OnLocationReached(); });
-    _onHomeButtonPressed = view.onHomeButtonPressed.Connect([this] { OnHomeButtonPressed(); });
     _onMissionFinished = view.onMissionFinished.Connect([this] { OnMissionFinished(); });
     SelectLocation();
     InitializeTimer();
+    ListenToHomeButton();
+}
+
+void MissionMediator::ListenToHomeButton() {
+    _onHomeButtonPressed = view.onHomeButtonPressed.Connect([this] { OnHomeButtonPressed(); });
     uiState.AddBackButtonAction(BACK_BUTTON_ACTION_ID, [this] { OnHomeButtonPressed(); });
 }
 
@@ -122,10 +126,10 @@ void MissionMediator::OnHomeButtonPressed() {
     engine::Log::Info("[MissionMediator::OnHomeButtonPressed] OnHomeButtonPressed");
     engine::Ref<MissionView> target(&view);
     AudioService* audio = &audioService;
-    uiState.continueAction = [target, audio] {
+    uiState.continueAction = [this, target, audio] {
         audio->StopAllLoops();
         audio->StopMusic();
-        if (target) target->Exit();
+        if (target) target->Exit([this] { ListenToHomeButton(); });
     };
     _dispatcher.Dispatch(EventId::UI_TRANSITION_SHOW);
 }

@@ -46,6 +46,8 @@ private:
     void OnTimerFinished();
     void OnLocationReached();
     void OnHomeButtonPressed();
+    // The home button and the back key lead home (again, after a house that could not load).
+    void ListenToHomeButton();
     void OnMissionFinished();
 
     mvc::Dispatcher& _dispatcher;

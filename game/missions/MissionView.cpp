@@ -5,15 +5,16 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/AspectRatioWidthScaler.h"
+#include "game/core/SceneFlow.h"
 #include "game/core/SceneNames.h"
 #include "game/house/camera/CameraNode.h"
 #include "game/house/ambient/ObjectFollower.h"
 #include "game/missions/locations/MissionLocation.h"
 #include "game/missions/scenery/SceneryElementSpawner.h"
+#include "mvc/Context.h"
 
 void MissionView::OnViewAwake() {
     _cameraWidthScaler = GetComponent<AspectRatioWidthScaler>();
@@ -139,13 +140,10 @@ void MissionView::MoveCameraTo(const CameraNode& node, float duration) {
                      engine::Tweens::MoveY(camera->object(), node.y(), duration).SetEase(engine::Ease::Linear)};
 }
 
-void MissionView::Exit() {
-    engine::SceneManager& scenes = engine::Runtime::Current().scenes();
+bool MissionView::Exit(const std::function<void()>& onFailed) {
+    SceneFlow* flow = mvc::FindInContext<SceneFlow>();
     std::string own = object()->scene() ? object()->scene()->name() : std::string();
-    scenes.LoadSceneAsync(SceneNames::HOUSE);
-    if (own.empty()) return;
-    if (auto unload = scenes.UnloadSceneAsync(own))
-        unload->completed.Connect([](engine::AsyncOperation&) { engine::Runtime::Current().scenes().UnloadUnusedAssetsAfterFrame(); }).Release();
+    return flow && flow->Replace(own, SceneNames::HOUSE, onFailed);
 }
 
 std::string MissionView::DebugText() const {

@@ -4,6 +4,7 @@
 // moves the camera to the location's nodes on arrival and at the end of the action; and leaves
 // for the house.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,9 @@ public:
     float missionDuration() const { return _missionDuration; }
     // Bound to the home button.
     void OnHome() { onHomeButtonPressed.Raise(); }
-    // Loads the house and unloads this scene, releasing unused resources afterwards.
-    void Exit();
+    // Replaces this scene with the house through the scene flow; a house that cannot be loaded
+    // leaves the mission where it is: false, after `onFailed`.
+    bool Exit(const std::function<void()>& onFailed = {});
 
     void Start() override;
     std::string DebugText() const override;

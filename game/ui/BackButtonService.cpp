@@ -1,13 +1,11 @@
 #include "game/ui/BackButtonService.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/ui/BackButtonServiceComponent.h"
 
-void BackButtonService::Setup() {
+void BackButtonService::Setup(engine::Scene* scene) {
     if (serviceComponent) return;
-    engine::Scene* scene = engine::Runtime::HasCurrent() ? engine::Runtime::Current().scenes().activeScene() : nullptr;
     if (!scene) {
         engine::Log::Warning("[BackButtonService::Setup] No scene to put the back button service in");
         return;

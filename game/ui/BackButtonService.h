@@ -6,6 +6,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 
+namespace engine {
+class Scene;
+}
 class BackButtonServiceComponent;
 
 class BackButtonService {
@@ -17,8 +20,8 @@ public:
     // The component polling the key, or null before Setup (or after its scene went away).
     engine::Ref<BackButtonServiceComponent> serviceComponent;
 
-    // Creates the service object in the active scene when there is no component yet.
-    void Setup();
+    // Creates the service object in `scene` (the active one) when there is no component yet.
+    void Setup(engine::Scene* scene);
     void OnBackButtonPressed() { onBackButtonPressed.Raise(); }
 
 private:

@@ -7,6 +7,7 @@
 #include "game/ui/BackButtonService.h"
 #include "game/ui/ConnectBackButton.h"
 #include "game/ui/UIState.h"
+#include "game/core/SceneFlow.h"
 #include "game/ui/UITransitionMediator.h"
 #include "game/ui/UITransitionView.h"
 #include "mvc/CommandBinder.h"
@@ -16,7 +17,7 @@
 
 void BindUi::Services(mvc::Injector& injector) {
     injector.BindSingleton<BackButtonService>();
-    injector.Get<BackButtonService>().Setup();
+    injector.Get<BackButtonService>().Setup(injector.Get<SceneFlow>().ActiveScene());
 }
 
 void BindUi::Models(mvc::Injector& injector) {

@@ -10,6 +10,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ui/FadeableCanvasGroup.h"
+#include "game/core/SceneFlow.h"
+#include "mvc/Context.h"
 
 namespace {
 constexpr float BADGE_HIDDEN_SCALE = 0.1f;
@@ -63,7 +65,7 @@ engine::Routine UITransitionView::RunHide() {
     SetHidden();
     // The curtain covered the scene change: the pictures of the scene that left (drawn under
     // the curtain until it unloaded) and the curtain's own are no longer shown.
-    engine::Runtime::Current().scenes().UnloadUnusedAssets();
+    if (SceneFlow* flow = mvc::FindInContext<SceneFlow>()) flow->FreeUnusedAssets();
     onHidden.Raise();
 }
 

@@ -77,6 +77,14 @@ TEST_F(DriverTest, FailuresEndTheRunNamingTheLine) {
         {"tree dump into a missing folder", "dump-tree /nonexistent/folder/tree.txt\n", "script.txt:1: cannot write '/nonexistent/folder/tree.txt' (cannot open"},
         {"screenshot to a full disk", "frames 1\nscreenshot /dev/full\n", "script.txt:2: cannot write screenshot '/dev/full'"},
         {"unknown event", "dispatch NO_SUCH_EVENT\n", "script.txt:1: unknown event 'NO_SUCH_EVENT'"},
+        {"unknown event number", "frames 1\ndispatch 99999\n", "script.txt:2: unknown event '99999'"},
+        {"negative event number", "dispatch -3\n", "script.txt:1: unknown event '-3'"},
+        {"tap beyond the right edge", "frames 1\ntap-at 1280 10\n", "script.txt:2: tap-at 1280 10 is outside the screen (0 0 to 1279 719)"},
+        {"tap above the screen", "tap-at 10 -1\n", "script.txt:1: tap-at 10 -1 is outside the screen"},
+        {"tap far away", "tap-at 1e11 5\n", "script.txt:1: tap-at 1e11 5 is outside the screen"},
+        {"swipe by 1e11 pixels", "frames 1\nswipe 1e11 0\n", "script.txt:2: swipe 1e11 0 is out of range (at most 1280 720 pixels either way)"},
+        {"swipe down beyond the screen", "swipe 0 -721\n", "script.txt:1: swipe 0 -721 is out of range"},
+        {"drag off the screen", "drag 10 10 99999 10 0.5\n", "script.txt:1: drag to 99999 10 is outside the screen"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,6 +92,21 @@ TEST_F(DriverTest, FailuresEndTheRunNamingTheLine) {
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
     }
+}
+
+// A screenshot whose write fails half-way (the files of this run may be at most 1 KiB) leaves
+// the picture there before untouched, and no part of the new one.
+TEST_F(DriverTest, AScreenshotThatCannotBeWrittenWholeLeavesNoPartOfIt) {
+    const fs::path shot = dir / "shot.png";
+    std::ofstream(shot) << "the picture of an earlier run";
+    fs::create_directories(dir / "prefs");
+    const std::string script = Script("frames 2\nscreenshot " + shot.string() + "\n");
+    auto r = RunGame("--headless --prefs-dir " + (dir / "prefs").string() + " --script " + script, {}, "trap '' XFSZ; ulimit -f 2; exec");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find("script.txt:2: cannot write screenshot '" + shot.string() + "'"), std::string::npos) << r.output;
+    EXPECT_EQ(Read(shot).substr(0, 40), "the picture of an earlier run");
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find(".part"), std::string::npos) << entry.path();
 }
 
 TEST_F(DriverTest, ScriptsThatAreNoRegularFileAreRefusedAndAByteOrderMarkIsAccepted) {

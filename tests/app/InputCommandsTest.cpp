@@ -63,7 +63,9 @@ void BuildScene(engine::Scene& scene) {
     };
     area("Button", -2, -1)->AddComponent<ClickLogger>();
     area("Target", 2, 1)->AddComponent<ClickLogger>();
-    area("Pad", 0, 0)->AddComponent<ClickLogger>();
+    engine::Object* pad = area("Pad", 0, 0);
+    pad->AddComponent<ClickLogger>();
+    pad->CreateChild("Pad Art");
     area("Far Away", 30, 0)->AddComponent<ClickLogger>();
     auto* holder = area("Holder", -4, 2)->AddComponent<TouchTrigger>();
     holder->onTouched.Connect([] { engine::Log::Info("[Holder] Pressed"); }).Release();
@@ -103,6 +105,9 @@ TEST_F(InputCommandsTest, CommandsActAsFingersAndTheBackKey) {
         "expect-log [InputLogger] Swipe 200 -100\n"
         "drag 640 360 740 300 0.5\n"
         "expect-log [ClickLogger] Dragged Pad to 740 420\n"
+        "drag-to Pad Target 0.5\n"
+        "expect-log [ClickLogger] Dragged Pad to 840 460\n"
+        "tap Pad Art\n"  // a picture without a collider is tapped through its parent's
         "press Holder\n"
         "frames 10\n"
         "expect-log [Holder] Pressed\n"
@@ -115,7 +120,7 @@ TEST_F(InputCommandsTest, CommandsActAsFingersAndTheBackKey) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(logs.Count("[ClickLogger] Clicked Button"), 1);
     EXPECT_EQ(logs.Count("[ClickLogger] Clicked Target"), 1);
-    EXPECT_EQ(logs.Count("[ClickLogger] Clicked Pad"), 1);  // the middle one of the three fingers; the drags ended off it
+    EXPECT_EQ(logs.Count("[ClickLogger] Clicked Pad"), 2);  // its picture's tap and the middle one of the three fingers; the drags ended off it
     EXPECT_EQ(logs.Count("[InputLogger] Swipe"), 1);       // taps and the slow drag are no swipes
     EXPECT_EQ(logs.Count("[Holder] Pressed"), 1);
     EXPECT_EQ(logs.Count("[InputLogger] Back"), 1);
@@ -130,6 +135,8 @@ TEST_F(InputCommandsTest, BadTargetsFailTheScriptWithAClearMessage) {
         {"release Holder", "release: 'Holder' is not pressed"},
         {"fingers 0", "fingers needs a whole number from 1 to 10"},
         {"tap-at 10 x", "tap-at needs two pixel numbers X Y"},
+        {"drag-to Nowhere Pad 0.5", "drag-to: no active object 'Nowhere'"},
+        {"drag-to Pad Target soon", "drag-to needs NAME TARGET SECONDS, got 'soon'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

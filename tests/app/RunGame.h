@@ -12,8 +12,9 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-inline RunResult RunGame(const std::string& args, const std::string& workingDir = {}) {
-    std::string cmd = (workingDir.empty() ? std::string() : "cd '" + workingDir + "' && ") + RH_GAME_EXECUTABLE + " " + args + " 2>&1";
+// `prefix` goes before the executable in the shell command (limits for the run, "exec").
+inline RunResult RunGame(const std::string& args, const std::string& workingDir = {}, const std::string& prefix = {}) {
+    std::string cmd = (workingDir.empty() ? std::string() : "cd '" + workingDir + "' && ") + prefix + (prefix.empty() ? "" : " ") + RH_GAME_EXECUTABLE + " " + args + " 2>&1";
     RunResult r{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;

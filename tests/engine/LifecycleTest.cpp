@@ -114,6 +114,40 @@ TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndTakesChildren) {
     EXPECT_EQ(scene->RootCount(), 0u);
 }
 
+// Siblings, a parent with a child destroyed in the same frame, and every other sibling
+// deactivated: each is torn down once, in the order destroyed, and what stays keeps running.
+TEST_F(LifecycleTest, ManySiblingsDestroyedOrDeactivatedInOneFrameAreEachHandledOnce) {
+    Object* root = scene->CreateRoot("Root");
+    std::vector<engine::Ref<Object>> kids;
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 6; ++i) {
+        Object* o = root->CreateChild("K" + std::to_string(i));
+        probes.push_back(o->AddComponent<Probe>(journal));
+        kids.emplace_back(o);
+    }
+    Object* grandchild = kids[2]->CreateChild("G");
+    grandchild->AddComponent<Probe>(journal);
+    runtime.StepFrames(1);
+    journal.Clear();
+    engine::Destroy(kids[4].Get());
+    engine::Destroy(grandchild);
+    engine::Destroy(kids[2].Get());
+    engine::Destroy(kids[0].Get());
+    kids[1]->SetActive(false);
+    kids[3]->SetActive(false);
+    runtime.StepFrames(1);
+    EXPECT_EQ(journal.Joined(), "K1.OnDisable K3.OnDisable K4.OnDisable K4.OnDestroy G.OnDisable G.OnDestroy K2.OnDisable K2.OnDestroy K0.OnDisable K0.OnDestroy");
+    ASSERT_EQ(root->ChildCount(), 3u);
+    EXPECT_EQ(root->GetChild(0)->name, "K1");
+    EXPECT_EQ(root->GetChild(1)->name, "K3");
+    EXPECT_EQ(root->GetChild(2)->name, "K5");
+    for (int i : {0, 2, 4}) EXPECT_FALSE(kids[i]);
+    const int before = probes[5]->updates;
+    runtime.StepFrames(2);
+    EXPECT_EQ(probes[5]->updates, before + 2);
+    EXPECT_EQ(probes[1]->updates, 1);  // only the first frame, before it went out
+}
+
 TEST_F(LifecycleTest, NeverActiveObjectGetsNoOnDestroy) {
     Object* p = scene->CreateRoot("P");
     p->SetActive(false);

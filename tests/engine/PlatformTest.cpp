@@ -20,13 +20,16 @@ TEST(PlatformTest, LocaleCodesMapToTheNumberedLanguageList) {
         {"zh-TW", L::ChineseTraditional, 41}, {"zh-Hant-HK", L::ChineseTraditional, 41},
         {"nb", L::Norwegian, 26},      {"he", L::Hebrew, 17},      {"id", L::Indonesian, 20},
         {"hr", L::SerboCroatian, 31},  {"vi", L::Vietnamese, 39},  {"xx", L::Unknown, 42},
-        {"", L::Unknown, 42},
+        {"", L::Unknown, 42},          {"iw", L::Hebrew, 17},      {"in", L::Indonesian, 20},
+        {"nn", L::Norwegian, 26},      {"sr", L::SerboCroatian, 31}, {"bs", L::SerboCroatian, 31},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(engine::Platform::LanguageFromLocale(c.code), c.language);
         EXPECT_EQ(static_cast<int>(c.language), c.number);
     }
+    EXPECT_EQ(EnumName(L::SerboCroatian), "SerboCroatian");
+    EXPECT_EQ(EnumName(L::Unknown), "Unknown");
 }
 
 TEST(PlatformTest, LanguageOverrideWins) {

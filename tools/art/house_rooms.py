@@ -456,17 +456,9 @@ def nursery():
         b += circ(cx + 60, 700, 16, YELLOW, 4) + circ(cx + 60, 700, 6, CORAL, stroke=None)
     s.append((470, 700, MEDIUM))
     s.append((1450, 700, MEDIUM))
-    # the drawing board on its easel
-    ex = 900
-    b += shadow(ex, FLOOR + 6, 150, 12)
-    b += ln(ex - 110, 830, ex - 60, 440, WOOD_DARK, 18) + ln(ex + 110, 830, ex + 60, 440, WOOD_DARK, 18)
-    b += ln(ex, 830, ex, 470, WOOD_DARK, 14)
-    b += rect(ex - 140, 470, 280, 230, WHITE, r=10, sw=7)
-    b += pth(f"M{ex - 100},650 Q{ex - 60},560 {ex - 10},640 T{ex + 90},600", "none", 10, CORAL)
-    b += circ(ex + 60, 530, 30, YELLOW, 5) + pth(f"M{ex - 110},540 l30,-30 l30,30", "none", 8, SKY)
-    b += rect(ex - 150, 700, 300, 22, WOOD, r=6, sw=5)
-    for k, c in enumerate([CORAL, YELLOW, SKY, MINT_DARK]):
-        b += rect(ex - 120 + k * 40, 688, 30, 12, c, r=4, sw=3)
+    # the drawing board's shadow; the easel itself is the drawing board's entrance, a picture of
+    # its own (easel) standing on the shadow
+    b += shadow(900, FLOOR + 6, 150, 12)
     # toy box with a ball and blocks
     b += shadow(1740, FLOOR + 6, 130, 12)
     b += rect(1620, 680, 240, 170, "#7ec8f5", r=14)
@@ -859,8 +851,8 @@ def dentist():
     # its own (dentist_chair) standing on the shadow
     cx = DENTIST_CHAIR_X
     b += shadow(cx, FLOOR + 6, 280, 14)
-    b += ln(cx - 380, 100, cx - 380, 40, INK, 6) + ln(cx - 380, 100, cx + 60, 200, "#8f93a6", 14)
-    b += ln(cx - 380, 100, cx + 60, 200, INK, 3)
+    b += ln(cx - 200, 100, cx - 200, 40, INK, 6) + ln(cx - 200, 100, cx + 60, 200, "#8f93a6", 14)
+    b += ln(cx - 200, 100, cx + 60, 200, INK, 3)
     b += pth(f"M{cx + 20},{190} Q{cx + 60},{160} {cx + 110},{190} L{cx + 100},{250} Q{cx + 60},{270} {cx + 20},{246} Z", YELLOW, 6)
     b += ell(cx + 60, 250, 40, 12, "#fff3b0", 4)
     # tray and spit bowl
@@ -887,6 +879,21 @@ def dentist():
 
 DENTIST_CHAIR_X = 700  # the chair's column in the dentist's room
 
+
+
+def easel(ex, floor):
+    """The nursery's drawing board on its easel standing on `floor`, with a child's doodle and the pens."""
+    def y(v):
+        return v - FLOOR + floor
+    b = ln(ex - 110, y(830), ex - 60, y(440), WOOD_DARK, 18) + ln(ex + 110, y(830), ex + 60, y(440), WOOD_DARK, 18)
+    b += ln(ex, y(830), ex, y(470), WOOD_DARK, 14)
+    b += rect(ex - 140, y(470), 280, 230, WHITE, r=10, sw=7)
+    b += pth(f"M{ex - 100},{y(650)} Q{ex - 60},{y(560)} {ex - 10},{y(640)} T{ex + 90},{y(600)}", "none", 10, CORAL)
+    b += circ(ex + 60, y(530), 30, YELLOW, 5) + pth(f"M{ex - 110},{y(540)} l30,-30 l30,30", "none", 8, SKY)
+    b += rect(ex - 150, y(700), 300, 22, WOOD, r=6, sw=5)
+    for k, c in enumerate([CORAL, YELLOW, SKY, MINT_DARK]):
+        b += rect(ex - 120 + k * 40, y(688), 30, 12, c, r=4, sw=3)
+    return b
 
 def dentist_chair(cx, floor):
     """The dentist's chair standing on `floor`: foot, column, seat, back, headrest and arm rest."""

@@ -26,6 +26,15 @@ def dentist_chair():
     return svg(CHAIR_W, CHAIR_H, house_rooms.dentist_chair(270, CHAIR_FLOOR))
 
 
+EASEL_W, EASEL_H, EASEL_FLOOR = 320, 430, 430
+
+
+def nursery_easel():
+    # the easel of the nursery's picture, cut out so it can squash when touched; its middle sits
+    # at x 160 of the picture, the picture's bottom centre stands on the room's floor
+    return svg(EASEL_W, EASEL_H, house_rooms.easel(160, EASEL_FLOOR))
+
+
 def sparkle(cx, cy, r, fill, sw=5):
     """A four-pointed sparkle."""
     k = r * 0.28
@@ -35,10 +44,11 @@ def sparkle(cx, cy, r, fill, sw=5):
 
 def gleam():
     d = Defs()
-    glow = d.rad(60, 60, 58, [(0, "#fffbe0", 0.9), (1, "#fffbe0", 0)])
-    b = circ(60, 60, 58, glow, stroke=None)
-    b += sparkle(60, 60, 50, WHITE, 4) + sparkle(60, 60, 22, "#fff3b0", 0)
-    return svg(120, 120, b, d.text())
+    glow = d.rad(80, 80, 78, [(0, "#fffbe0", 0.9), (1, "#fffbe0", 0)])
+    b = circ(80, 80, 78, glow, stroke=None)
+    b += sparkle(80, 80, 66, WHITE, 5) + sparkle(80, 80, 28, "#fff3b0", 0)
+    b += sparkle(134, 30, 16, WHITE, 3)
+    return svg(160, 160, b, d.text())
 
 
 # --- whack-a-mole: the mouth
@@ -294,6 +304,7 @@ def replay_button():
 
 def main():
     write("minigames/entrances/dentist_chair.svg", dentist_chair())
+    write("minigames/entrances/nursery_easel.svg", nursery_easel())
     write("minigames/entrances/gleam.svg", gleam())
     write("minigames/whackamole/background.svg", background())
     write("minigames/whackamole/mouth_front.svg", mouth_front())

@@ -16,6 +16,7 @@ import os
 import shutil
 import subprocess
 import tempfile
+import zlib
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 AUDIO = os.path.join(ROOT, "data", "audio")
@@ -35,6 +36,8 @@ def meter():
     """The sound-loudness program: $RH_SOUND_LOUDNESS, or the newest one in a build folder."""
     named = os.environ.get("RH_SOUND_LOUDNESS")
     if named:
+        if not os.access(named, os.X_OK):
+            raise PlanError(f"RH_SOUND_LOUDNESS names {named}, which is no program")
         return named
     found = glob.glob(os.path.join(ROOT, "build*", "tools", "loudness", "sound-loudness"))
     if not found:
@@ -70,7 +73,9 @@ def ship(name, wav, target_dir=AUDIO, loop=False):
             if fit.returncode:
                 raise PlanError(fit.stderr.strip())
             if encoder:
-                subprocess.run([encoder, "-Q", "-q", "3", "-o", target, fitted], check=True)
+                # a stream serial of its own name: the same file on every run
+                serial = str(zlib.crc32(name.encode()) & 0x7FFFFFFF)
+                subprocess.run([encoder, "-Q", "-q", "3", "-s", serial, "-o", target, fitted], check=True)
             else:
                 shutil.copy(fitted, target)
             row = measure(target, name)

@@ -560,7 +560,137 @@ def games_whack_a_mole_toothbrush_appears():
     return b
 
 
+# --- drawing board
+
+def drawing_pen_chosen():
+    # a felt pen's cap popping off: a soft hollow pop and a small bright tick after it
+    b = buffer(0.22)
+    add_tone(b, 0.0, 0.06, 520, "sine", 0.5, {"attack": 0.002, "decay": 0.05, "sustain": 0.0, "release": 0.04}, freq_end=880)
+    add_noise(b, 0.0, 0.03, 0.12, decay=60.0, lowpass=0.25, seed=5200)
+    add_tone(b, 0.05, 0.05, 1480, "sine", 0.18, {"attack": 0.001, "decay": 0.04, "sustain": 0.0, "release": 0.05})
+    return b
+
+
+def drawing_size_chosen():
+    # a soft wooden tock, higher than the pen's pop
+    b = buffer(0.16)
+    add_tone(b, 0.0, 0.05, 760, "soft", 0.45, {"attack": 0.001, "decay": 0.04, "sustain": 0.0, "release": 0.05}, freq_end=620)
+    add_noise(b, 0.0, 0.02, 0.08, decay=80.0, lowpass=0.3, seed=5201)
+    return b
+
+
+def minigame_entrance_easel():
+    # the nursery's easel: a felt pen's quick squeaky squiggle over the board, up and down, then a pop
+    b = buffer(0.55)
+    for i, (start, f0, f1) in enumerate([(0.0, 900, 1300), (0.09, 1250, 850), (0.18, 950, 1450)]):
+        add_tone(b, start, 0.09, f0, "triangle", 0.2, {"attack": 0.006, "decay": 0.05, "sustain": 0.5, "release": 0.03}, freq_end=f1,
+                 vibrato=0.04)
+        add_noise(b, start, 0.08, 0.06, decay=20.0, lowpass=0.6, seed=5204 + i)
+    add_tone(b, 0.32, 0.16, midi_hz(86), "bell", 0.25, {"attack": 0.002, "decay": 0.2, "sustain": 0.1, "release": 0.2})
+    return b
+
+
+def drawing_board_cleared():
+    # a sponge wiping the board: two soft swishes, the second one longer, and a little squeak
+    b = buffer(0.8)
+    add_noise(b, 0.0, 0.28, 0.3, decay=4.0, lowpass=0.18, seed=5202)
+    add_noise(b, 0.26, 0.42, 0.34, decay=3.0, lowpass=0.15, seed=5203)
+    add_tone(b, 0.6, 0.12, 1150, "sine", 0.1, {"attack": 0.02, "decay": 0.08, "sustain": 0.2, "release": 0.05}, freq_end=1400)
+    return b
+
+
+# --- the sorting game in the pharmacy
+
+def games_sort_pick():
+    # a thing lifted off the heap: a short soft rising blip
+    b = buffer(0.16)
+    add_tone(b, 0, 0.1, 520, "sine", 0.5, {"attack": 0.003, "decay": 0.08, "sustain": 0.0, "release": 0.05}, freq_end=880)
+    add_tone(b, 0.01, 0.08, 1040, "sine", 0.12, {"attack": 0.003, "decay": 0.06, "sustain": 0.0, "release": 0.04}, freq_end=1500)
+    return b
+
+
+def games_sort_wrong_drop():
+    # let go on the wrong jar: a gentle low "boop-boop", falling, never harsh
+    b = buffer(0.42)
+    add_tone(b, 0, 0.14, 330, "soft", 0.35, {"attack": 0.01, "decay": 0.1, "sustain": 0.3, "release": 0.06}, freq_end=300)
+    add_tone(b, 0.16, 0.2, 262, "soft", 0.35, {"attack": 0.01, "decay": 0.14, "sustain": 0.3, "release": 0.08}, freq_end=220)
+    return b
+
+
+def games_sort_collect():
+    # a thing in its jar: a bright plink with a little glassy chime
+    b = buffer(0.6)
+    add_tone(b, 0, 0.05, 700, "sine", 0.35, {"attack": 0.001, "decay": 0.04, "sustain": 0.0, "release": 0.03}, freq_end=1200)
+    add_tone(b, 0.04, 0.2, midi_hz(88), "bell", 0.3, {"attack": 0.002, "decay": 0.3, "sustain": 0.1, "release": 0.25})
+    add_tone(b, 0.12, 0.2, midi_hz(95), "bell", 0.18, {"attack": 0.002, "decay": 0.3, "sustain": 0.05, "release": 0.25})
+    return b
+
+
+def games_sort_end():
+    # everything sorted or the time up: a short happy fanfare
+    b = buffer(1.5)
+    notes = [(0.0, 72, 0.14), (0.15, 76, 0.14), (0.3, 79, 0.14), (0.45, 84, 0.7)]
+    for t, n, length in notes:
+        add_tone(b, t, length, midi_hz(n), "pulse", 0.2, {"attack": 0.005, "decay": 0.05, "sustain": 0.8, "release": 0.15})
+        add_tone(b, t, length, midi_hz(n - 12), "triangle", 0.16, {"attack": 0.005, "decay": 0.05, "sustain": 0.8, "release": 0.15})
+    add_tone(b, 0.45, 0.8, midi_hz(96), "bell", 0.12, {"attack": 0.002, "decay": 0.5, "sustain": 0.1, "release": 0.3})
+    return b
+
+
+def games_sort_entrance():
+    # the tray of pills on the pharmacy's counter: a rattle of pills in a bottle
+    b = buffer(0.55)
+    for k, t in enumerate((0.0, 0.05, 0.09, 0.16, 0.21, 0.3)):
+        add_tone(b, t, 0.03, 2200 + 300 * (k % 3), "sine", 0.22, {"attack": 0.001, "decay": 0.025, "sustain": 0.0, "release": 0.02})
+        add_noise(b, t, 0.04, 0.2, decay=60.0, lowpass=0.8, seed=90 + k)
+    add_tone(b, 0.36, 0.14, midi_hz(84), "bell", 0.2, {"attack": 0.002, "decay": 0.2, "sustain": 0.1, "release": 0.12})
+    return b
+
+
+# --- the match-three in the lab
+
+def match3_swap_gems():
+    # two cells trading places: a quick soft swish with a wet blip
+    b = buffer(0.22)
+    add_noise(b, 0, 0.16, 0.25, decay=12.0, lowpass=0.18, seed=71)
+    add_tone(b, 0.02, 0.1, 420, "sine", 0.3, {"attack": 0.005, "decay": 0.08, "sustain": 0.0, "release": 0.04}, freq_end=640)
+    return b
+
+
+def games_match3_pop():
+    # a line clears: soft bubbly pops
+    b = buffer(0.45)
+    for i, (f0, f1) in enumerate([(300, 900), (360, 1000), (420, 1150)]):
+        add_tone(b, i * 0.06, 0.09, f0, "sine", 0.35, {"attack": 0.002, "decay": 0.07, "sustain": 0.0, "release": 0.04}, freq_end=f1)
+    add_noise(b, 0, 0.2, 0.05, decay=18.0, lowpass=0.4, seed=72)
+    return b
+
+
+def games_match3_entrance():
+    # the petri dish on the lab's bench: two bubbles rising and a glassy tink
+    b = buffer(0.55)
+    add_tone(b, 0.0, 0.12, 260, "sine", 0.35, {"attack": 0.005, "decay": 0.1, "sustain": 0.0, "release": 0.05}, freq_end=700)
+    add_tone(b, 0.12, 0.12, 330, "sine", 0.35, {"attack": 0.005, "decay": 0.1, "sustain": 0.0, "release": 0.05}, freq_end=900)
+    add_tone(b, 0.26, 0.2, midi_hz(91), "bell", 0.22, {"attack": 0.002, "decay": 0.25, "sustain": 0.05, "release": 0.2})
+    return b
+
+
+def games_match3_shuffle():
+    # a board without moves mixes itself: a shaker rattle under a rising and falling whoosh
+    b = buffer(0.95)
+    for k in range(8):
+        add_noise(b, k * 0.07, 0.06, 0.12, decay=40.0, lowpass=0.7, seed=80 + k)
+    add_tone(b, 0, 0.4, 300, "soft", 0.2, {"attack": 0.1, "decay": 0.1, "sustain": 0.8, "release": 0.1}, freq_end=700)
+    add_tone(b, 0.4, 0.45, 700, "soft", 0.2, {"attack": 0.05, "decay": 0.1, "sustain": 0.7, "release": 0.2}, freq_end=350)
+    add_tone(b, 0.82, 0.1, midi_hz(84), "bell", 0.2, {"attack": 0.002, "decay": 0.2, "sustain": 0.0, "release": 0.1})
+    return b
+
+
 EFFECTS = {
+    "drawing_pen_chosen": drawing_pen_chosen,
+    "drawing_size_chosen": drawing_size_chosen,
+    "drawing_board_cleared": drawing_board_cleared,
+    "minigame_entrance_easel": minigame_entrance_easel,
     "staff_getting_attention": staff_getting_attention,
     "staff_ask_for_item": staff_ask_for_item,
     "item_found": item_found,
@@ -604,6 +734,15 @@ EFFECTS = {
     "minigame_entrance_chair": minigame_entrance_chair,
     "games_whack_a_mole_monster_hit": games_whack_a_mole_monster_hit,
     "games_whack_a_mole_toothbrush_appears": games_whack_a_mole_toothbrush_appears,
+    "games_sort_pick": games_sort_pick,
+    "games_sort_wrong_drop": games_sort_wrong_drop,
+    "games_sort_collect": games_sort_collect,
+    "games_sort_end": games_sort_end,
+    "match3_swap_gems": match3_swap_gems,
+    "games_match3_pop": games_match3_pop,
+    "games_match3_shuffle": games_match3_shuffle,
+    "games_sort_entrance": games_sort_entrance,
+    "games_match3_entrance": games_match3_entrance,
 }
 
 # Loops whose ends join: no fade at the edges.

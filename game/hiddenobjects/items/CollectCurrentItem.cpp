@@ -32,7 +32,8 @@ void CollectCurrentItem::Execute() {
         bool complete = std::all_of(members->begin(), members->end(),
                                     [&](const std::string& id) { return std::find(collected.begin(), collected.end(), id) != collected.end(); });
         if (complete) {
-            record->upgradeLevel = std::min(record->upgradeLevel + 1, MAX_UPGRADE_LEVEL);
+            // Up to the last badge; a stored level beyond it stays as it is (and never overflows).
+            if (record->upgradeLevel < MAX_UPGRADE_LEVEL) ++record->upgradeLevel;
             record->collectedItems.clear();
             engine::Log::Info("[CollectCurrentItem::Execute] Upgraded collection id={0} to level={1}", collectionId, record->upgradeLevel);
         }

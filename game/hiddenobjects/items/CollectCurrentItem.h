@@ -1,7 +1,8 @@
 #pragma once
 // CollectCurrentItem (HO_COLLECT_CURRENT_ITEM): books the current item into its room's
-// collection; a completed collection moves up one level (at most 3) and starts over. The item
-// leaves the current set and enters the item history, and the player state is saved.
+// collection; a completed collection moves up one level (at most 3; a level stored beyond that
+// stays as stored) and starts over. The item leaves the current set and enters the item history,
+// and the player state is saved.
 
 #include "mvc/Command.h"
 #include "mvc/Injector.h"

@@ -122,10 +122,8 @@ void HouseMediator::OnHomeButtonPressed() {
     UITransitionAndLoadScene(SceneNames::Home);
 }
 
-void HouseMediator::OnSceneLoadFailed(const std::string& sceneName) {
-    engine::Log::Warning("[HouseMediator::OnSceneLoadFailed] Could not leave for '{0}': staying in the house", sceneName);
+void HouseMediator::OnSceneLoadFailed() {
     view().OnLeaveFailed();
-    _dispatcher.Dispatch(EventId::UI_TRANSITION_HIDE);
     _acceptingInput = true;
 }
 
@@ -141,7 +139,7 @@ void HouseMediator::UITransitionAndLoadScene(const std::string& sceneName) {
     engine::Ref<HouseView> viewRef(&view());
     uiState.continueAction = [this, audio, viewRef, sceneName] {
         audio->StopAllLoops();
-        if (viewRef && !viewRef->LoadScene(sceneName)) OnSceneLoadFailed(sceneName);
+        if (viewRef) viewRef->LoadScene(sceneName, [this] { OnSceneLoadFailed(); });
     };
     _dispatcher.Dispatch(EventId::UI_TRANSITION_SHOW);
 }

@@ -58,9 +58,9 @@ protected:
 
 private:
     void StartAlert();
-    // The scene to leave for could not be loaded: the curtain opens on the house again and the
-    // child has the camera and the buttons back.
-    void OnSceneLoadFailed(const std::string& sceneName);
+    // The scene to leave for could not be loaded (the scene flow opens the curtain on the house
+    // again): the child has the camera and the buttons back.
+    void OnSceneLoadFailed();
     HouseView& _view;
     engine::Connection _onStart, _onAlertTimerFinished, _onHomeButtonPressed, _onReadyToLoadMission, _onSwitchBackgroundMusic;
     engine::Connection _onHouseStateUpdated, _startAlertAfterPopupClosed;

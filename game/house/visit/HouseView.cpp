@@ -1,11 +1,12 @@
 #include "game/house/visit/HouseView.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/core/SceneFlow.h"
 #include "game/core/SceneNames.h"
 #include "game/house/camera/CameraControllerHouseView.h"
 #include "game/house/vehicles/HouseVehicleController.h"
+#include "mvc/Context.h"
 
 namespace {
 // Seconds of the camera move onto a leaving vehicle.
@@ -57,12 +58,9 @@ void HouseView::StartVehicle(MissionVehicleId vehicle) {
     });
 }
 
-bool HouseView::LoadScene(const std::string& sceneName) {
-    engine::SceneManager& scenes = engine::Runtime::Current().scenes();
-    if (scenes.LoadSceneAsync(sceneName)->failed) return false;
-    if (auto unload = scenes.UnloadSceneAsync(sceneToUnload()))
-        unload->completed.Connect([](engine::AsyncOperation&) { engine::Runtime::Current().scenes().UnloadUnusedAssetsAfterFrame(); }).Release();
-    return true;
+bool HouseView::LoadScene(const std::string& sceneName, const std::function<void()>& onFailed) {
+    SceneFlow* flow = mvc::FindInContext<SceneFlow>();
+    return flow && flow->Replace(sceneToUnload(), sceneName, onFailed);
 }
 
 std::string HouseView::sceneToUnload() const { return SceneNames::HOUSE; }

@@ -3,6 +3,7 @@
 // timer, home button, radio, vehicle gone), runs the alarm timer, launches a vehicle and loads
 // the next scene in place of the house.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,9 @@ public:
     // Locks the camera, frames the vehicle and sends it off; onReadyToLoadMission follows
     // when it has left.
     void StartVehicle(MissionVehicleId vehicle);
-    // Loads `sceneName` additively, unloads sceneToUnload() and then releases unused assets.
-    // A scene that cannot be loaded leaves the house where it is: false.
-    bool LoadScene(const std::string& sceneName);
+    // Replaces sceneToUnload() with `sceneName` through the scene flow; a scene that cannot be
+    // loaded leaves the house where it is: false, after `onFailed`.
+    bool LoadScene(const std::string& sceneName, const std::function<void()>& onFailed = {});
     // The scene this view leaves: "05_House".
     virtual std::string sceneToUnload() const;
     // The next scene could not be loaded and the house stays: gives the camera back to the

@@ -6,7 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "game/core/SceneNames.h"
-#include "game/minigames/MiniGameSceneSwap.h"
+#include "game/core/SceneFlow.h"
+#include "mvc/Context.h"
 
 void Puzzle::Start() {
     if (_current < 0) ShowPicture(0);
@@ -39,7 +40,8 @@ void Puzzle::SliderDown() {
 }
 
 void Puzzle::OnBack() {
-    SwapMiniGameScenes(SceneNames::HOUSE, SceneNames::GAME_PUZZLE);
+    if (SceneFlow* flow = mvc::FindInContext<SceneFlow>()) flow->Replace(SceneNames::GAME_PUZZLE, SceneNames::HOUSE);
+    else engine::Log::Error("[Puzzle::OnBack] No scene flow to return to the house");
 }
 
 void Puzzle::LateUpdate(float) {

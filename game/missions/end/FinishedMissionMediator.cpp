@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/audio/AudioService.h"
 #include "game/core/EventId.h"
 #include "game/core/Mission.h"
+#include "game/core/SceneFlow.h"
 #include "game/core/SceneNames.h"
 #include "game/missions/end/FinishedMissionView.h"
 #include "game/ui/UIState.h"
@@ -18,7 +18,8 @@ FinishedMissionMediator::FinishedMissionMediator(mvc::Injector& injector, Finish
       mission(injector.Get<Mission>()),
       uiState(injector.Get<UIState>()),
       audioService(injector.Get<AudioService>()),
-      _dispatcher(injector.Get<mvc::Dispatcher>()) {}
+      _dispatcher(injector.Get<mvc::Dispatcher>()),
+      _sceneFlow(injector.Get<SceneFlow>()) {}
 
 void FinishedMissionMediator::OnRegister() {
     _onMissionFinished = _dispatcher.AddListener(EventId::MISSION_FINISHED, [this] { OnMissionFinished(); });
@@ -55,23 +56,20 @@ void FinishedMissionMediator::OnContinue() {
     std::string missionScene = own ? own->name() : std::string();
     engine::Log::Info("[FinishedMissionMediator::OnContinue] Leaving {0} for the house", missionScene);
     AudioService* audio = &audioService;
-    mvc::Dispatcher* dispatcher = &_dispatcher;
-    uiState.continueAction = [audio, dispatcher, missionScene] { LeaveForHouse(audio, dispatcher, missionScene); };
+    SceneFlow* flow = &_sceneFlow;
+    engine::Ref<FinishedMissionView> target(&view);
+    uiState.continueAction = [this, audio, flow, target, missionScene] {
+        LeaveForHouse(audio, flow, missionScene, [this, target] {
+            if (target) _acceptingInput = true;
+        });
+    };
     _dispatcher.Dispatch(EventId::UI_TRANSITION_SHOW);
 }
 
-void FinishedMissionMediator::LeaveForHouse(AudioService* audio, mvc::Dispatcher* dispatcher, std::string missionScene) {
+void FinishedMissionMediator::LeaveForHouse(AudioService* audio, SceneFlow* flow, const std::string& missionScene, const std::function<void()>& onFailed) {
     audio->StopAllLoops();
     audio->StopMusic();
-    engine::SceneManager& scenes = engine::Runtime::Current().scenes();
-    if (scenes.LoadSceneAsync(SceneNames::HOUSE)->failed) {
-        // Without a house to go to, the mission stays: unloading it would leave the child
-        // under a curtain that never opens.
-        engine::Log::Error("[FinishedMissionMediator::LeaveForHouse] Could not load {0}: staying in {1}", SceneNames::HOUSE, missionScene);
-        dispatcher->Dispatch(EventId::UI_TRANSITION_HIDE);
-        return;
-    }
-    if (missionScene.empty() || !scenes.IsLoaded(missionScene)) return;
-    if (auto unload = scenes.UnloadSceneAsync(missionScene))
-        unload->completed.Connect([](engine::AsyncOperation&) { engine::Runtime::Current().scenes().UnloadUnusedAssetsAfterFrame(); }).Release();
+    // Without a house to go to, the mission stays: unloading it would leave the child under a
+    // curtain that never opens.
+    flow->Replace(missionScene, SceneNames::HOUSE, onFailed);
 }

@@ -5,6 +5,7 @@
 // Continuing happens once: the curtain covers the screen, then every loop and the music stop,
 // "05_House" is loaded and the mission scene unloaded. A mission changes no saved progress.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Connection.h"
@@ -17,6 +18,7 @@ class Injector;
 }  // namespace mvc
 class AudioService;
 class FinishedMissionView;
+class SceneFlow;
 class Mission;
 class UIState;
 
@@ -47,10 +49,12 @@ public:
 
 private:
     engine::Routine CelebrationSequence();
-    // The continue action: stops the sound, loads the house and unloads `missionScene`.
-    static void LeaveForHouse(AudioService* audio, mvc::Dispatcher* dispatcher, std::string missionScene);
+    // The continue action: stops the sound and replaces `missionScene` with the house; a house
+    // that cannot be loaded leaves the mission where it is, and `onFailed` runs.
+    static void LeaveForHouse(AudioService* audio, SceneFlow* flow, const std::string& missionScene, const std::function<void()>& onFailed);
 
     mvc::Dispatcher& _dispatcher;
+    SceneFlow& _sceneFlow;
     bool _acceptingInput = false;
     engine::RoutineHandle _celebration;
     engine::Connection _onMissionFinished, _onContinue;

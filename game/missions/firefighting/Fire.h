@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
+#include "game/audio/AudioLibrary.h"
 
 namespace engine {
 class AudioClip;
@@ -49,7 +50,7 @@ public:
     engine::Ref<engine::ParticleSystem> steam;
     // Played as the fire goes out.
     std::shared_ptr<engine::AudioClip> hissClip;
-    float hissVolume = 0.8f;
+    float hissVolume = AudioLibrary::PLAYBACK_VOLUME;
 
     // Raised once, when the strength reaches 0.
     engine::Signal<Fire*> onExtinguished;

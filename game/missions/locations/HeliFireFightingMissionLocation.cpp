@@ -168,22 +168,9 @@ void HeliFireFightingMissionLocation::ShowHint(bool show) {
         engine::Vec3 at = (*burning)->transform().position();
         h->transform.SetPosition({at.x, at.y + hintLift, h->transform.position().z});
     }
+    // Its HintHand plays the gesture while it shows.
     h->SetActive(show);
-    _hintTween.Kill();
-    engine::Object* hand = hintHand.Get();
-    if (!show || !hand) return;
-    engine::Log::Info(fmt::format("[{}::ShowHint] Showing the hint id={{0}}", TypeName()), id);
-    // Press down, then sway over the fire as a finger that holds and aims.
-    hand->transform.SetLocalPosition({0, 0.5f, 0});
-    engine::Sequence gesture = engine::Tweens::CreateSequence();
-    gesture.Append(engine::Tweens::LocalMoveY(hand, 0.0f, 0.35f).SetEase(engine::Ease::OutQuad));
-    gesture.Append(engine::Tweens::LocalMoveX(hand, 0.6f, 0.5f).SetEase(engine::Ease::InOutSine));
-    gesture.Append(engine::Tweens::LocalMoveX(hand, -0.6f, 1.0f).SetEase(engine::Ease::InOutSine));
-    gesture.Append(engine::Tweens::LocalMoveX(hand, 0.0f, 0.5f).SetEase(engine::Ease::InOutSine));
-    gesture.Append(engine::Tweens::LocalMoveY(hand, 0.5f, 0.35f).SetEase(engine::Ease::InQuad));
-    gesture.AppendInterval(0.4f);
-    gesture.SetLoops(-1, engine::LoopType::Restart);
-    _hintTween = gesture;
+    if (show) engine::Log::Info(fmt::format("[{}::ShowHint] Showing the hint id={{0}}", TypeName()), id);
 }
 
 std::string HeliFireFightingMissionLocation::DebugText() const {

@@ -64,8 +64,6 @@ public:
     engine::Ref<engine::Object> hint;
     // How far above a fire's foot the hint's fingertip points.
     float hintLift = 0.6f;
-    // The hand inside `hint` that presses and sways.
-    engine::Ref<engine::Object> hintHand;
     // The person waiting on the roof (waves, then cheers and climbs the rope).
     engine::Ref<engine::SkeletonAnimation> person;
     // The rope under the helicopter: its object sits at the hook, its local scale y is the
@@ -118,7 +116,7 @@ private:
     Stage _stage = Stage::None;
     float _idleTime = 0;
     FireFightingRound _round;
-    engine::Tween _ropeTween, _climbTween, _hintTween;
+    engine::Tween _ropeTween, _climbTween;
 };
 
 RH_ENUM_FUNCTIONS(HeliFireFightingMissionLocation::Stage)

@@ -20,13 +20,19 @@ void MissionPuddleController::OnCollision(engine::Object* other) {
     instance->transform.SetLocalPosition({0, 0, 0});
     instance->transform.SetLocalScale({1, 1, 1});
     instance->SetActive(true);
-    engine::Ref<engine::Object> ref(instance);
-    _splashes.push_back({ref, StartRoutine(ReturnSplashDelayed(ref))});
+    const uint64_t showing = ++_showings;
+    _splashes.push_back({showing, engine::Ref<engine::Object>(instance), {}});
+    engine::RoutineHandle routine = StartRoutine(ReturnSplashDelayed(showing));
+    for (Splash& s : _splashes)
+        if (s.showing == showing) s.routine = routine;
 }
 
-engine::Routine MissionPuddleController::ReturnSplashDelayed(engine::Ref<engine::Object> instance) {
+engine::Routine MissionPuddleController::ReturnSplashDelayed(uint64_t showing) {
     co_await engine::WaitSeconds(SPLASH_DURATION);
-    std::erase_if(_splashes, [&instance](const Splash& s) { return s.instance == instance; });
+    auto it = std::find_if(_splashes.begin(), _splashes.end(), [showing](const Splash& s) { return s.showing == showing; });
+    if (it == _splashes.end()) co_return;  // given back already
+    engine::Ref<engine::Object> instance = it->instance;
+    _splashes.erase(it);
     ReturnSplash(instance.Get());
 }
 

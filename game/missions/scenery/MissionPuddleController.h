@@ -3,8 +3,11 @@
 // the Collision2DTrigger of the puddle's area: every contact of a body carrying a TruckWheel
 // plays the wet sound and shows a splash from `pool` on the puddle for SPLASH_DURATION seconds;
 // other bodies are ignored. Disabling the puddle stops its running splashes and gives them back
-// to the pool, so no splash is left showing or lost to the pool.
+// to the pool, so no splash is left showing or lost to the pool. A splash goes back once, by the
+// showing that holds it: a timer whose showing was already given back leaves the splash alone
+// (the pool may have handed it out again).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,11 +42,13 @@ public:
 
 private:
     struct Splash {
+        uint64_t showing;  // this showing's number
         engine::Ref<engine::Object> instance;
         engine::RoutineHandle routine;
     };
-    engine::Routine ReturnSplashDelayed(engine::Ref<engine::Object> instance);
+    engine::Routine ReturnSplashDelayed(uint64_t showing);
     void ReturnSplash(engine::Object* instance);
 
     std::vector<Splash> _splashes;
+    uint64_t _showings = 0;
 };

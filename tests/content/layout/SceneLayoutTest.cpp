@@ -81,12 +81,13 @@ const LookupCase LOOKUPS[] = {
 };
 
 TEST_F(SceneLayoutTest, LookupsGiveTheFileValuesOrReportTheFieldAndGiveTheFallback) {
-    SceneLayout layout = SceneLayout::Load("Bad");
-    ASSERT_TRUE(layout.Loaded());
-    EXPECT_EQ(layout.file(), "data/scenes/Bad.json");
-    log.Clear();
     for (const LookupCase& c : LOOKUPS) {
         SCOPED_TRACE(c.name);
+        // A fresh read of the file: each bad place of a file is reported once.
+        SceneLayout layout = SceneLayout::Load("Bad");
+        ASSERT_TRUE(layout.Loaded());
+        EXPECT_EQ(layout.file(), "data/scenes/Bad.json");
+        log.Clear();
         EXPECT_TRUE(c.readsAsExpected(layout.Root()));
         // Listing the planes reports their bad element; that is the next test's business.
         std::vector<std::string> lines;
@@ -178,6 +179,76 @@ TEST_F(SceneLayoutTest, AFileLargerThanTheLimitIsNotRead) {
     EXPECT_EQ(TakeLine(), "");
     EXPECT_EQ(SceneLayout::Load("TooLarge").Root().Int("x", 0), 0);
     EXPECT_EQ(TakeLine(), "[SceneLayout] data/scenes/TooLarge.json: larger than 4 MiB, not read");
+}
+
+}  // namespace
+
+namespace {
+
+// Every number passes the range its field's name gives it; one outside is reported and the
+// fallback used.
+TEST_F(SceneLayoutTest, NumbersOutsideTheirFieldsRangeAreReportedAndGiveTheFallback) {
+    struct Case { const char* text; std::function<bool(const LayoutNode&)> readsAsExpected; const char* logged; };
+    const Case cases[] = {
+        {R"({"boxHeight": 0})", [](const LayoutNode& r) { return r.Float("boxHeight", 270) == 270; }, "boxHeight: a size must be from 0.01 to 10000, not 0"},
+        {R"({"wheelRadius": 1e20})", [](const LayoutNode& r) { return r.RequiredFloat("wheelRadius", 0.32f) == 0.32f; }, "wheelRadius: a size must be from 0.01 to 10000, not 1e+20"},
+        {R"({"size": [100, -1]})", [](const LayoutNode& r) { return r.Vec2("size", {5, 5}) == Vec2(5, 5); }, "size[1]: a size must be from 0.01 to 10000, not -1"},
+        {R"({"fontSize": 1e20})", [](const LayoutNode& r) { return r.Int("fontSize", 40) == 40; }, "fontSize: expected a whole number"},
+        {R"({"t": {"fontSize": 100000}})", [](const LayoutNode& r) { return r.Child("t").Float("fontSize", 40) == 40; }, "t.fontSize: a size must be from 0.01 to 10000, not 100000"},
+        {R"({"at": [1e9, 0]})", [](const LayoutNode& r) { return r.Vec2("at", {0, 0}) == Vec2(0, 0); }, "at[0]: a number must be from -100000 to 100000, not 1000000000"},
+        {R"({"camera": [0, 0, -1e6]})", [](const LayoutNode& r) { return r.Vec3("camera", {0, 0, -10}) == Vec3(0, 0, -10); }, "camera[2]: a number must be from -100000 to 100000, not -1000000"},
+        {R"({"count": 5000})", [](const LayoutNode& r) { return r.Int("count", 2) == 2; }, "count: a count must be from 0 to 1000, not 5000"},
+        {R"({"maxParticles": -1})", [](const LayoutNode& r) { return r.Int("maxParticles", 50) == 50; }, "maxParticles: a count must be from 0 to 1000, not -1"},
+        // In range: read as it stands, silently.
+        {R"({"depth": -10, "at": [-99999, 3], "size": [0.01, 10000], "count": 0, "order": -5})",
+         [](const LayoutNode& r) {
+             return r.Float("depth", 0) == -10 && r.Vec2("at", {}) == Vec2(-99999, 3) && r.Vec2("size", {}) == Vec2(0.01f, 10000) && r.Int("count", 9) == 0 && r.Int("order", 0) == -5;
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SceneLayout layout = SceneLayout::Parse(c.text, "data/scenes/Ranges.json");
+        EXPECT_TRUE(c.readsAsExpected(layout.Root()));
+        EXPECT_EQ(TakeLine(), c.logged ? std::string("[SceneLayout] data/scenes/Ranges.json: ") + c.logged : "");
+    }
+}
+
+TEST_F(SceneLayoutTest, ARequiredListThatIsMissingOrEmptyIsReported) {
+    struct Case { const char* text; size_t entries; const char* logged; };
+    const Case cases[] = {
+        {"{}", 0, "rooms: missing"},
+        {R"({"rooms": []})", 0, "rooms: is empty"},
+        {R"({"rooms": {}})", 0, "rooms: expected a list of objects"},
+        {R"({"rooms": [{"id": "op"}]})", 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SceneLayout::Parse(c.text, "data/scenes/Decorations.json").Root().RequiredList("rooms").size(), c.entries);
+        EXPECT_EQ(TakeLine(), c.logged ? std::string("[SceneLayout] data/scenes/Decorations.json: ") + c.logged : "");
+    }
+}
+
+TEST_F(SceneLayoutTest, ABadPlaceReadForManyObjectsIsReportedOnce) {
+    SceneLayout layout = SceneLayout::Parse(R"({"closet": {"boxHeight": 0}})", "data/scenes/Once.json");
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(layout.Root().Child("closet").Float("boxHeight", 270), 270);
+    EXPECT_EQ(TakeLine(), "[SceneLayout] data/scenes/Once.json: closet.boxHeight: a size must be from 0.01 to 10000, not 0");
+}
+
+TEST_F(SceneLayoutTest, AListLongerThanTheLimitGivesItsFirstEntriesAndIsReportedOnce) {
+    std::string badges = "{\"badges\": [";
+    std::string names = "\"captions\": [";
+    for (int i = 0; i < 61000; ++i) {
+        badges += (i ? ",{\"n\":" : "{\"n\":") + std::to_string(i) + "}";
+        names += (i ? ",\"x\"" : "\"x\"");
+    }
+    SceneLayout layout = SceneLayout::Parse(badges + "], " + names + "]}", "data/scenes/Long.json");
+    std::vector<LayoutNode> list = layout.Root().List("badges");
+    ASSERT_EQ(list.size(), content::LayoutLimits::MAX_LIST_ENTRIES);
+    EXPECT_EQ(list.back().Int("n", -1), static_cast<int>(content::LayoutLimits::MAX_LIST_ENTRIES) - 1);
+    EXPECT_EQ(TakeLine(), "[SceneLayout] data/scenes/Long.json: badges: has 61000 entries; only the first 512 are read");
+    EXPECT_EQ(layout.Root().Strings("captions").size(), content::LayoutLimits::MAX_LIST_ENTRIES);
+    EXPECT_EQ(TakeLine(), "[SceneLayout] data/scenes/Long.json: captions: has 61000 entries; only the first 512 are read");
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST(FinishedMissionPrefabTest, TheShippedLayoutMakesEveryPieceHidden) {
     EXPECT_FALSE(view->content->activeSelf());
     EXPECT_FALSE(view->confetti->activeSelf());
 
-    for (const char* piece : {"Glow", "Rays", "Trophy", "StarLeft", "StarMiddle", "StarRight", "Ribbon", "ContinueButton"}) {
+    for (const char* piece : {"Glow", "Rays", "Trophy", "StarLeft", "StarMiddle", "StarRight", "Ribbon", "ContinueButton/Picture"}) {
         SCOPED_TRACE(piece);
         engine::Object* o = view->content->FindChild(piece);
         ASSERT_NE(o, nullptr);

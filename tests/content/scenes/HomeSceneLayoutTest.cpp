@@ -99,7 +99,7 @@ struct HomeLayoutTest : HomeFixture {
             ASSERT_NE(o, nullptr);
             auto* rt = o->GetComponent<engine::RectTransform>();
             EXPECT_EQ(rt->anchorMin, node.Vec2("anchor", {-1, -1}));
-            EXPECT_EQ(rt->anchorMax, node.Vec2("anchor", {-1, -1}));
+            EXPECT_EQ(rt->anchorMax, node.Vec2("anchorMax", node.Vec2("anchor", {-1, -1})));
             EXPECT_EQ(rt->pivot, node.Vec2("pivot", {-1, -1}));
             EXPECT_EQ(rt->anchoredPosition(), node.Vec2("at", {-1, -1}));
             EXPECT_EQ(rt->sizeDelta, node.Vec2("size", {-1, -1}));

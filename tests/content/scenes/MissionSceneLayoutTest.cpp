@@ -1,43 +1,15 @@
 // The mission scenes are built from their layout files: the shipped files give every piece its
 // picture without a complaint, and a bad entry of an edited file is reported while the rest of
 // the scene loads and plays.
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
-#include "../../engine/SourceDir.h"
+#include "EditedLayout.h"
 #include "../../game/missions/MissionFixture.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/missions/scenery/ParallaxScrollingPlane.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::string ShippedData() { return SourceDir() + "/data"; }
-
-// The shipped data folder but for one scene layout, edited by `edit`.
-struct EditedLayout {
-    TempFolder root;
-    std::string previous = engine::Resources::DataRoot();
-    EditedLayout(const std::string& file, const std::function<void(nlohmann::json&)>& edit) {
-        for (const auto& entry : fs::directory_iterator(ShippedData()))
-            if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), root.path / entry.path().filename());
-        fs::create_directory(root.path / "scenes");
-        for (const auto& entry : fs::directory_iterator(ShippedData() + "/scenes"))
-            if (entry.path().filename() != file) fs::create_symlink(entry.path(), root.path / "scenes" / entry.path().filename());
-        std::ifstream in(ShippedData() + "/scenes/" + file);
-        nlohmann::json layout = nlohmann::json::parse(in);
-        edit(layout);
-        root.Write("scenes/" + file, layout.dump(2));
-        engine::Resources::SetDataRoot(root.path.string());
-    }
-    ~EditedLayout() { engine::Resources::SetDataRoot(previous); }
-};
 
 struct MissionLayoutTest : MissionFixture {
     int LayoutComplaints() const {
@@ -87,6 +59,37 @@ TEST_F(MissionLayoutTest, ABadLocationTypeIsReportedAndTheMissionStillPlays) {
     EXPECT_EQ(LayoutComplaints(), 1);
     EXPECT_NE(view().selectedLocation(), nullptr);
     EXPECT_TRUE(view().timerRunning());
+}
+
+}  // namespace
+
+namespace {
+
+// One bad number in the city mission's layout: it is reported with file, path and field, the
+// builder's fallback is used, and the mission builds and drives (no physics assertion).
+TEST_F(MissionLayoutTest, ABadNumberInTheCityLayoutIsReportedAndTheFallbackBuildsTheMission) {
+    struct Case { const char* object; const char* field; double value; const char* logged; };
+    const Case cases[] = {
+        {"truck", "wheelRadius", 1e20, "truck.wheelRadius: a size must be from 0.01 to 10000, not 1e+20"},
+        {"truck", "wheelRadius", 0, "truck.wheelRadius: a size must be from 0.01 to 10000, not 0"},
+        {"band", "pieceWidth", 1e20, "band.pieceWidth: a size must be from 0.01 to 10000, not 1e+20"},
+        {"band", "pieceWidth", -3, "band.pieceWidth: a size must be from 0.01 to 10000, not -3"},
+        {"band", "groundDepth", 1e20, "band.groundDepth: a size must be from 0.01 to 10000, not 1e+20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + "=" + std::to_string(c.value));
+        EditedLayout edited("Mission_Ambulance_City.json", [&](nlohmann::json& layout) { layout[c.object][c.field] = c.value; });
+        log.Clear();
+        Load(SceneNames::MISSION_AMBULANCE_CITY);
+        EXPECT_TRUE(log.Contains(std::string("[SceneLayout] data/scenes/Mission_Ambulance_City.json: ") + c.logged));
+        EXPECT_EQ(LayoutComplaints(), 1);
+        runtime->StepFrames(120);
+        MissionView* city = runtime->scenes().GetScene(SceneNames::MISSION_AMBULANCE_CITY)->Find("Mission")->GetComponent<MissionView>();
+        EXPECT_TRUE(city->timerRunning());
+        EXPECT_NE(city->selectedLocation(), nullptr);
+        runtime->scenes().UnloadSceneAsync(SceneNames::MISSION_AMBULANCE_CITY);
+        runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // reports after the step, colliders that go away in mid-contact, and point queries in draw order.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -291,6 +293,32 @@ TEST_F(PhysicsTest, PolygonsAndMassFollowTheirSettings) {
     EXPECT_NEAR(rb->mass(), 12, 1e-3f);
     rb->AddImpulse({12, 0});
     EXPECT_NEAR(rb->velocity().x, 1, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+// Shapes of no size or of sizes beyond any world (a layout's 0 or 1e20) make no fixture and
+// the world steps on; a sound shape beside them still collides.
+TEST_F(PhysicsTest, ShapesOfNoSizeOrBeyondAnyWorldAreLeftOutAndTheWorldStepsOn) {
+    Ground();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case { const char* name; Vec2 box; float radius; };
+    const Case cases[] = {{"zero", {0, 0.5f}, 0}, {"huge", {1e20f, 1e20f}, 1e20f}, {"not a number", {nan, 1}, nan}, {"negative", {-1, -1}, -3}};
+    float x = 0;
+    for (const Case& c : cases) {
+        Object* o = Body(std::string("Box ") + c.name, {x, 2});
+        o->AddComponent<BoxCollider2D>()->SetSize(c.box);
+        Object* w = Body(std::string("Wheel ") + c.name, {x, 4});
+        w->AddComponent<CircleCollider2D>()->SetRadius(c.radius);
+        x += 3;
+    }
+    Object* sound = Body("Sound", {x, 1});
+    sound->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+    Seconds(2);
+    EXPECT_NEAR(sound->transform.position().y, 0.5f, 0.05f);  // resting on the ground
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 2}), nullptr);
 }
 
 }  // namespace

@@ -63,3 +63,32 @@ TEST(ArtTest, SvgSizesFromTheRootElement) {
     EXPECT_EQ(pngSize->height, 3);
     fs::remove_all(dir);
 }
+
+TEST(ArtTest, NoPictureIsDrawnLargerThanTheRasterBounds) {
+    fs::path dir = fs::temp_directory_path() / ("rh-art-bounds-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    struct Case { const char* name; const char* svg; int width; };
+    const Case cases[] = {
+        {"1e9 wide", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1e9" height="100" viewBox="0 0 100 10">)", 0},
+        {"1e9 square", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1e9" height="1e9" viewBox="0 0 10 10">)", 0},
+        {"1e12 tall", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="1e12" viewBox="0 0 10 10">)", 0},
+        {"asked a million wide", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30" viewBox="0 0 40 30">)", 1000000},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path file = dir / ("big" + std::to_string(n++) + ".svg");
+        std::ofstream(file) << c.svg << "<rect width=\"5\" height=\"5\" fill=\"#ff0000\"/></svg>\n";
+        SDL_Surface* s = engine::LoadPictureSurface(file.string(), c.width);
+        ASSERT_TRUE(s);
+        EXPECT_LE(s->w, engine::MAX_RASTER_SIDE);
+        EXPECT_LE(s->h, engine::MAX_RASTER_SIDE);
+        EXPECT_LE(int64_t{s->w} * s->h, engine::MAX_RASTER_PIXELS);
+        SDL_FreeSurface(s);
+    }
+    // A PNG whose header claims 100000 x 100000 pixels is not decoded at all.
+    const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 1, 0x86, 0xA0, 0, 1, 0x86, 0xA0, 8, 6, 0, 0, 0};
+    std::ofstream(dir / "huge.png", std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+    EXPECT_EQ(engine::LoadPictureSurface((dir / "huge.png").string(), 0), nullptr);
+    fs::remove_all(dir);
+}

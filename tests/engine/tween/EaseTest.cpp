@@ -85,4 +85,13 @@ TEST(EaseTest, ContinuousAtTheMiddleOfInOutCurves) {
     }
 }
 
+TEST(EaseTest, EveryCurveIsReadBackByItsName) {
+    for (int i = 0; i < static_cast<int>(Ease::Count); ++i) {
+        const Ease e = static_cast<Ease>(i);
+        EXPECT_EQ(engine::ParseEnumValue(engine::EaseName(e), EnumInfoOf(e)), i);
+    }
+    EXPECT_STREQ(engine::EaseName(Ease::OutBack), "OutBack");
+    EXPECT_STREQ(engine::EaseName(Ease::Count), "Unknown");
+}
+
 }  // namespace

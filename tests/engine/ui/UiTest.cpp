@@ -8,6 +8,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Image.h"
+#include "engine/render/Art.h"
 #include "engine/ui/Label.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -194,6 +195,32 @@ TEST_F(UiTest, ARunawayTextIsLaidOutOnlyUpToTheLimitWithOneWarning) {
     for (const Cut& c : cuts) EXPECT_EQ(Label::LaidOutPart(c.text).size(), c.kept);
 }
 
+TEST_F(UiTest, ALabelOfAnAbsurdSizeIsDrawnWithinTheRasterBounds) {
+    Open(960, 540);
+    struct Case { float fontSize, width, outline; const char* text; };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {1e20f, 1600, 0, "Hold the button"}, {1e20f, 1e20f, 1e20f, "Hold the button"}, {1e6f, 1600, 3, "Hold the button until the ring is full, then let go"},
+        {nan, nan, nan, "x"}, {-5, -100, -1, "x"}, {0, 0, 0, "x"}, {5000, 1e9f, 0, "a long line of words that wraps many times over at this size"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fontSize);
+        Object* o = canvasObject->CreateChild("Text");
+        o->AddComponent<RectTransform>()->sizeDelta = {c.width, 200};
+        auto* label = o->AddComponent<Label>();
+        label->fontSize = c.fontSize;
+        label->outlineWidth = c.outline;
+        label->wrap = true;
+        label->text = c.text;
+        graphics->Capture();
+        EXPECT_LE(label->renderedWidth(), engine::MAX_RASTER_SIDE);
+        EXPECT_LE(label->renderedHeight(), engine::MAX_RASTER_SIDE);
+        EXPECT_LE(int64_t{label->renderedWidth()} * label->renderedHeight(), engine::MAX_RASTER_PIXELS) << label->renderedWidth() << " x " << label->renderedHeight();
+        engine::Destroy(o);
+        runtime.FlushDestroyQueue();
+    }
+}
+
 TEST_F(UiTest, LabelFollowsTheCurrentLanguageUnlessItNamesOne) {
     Object* o = canvasObject->CreateChild("Text");
     o->AddComponent<RectTransform>();
@@ -269,6 +296,39 @@ protected:
     Object* world = nullptr;
     ClickCounter* worldClicks = nullptr;
 };
+
+// A label that shrinks to fit keeps a long word and a tall text inside its rectangle.
+TEST_F(UiTest, AShrinkingLabelKeepsItsTextInsideItsRectangle) {
+    Open(960, 540);
+    Object* o = canvasObject->CreateChild("Title");
+    auto* rt = o->AddComponent<RectTransform>();
+    auto* label = o->AddComponent<Label>();
+    label->fontSize = 80;
+    label->outlineWidth = 6;
+    label->bold = true;
+    struct Case {
+        const char* what;
+        const char* text;
+        Vec2 size;
+    };
+    const Case cases[] = {{"a word wider than the rectangle", "Krankenhaus!", {300, 400}},
+                          {"a text wrapped taller than the rectangle", "Добро пожаловать в больницу!", {520, 160}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt->sizeDelta = c.size;
+        label->text = c.text;
+        label->shrinkToFit = false;
+        graphics->Capture();
+        const Rect asked = label->drawnRect();
+        label->shrinkToFit = true;
+        graphics->Capture();
+        const Rect fitted = label->drawnRect();
+        EXPECT_LE(fitted.width, c.size.x + 1);
+        EXPECT_LE(fitted.height, c.size.y + 1);
+        // at the asked size the word is broken over two lines, the text runs out of its place
+        EXPECT_LT(fitted.height, asked.height * 0.75f);
+    }
+}
 
 TEST_F(UiPointerTest, ButtonOverAColliderTakesTheTapAndClicksOnReleaseInside) {
     Vec2 centre{96, 54};

@@ -54,7 +54,7 @@ struct AudioServiceTest : ::testing::Test {
         });
         runtime.scenes().CreateScene(SceneNames::Init);
         service = std::make_unique<AudioService>();
-        service->Setup();
+        service->Setup(runtime.scenes().activeScene());
         context.injector().BindReference(*service);
     }
     ~AudioServiceTest() override {
@@ -67,7 +67,7 @@ struct AudioServiceTest : ::testing::Test {
 
 TEST_F(AudioServiceTest, SetUpMakesTheServiceObjectOnce) {
     EXPECT_EQ(mvc::FindInContext<AudioService>(), service.get());
-    service->Setup();
+    service->Setup(runtime.scenes().activeScene());
     int count = 0;
     for (auto* root : runtime.scenes().GetScene(SceneNames::Init)->Roots()) count += root->name == "Audio Service";
     EXPECT_EQ(count, 1);

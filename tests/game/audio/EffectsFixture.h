@@ -38,7 +38,7 @@ struct EffectsFixture : ::testing::Test {
         });
         runtime.scenes().CreateScene(SceneNames::Init);
         service = std::make_unique<AudioService>();
-        service->Setup();
+        service->Setup(runtime.scenes().activeScene());
         context.injector().BindReference(*service);
     }
     ~EffectsFixture() override {

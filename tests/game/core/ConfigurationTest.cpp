@@ -151,6 +151,22 @@ TEST(ConfigurationTest, CasesOfConfigurationFiles) {
              EXPECT_TRUE(r.log.Contains("[ConfigService::GetItems] config/items.json holds no items"));
              EXPECT_EQ(r.config().mission.idMissionSceneMap.size(), 1u);
          }},
+        {"an empty global file: every tuning value takes its default, and the file and each id say so",
+         {.global = "[]"}, false,
+         [](ConfigRun& r) {
+             EXPECT_TRUE(r.log.Contains("[ConfigService] config/global.json: holds no entries; every tuning value takes its default"));
+             EXPECT_TRUE(r.log.Contains("[ConfigService] config/global.json: no entry of id 'amountItemsSpawnMin'; it takes its default 5"));
+             EXPECT_TRUE(r.log.Contains("[ConfigService] config/global.json: no entry of id 'missionTravelTimeoutMin'; it takes its default 15"));
+             EXPECT_EQ(r.log.Count("no entry of id 'drawProbabilityGold'"), 1);
+             EXPECT_EQ(r.config().hiddenObject.amountItemsSpawnMin, 5);
+         }},
+        {"no mission scenes at all: a warning naming the file, the rest loads",
+         {.scenes = "[]"}, false,
+         [](ConfigRun& r) {
+             EXPECT_TRUE(r.log.Contains("[ConfigService::GetMissionScenes] config/mission_scenes.json: holds no mission scenes; no vehicle can leave on a mission"));
+             EXPECT_TRUE(r.config().mission.idMissionSceneMap.empty());
+             EXPECT_EQ(r.config().hiddenObject.rooms.size(), 2u);
+         }},
         {"a key of the wrong JSON type fails", {.rooms = R"([{"id":5,"characterId":"Carlo","characterJob":"Surgeon"}])"}, true, nullptr},
         {"a missing key fails", {.items = R"([{"id":"mask","size":"Small"}])"}, true, nullptr},
         {"an unknown vehicle keeps the hidden objects and leaves the missions at their defaults",

@@ -173,10 +173,9 @@ TEST_F(PlayerStartupTest, StorageKeysFollowTheirPattern) {
 }
 
 TEST_F(PlayerStartupTest, AnUnreadableRecordIsKeptBesideTheFreshOne) {
-    const std::string kept = R"({"formatVersion":1,"language":"sv","uniform":2,"sessions":"3","collections":[{"id":"op","upgradeLevel":2,"collectedItems":["mask"]}],"progressMarker":["tuth0f"]})";
     struct Case { const char* name; std::string text; const char* reason; };
     const Case cases[] = {
-        {"a field of the wrong type", kept, "value of 'sessions' is not a 32-bit integer: \"3\""},
+        {"not an object", R"([{"language":"sv"}])", "the player state is not a JSON object"},
         {"deeply nested", std::string(100000, '[') + std::string(100000, ']'), "nested deeper than 8 levels"},
         {"oversized", "{\"language\":\"" + std::string(UserState::MAX_TEXT_BYTES, 'x') + "\"}", "longer than the limit"},
     };
@@ -196,6 +195,26 @@ TEST_F(PlayerStartupTest, AnUnreadableRecordIsKeptBesideTheFreshOne) {
         EXPECT_EQ(user().sessions, 0);
         context.reset();
     }
+}
+
+TEST_F(PlayerStartupTest, ARecordWithOneBadFieldKeepsEveryOtherFieldAndTheTextAside) {
+    const std::string stored = R"({"formatVersion":1,"language":"sv","uniform":2,"sessions":"3","gameStarts":5,"musicActive":false,)"
+                               R"("collections":[{"id":"op","upgradeLevel":2,"collectedItems":["mask"]}],"progressMarker":["tuth0f"]})";
+    engine::Preferences::Shared().SetString(KEY, stored);
+    Start();
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0);
+    EXPECT_TRUE(UserStepLogged("[UserState::FromJson] The stored field sessions is not a whole number from 0 to 2147483647 (\"3\"); it keeps its default"));
+    EXPECT_FALSE(UserStepLogged("[InitUserCommand] Creating new user"));
+    EXPECT_EQ(user().sessions, 0);
+    EXPECT_EQ(user().language, std::optional<std::string>("sv"));
+    EXPECT_EQ(user().uniform, CharacterUniformId::Uniform2);
+    EXPECT_FALSE(user().musicActive);
+    EXPECT_EQ(user().GetCollectionUpgradeLevel("op"), 2);
+    EXPECT_TRUE(user().HasProgressMarker("tuth0f"));
+    EXPECT_TRUE(log.Contains("[InitUserCommand] 1 stored fields took their defaults; the stored text is kept under the key BRX_user_state.unreadable.1"));
+    auto disk = nlohmann::json::parse(folder.Read(engine::Preferences::FILE_NAME));
+    EXPECT_EQ(disk["BRX_user_state.unreadable.1"], stored);
+    EXPECT_EQ(OnDisk(), std::optional<std::string>(user().ToJson()));
 }
 
 TEST_F(PlayerStartupTest, LaterUnreadableRecordsKeepTheEarlierOnes) {

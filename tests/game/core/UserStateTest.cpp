@@ -1,9 +1,12 @@
 // The player state record: its helpers and its stored JSON text.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "game/core/ProgressMarkerId.h"
 #include "game/core/UserState.h"
 
@@ -46,16 +49,66 @@ TEST(UserStateTest, AbsentKeysKeepTheConstructionDefaults) {
     EXPECT_TRUE(UserState::FromJson(R"({"progressMarker":null,"collections":null})").progressMarker.empty());
 }
 
-TEST(UserStateTest, TextThatDoesNotFitTheRecordThrows) {
-    const char* bad[] = {
-        "not json", "", "null", "[]", "\"text\"",
-        R"({"musicActive":"yes"})", R"({"formatVersion":1.5})", R"({"sessions":3000000000})",
-        R"({"language":5})", R"({"uniform":"Uniform1"})", R"({"collections":[1]})", R"({"collections":{}})",
-        R"({"progressMarker":[1]})", R"({"collections":[{"id":"op","collectedItems":"mask"}]})",
-    };
-    for (const char* text : bad) {
+TEST(UserStateTest, TextThatIsNotAnObjectThrows) {
+    for (const char* text : {"not json", "", "null", "[]", "\"text\"", "5", "{\"language\":"}) {
         SCOPED_TRACE(text);
         EXPECT_ANY_THROW(UserState::FromJson(text));
+    }
+}
+
+// A whole record with one damaged field: that field takes its default with one warning naming
+// it, and every other field of the record is read.
+TEST(UserStateTest, AFieldThatDoesNotFitTakesItsDefaultWithOneWarningAndTheRestIsKept) {
+    const std::string GOOD_COLLECTIONS = R"([{"id":"op","upgradeLevel":2,"collectedItems":["mask"]},{"id":"ward","upgradeLevel":1,"collectedItems":[]}])";
+    struct Case {
+        const char* key;
+        std::string value;        // the damaged value put in place of the good one
+        const char* named;        // the field the warning names
+        std::string collections;  // what the collections read as afterwards
+        std::string markers;
+    };
+    const std::string OP = R"({"id":"op","upgradeLevel":0,"collectedItems":["mask"]})";
+    const std::string WARD = R"({"id":"ward","upgradeLevel":1,"collectedItems":[]})";
+    const std::string& BOTH = GOOD_COLLECTIONS;
+    const Case cases[] = {
+        {"musicActive", R"("yes")", "musicActive", BOTH, R"(["prhmvst","tuth0f"])"},
+        {"formatVersion", "1.5", "formatVersion", BOTH, R"(["prhmvst","tuth0f"])"},
+        {"sessions", "3000000000", "sessions", BOTH, R"(["prhmvst","tuth0f"])"},
+        {"gameStarts", "-4", "gameStarts", BOTH, R"(["prhmvst","tuth0f"])"},
+        {"language", "5", "language", BOTH, R"(["prhmvst","tuth0f"])"},
+        {"uniform", R"("Uniform1")", "uniform", BOTH, R"(["prhmvst","tuth0f"])"},
+        {"collections", "{}", "collections", "[]", R"(["prhmvst","tuth0f"])"},
+        {"collections", "[1," + WARD + "]", "collections[0]", "[" + WARD + "]", R"(["prhmvst","tuth0f"])"},
+        {"collections", R"([{"id":7},)" + WARD + "]", "collections[0].id", "[" + WARD + "]", R"(["prhmvst","tuth0f"])"},
+        {"collections", R"([{"id":"op","upgradeLevel":"x","collectedItems":["mask"]},)" + WARD + "]", "collections[0].upgradeLevel", "[" + OP + "," + WARD + "]", R"(["prhmvst","tuth0f"])"},
+        {"collections", R"([{"id":"op","upgradeLevel":null,"collectedItems":["mask"]},)" + WARD + "]", "collections[0].upgradeLevel", "[" + OP + "," + WARD + "]", R"(["prhmvst","tuth0f"])"},
+        {"collections", R"([{"id":"op","upgradeLevel":1e9,"collectedItems":["mask"]},)" + WARD + "]", "collections[0].upgradeLevel", "[" + OP + "," + WARD + "]", R"(["prhmvst","tuth0f"])"},
+        {"collections", R"([{"id":"op","upgradeLevel":2147483648,"collectedItems":["mask"]},)" + WARD + "]", "collections[0].upgradeLevel", "[" + OP + "," + WARD + "]", R"(["prhmvst","tuth0f"])"},
+        {"collections", R"([{"id":"op","upgradeLevel":-1,"collectedItems":["mask"]},)" + WARD + "]", "collections[0].upgradeLevel", "[" + OP + "," + WARD + "]", R"(["prhmvst","tuth0f"])"},
+        {"collections", R"([{"id":"op","upgradeLevel":2,"collectedItems":"mask"},)" + WARD + "]", "collections[0].collectedItems", R"([{"id":"op","upgradeLevel":2,"collectedItems":[]},)" + WARD + "]", R"(["prhmvst","tuth0f"])"},
+        {"progressMarker", R"(["prhmvst",1,"tuth0f"])", "progressMarker[1]", BOTH, R"(["prhmvst","tuth0f"])"},
+        {"progressMarker", "true", "progressMarker", BOTH, "[]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        nlohmann::json record = nlohmann::json::parse(
+            R"({"formatVersion":1,"language":"sv","uniform":2,"sessions":3,"gameStarts":4,"musicActive":false,"sfxActive":false,"collections":)" +
+            GOOD_COLLECTIONS + R"(,"progressMarker":["prhmvst","tuth0f"]})");
+        nlohmann::json expected = record;
+        record[c.key] = nlohmann::json::parse(c.value);
+        UserState defaults;
+        nlohmann::json fresh = nlohmann::json::parse(defaults.ToJson());
+        expected["collections"] = nlohmann::json::parse(c.collections);
+        expected["progressMarker"] = nlohmann::json::parse(c.markers);
+        if (std::string(c.key) != "collections" && std::string(c.key) != "progressMarker") expected[c.key] = fresh[c.key];
+
+        engine::LogCapture log;
+        int faults = 0;
+        UserState read = UserState::FromJson(record.dump(), &faults);
+        EXPECT_EQ(nlohmann::json::parse(read.ToJson()), expected);
+        EXPECT_EQ(faults, 1);
+        ASSERT_EQ(log.Count("[UserState::FromJson] The stored field "), 1);
+        EXPECT_TRUE(log.Contains(std::string("[UserState::FromJson] The stored field ") + c.named + " is not "));
     }
 }
 

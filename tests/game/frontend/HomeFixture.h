@@ -109,6 +109,16 @@ struct HomeFixture : ::testing::Test {
         input->InjectTouchUp(1, p);
         runtime->StepFrames(1);
     }
+    // Holds a finger on the centre of the object `name` for `seconds`, then lifts it.
+    void Hold(const std::string& name, double seconds) {
+        engine::Object* o = engine::Object::Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        engine::Vec2 p = o->GetComponent<engine::RectTransform>()->ScreenCenter();
+        input->InjectTouchDown(1, p);
+        Seconds(seconds);
+        input->InjectTouchUp(1, p);
+        runtime->StepFrames(1);
+    }
     void Seconds(double s) { runtime->StepFrames(static_cast<int>(s * 60 + 0.5)); }
     // Opens the gate and answers it (right or wrong), then waits for the check.
     void AnswerGate(bool right) {

@@ -1,12 +1,16 @@
 // The settings screen: the slides, the one sound switch, the reset and the language choice.
 #include "HomeFixture.h"
 
+#include <random>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "game/audio/AudioService.h"
 #include "game/audio/AudioServiceComponent.h"
 #include "game/core/StorageService.h"
+#include "game/ui/HoldButton.h"
 
 namespace {
 
@@ -72,7 +76,7 @@ TEST_F(HomeFixture, ResetClearsProgressKeepsPreferencesAndBringsHomeBack) {
     userState().AddItemToCollection("bell", "reception");
     userState().AddProgressMarker("tuth0f");
     OpenSettings();
-    Tap("ResetButton");
+    Hold("ResetButton", HoldButton::HOLD_SECONDS);
     EXPECT_TRUE(userState().collections.empty());
     EXPECT_TRUE(userState().progressMarker.empty());
     EXPECT_EQ(userState().language, "sv");
@@ -85,6 +89,68 @@ TEST_F(HomeFixture, ResetClearsProgressKeepsPreferencesAndBringsHomeBack) {
     UnloadHome();
     LoadHome();
     EXPECT_FALSE(Active("SettingsButton"));
+}
+
+TEST_F(HomeFixture, ResetActsOnlyAfterAHoldOfThreeSecondsAndKeepsTheReplacedRecordAside) {
+    userState().AddItemToCollection("bell", "reception");
+    userState().AddProgressMarker("tuth0f");
+    OpenSettings();
+    const std::string before = userState().ToJson();
+    const HoldButton& hold = *Find("ResetButton")->GetComponent<HoldButton>();
+    const engine::Image& ring = *Find("ResetButton")->FindChild("HoldRing/Fill")->GetComponent<engine::Image>();
+    // Taps, and holds that let go before the ring is full, reset nothing; the ring empties.
+    for (double held : {0.0, 0.5, 2.9}) {
+        SCOPED_TRACE(held);
+        if (held == 0) {
+            for (int i = 0; i < 10; ++i) Tap("ResetButton");
+        } else {
+            Hold("ResetButton", held);
+            EXPECT_GT(ring.fillAmount, held / HoldButton::HOLD_SECONDS - 0.1);  // less the frame of letting go
+        }
+        Seconds(HoldButton::DRAIN_SECONDS + 0.05);
+        EXPECT_EQ(ring.fillAmount, 0);
+        EXPECT_EQ(userState().ToJson(), before);
+        EXPECT_EQ(settings().state(), State::Shown);
+        EXPECT_FALSE(log.Contains("[ResetUserCommand]"));
+    }
+    // Held on: the ring fills over three seconds, then the reset happens once.
+    engine::Vec2 p = Find("ResetButton")->GetComponent<engine::RectTransform>()->ScreenCenter();
+    input->InjectTouchDown(1, p);
+    Seconds(1.5);
+    EXPECT_NEAR(hold.progress(), 0.5f, 0.02f);
+    EXPECT_NEAR(ring.fillAmount, 0.5f, 0.02f);
+    EXPECT_FALSE(userState().collections.empty());
+    Seconds(1.5);
+    EXPECT_TRUE(userState().collections.empty());
+    EXPECT_TRUE(userState().progressMarker.empty());
+    EXPECT_EQ(log.Count("[ResetUserCommand] Resetting the player's progress (1 collections, 3 progress markers); the replaced record is kept under the key BRX_user_state.replaced.1"), 1);
+    EXPECT_EQ(engine::Preferences::Shared().GetString("BRX_user_state.replaced.1"), before);
+    Seconds(2);
+    input->InjectTouchUp(1, p);
+    runtime->StepFrames(1);
+    EXPECT_EQ(log.Count("[ResetUserCommand]"), 1);
+    // What was kept aside reads back as the record it was.
+    EXPECT_EQ(UserState::FromJson(engine::Preferences::Shared().GetString("BRX_user_state.replaced.1")).ToJson(), before);
+}
+
+// A child let loose on the settings screen: taps anywhere, fast and slow, never a reset.
+TEST_F(HomeFixture, RandomTapsOnTheSettingsScreenResetNothing) {
+    userState().AddItemToCollection("bell", "reception");
+    OpenSettings();
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> x(0, static_cast<float>(runtime->screenWidth())), y(0, static_cast<float>(runtime->screenHeight()));
+    std::uniform_int_distribution<int> frames(1, 40);
+    for (int tap = 0; tap < 400; ++tap) {
+        engine::Vec2 p{x(random), y(random)};
+        if (tap % 4 == 0) p = Find("ResetButton")->GetComponent<engine::RectTransform>()->ScreenCenter();
+        input->InjectTouchDown(1, p);
+        runtime->StepFrames(frames(random));
+        input->InjectTouchUp(1, p);
+        runtime->StepFrames(frames(random));
+        if (settings().state() == State::Hidden) context().dispatcher().Dispatch(UIEventId::UI_SCREENS_SHOW, UIScreenIdList{UIScreenId::Settings});
+    }
+    EXPECT_FALSE(log.Contains("[ResetUserCommand]"));
+    EXPECT_EQ(userState().collections.size(), 1u);
 }
 
 TEST_F(HomeFixture, ChoosingALanguageDispatchesTheChangeAlsoForTheCurrentOne) {

@@ -257,6 +257,22 @@ TEST_F(ItemSetTest, ACompletedCollectionLevelsUpToThreeAndStartsOverEachTime) {
     EXPECT_EQ(user().collections.size(), 2u);
 }
 
+TEST_F(ItemSetTest, ACompletedCollectionAboveThreeKeepsItsStoredLevelUpToTheLargestInteger) {
+    Config("items", Items({{"pillow", "ward"}}));
+    Config("global", Global(1, 2, 0));
+    for (int32_t stored : {3, 5, 2147483646, 2147483647}) {
+        SCOPED_TRACE(stored);
+        Restart();
+        user().collections = {{"ward", stored, {}}};
+        Dispatch(EventId::HO_SET_UP_AVAILABLE_ITEMS);
+        Dispatch(EventId::HO_INITIALIZE_NEW_ITEM_SET);
+        FindNextItem();
+        EXPECT_EQ(user().GetCollectionUpgradeLevel("ward"), stored);
+        EXPECT_EQ(StoredOnDisk()["collections"][0]["upgradeLevel"], stored);
+        EXPECT_TRUE(user().collections[0].collectedItems.empty());
+    }
+}
+
 TEST_F(ItemSetTest, AnItemFoundTwiceBeforeTheCollectionIsCompleteIsRecordedOnce) {
     Config("items", Items({{"mask", "op"}, {"gloves", "op"}}));
     Config("global", Global(2, 3, 5));

@@ -176,6 +176,29 @@ TEST_F(HouseFixture, DragInTheOverviewScrollsCoastsAndStopsAtTheBounds) {
     EXPECT_FLOAT_EQ(camera().transform().position().x, 0);
 }
 
+// The coast after a drag loses speed frame by frame until it stops: each frame moves the camera
+// less than the one before, and the last moves a small part of the first.
+TEST_F(HouseFixture, TheCoastAfterADragSlowsDownUntilItStops) {
+    EnterHouse();
+    ASSERT_FALSE(HasFatalFailure());
+    Drag({960, 300}, {960, 320}, 10);
+    ASSERT_EQ(controller().state(), CameraState::DraggingKinetic);
+    std::vector<float> steps;
+    float last = camera().transform().position().y;
+    for (int i = 0; i < 60 && controller().state() == CameraState::DraggingKinetic; ++i) {
+        runtime->StepFrames(1);
+        float y = camera().transform().position().y;
+        if (controller().state() == CameraState::DraggingKinetic) steps.push_back(last - y);
+        last = y;
+    }
+    EXPECT_EQ(controller().state(), CameraState::ZoomedOut) << "the coast ends";
+    ASSERT_GE(steps.size(), 10u);
+    EXPECT_GT(steps.front(), 0.0f) << "it coasts the way it was dragged";
+    for (size_t i = 1; i < steps.size(); ++i) EXPECT_LT(steps[i], steps[i - 1]) << "frame " << i << " of the coast";
+    EXPECT_LT(steps.back(), steps.front() * 0.2f) << "it has nearly stopped when it stops";
+    EXPECT_GT(camera().transform().position().y, controller().cameraYMin) << "not stopped by a bound";
+}
+
 TEST_F(HouseFixture, AFingerThatRestsForAFrameLetsTheCameraCoastAndMovingOnDragsAnew) {
     EnterHouse();
     ASSERT_FALSE(HasFatalFailure());

@@ -173,7 +173,7 @@ TEST_F(HouseFixture, AMissionWithoutABuiltSceneKeepsTheChildInTheHouse) {
     dispatcher().Dispatch(EventId::HOUSE_STATE_UPDATED);
     EXPECT_TRUE(log.Contains("[SelectMissionScene::Execute] No mission scene for vehicle=Truck"));
     Seconds(4.6);
-    EXPECT_TRUE(log.Contains("[HouseMediator::OnSceneLoadFailed] Could not leave for '': staying in the house"));
+    EXPECT_TRUE(log.Contains("[SceneFlow::Replace] Could not load '': staying in '05_House'"));
     EXPECT_TRUE(log.Contains("[UITransitionMediator::Hide] Hiding UI transition"));
     EXPECT_TRUE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
     EXPECT_EQ(controller().lockCount(), 0);

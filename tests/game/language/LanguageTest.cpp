@@ -47,18 +47,22 @@ TEST_F(LanguageTest, TableFallsBackToEnglishAndMissingTextsAreLogged) {
         {"id": "only_en", "en": "English only"},
         {"id": "none", "de": "Nur Deutsch"},
         {"id": "named", "en": "Hi ${name}, ${name}! ${other}"},
-        {"id": "hello", "en": "Hello again", "sv": "Hej igen"}
+        {"id": "hello", "en": "Hello again", "sv": "Hej igen"},
+        {"en": "No id"},
+        {"id": 7, "en": "A number id"}
     ])");
     engine::LogCapture log;
     language.SetCurrent("sv");
     LanguageHelper::InitLanguageFiles(language);
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(log.Contains("[InitLanguageFiles] Replacing content for key=hello"));
+    EXPECT_TRUE(log.Contains("[InitLanguageFiles] locale/localization.json: entry 5 has no text id, skipped: {\"en\":\"No id\"}"));
+    EXPECT_TRUE(log.Contains("[InitLanguageFiles] locale/localization.json: entry 6 has no text id, skipped: {\"en\":\"A number id\",\"id\":7}"));
     Language& l = language;
     EXPECT_EQ(l.GetText("hello"), "Hej igen");
     EXPECT_EQ(l.GetText("only_en"), "English only");
     EXPECT_EQ(l.GetText("none"), "");
-    EXPECT_TRUE(log.Contains("Key not Found: Language key: \"none\" not found"));
+    EXPECT_TRUE(log.Contains("[Language::GetText] Key not Found: Language key: \"none\" not found (language sv)"));
     EXPECT_EQ(l.GetText("missing"), "");
     EXPECT_EQ(log.Count("Key not Found"), 2);
     EXPECT_EQ(l.GetText(""), "");

@@ -4,6 +4,7 @@
 // holds it. Helpers zoom into the dentist, tap its entrance and follow the curtain.
 
 #include <string>
+#include <utility>
 
 #include "../house/HouseFixture.h"
 #include "content/layout/SceneLayout.h"
@@ -16,12 +17,15 @@
 #include "game/minigames/MinigameLoaderView.h"
 #include "game/ui/UITransitionView.h"
 
-struct MiniGameFixture : HouseFixture {
+// On the house fixture, or on one built on it (the missions' fixture, say).
+template <class Base = HouseFixture>
+struct MiniGameFixtureOn : Base {
     static constexpr const char* PROBE = "MiniGameProbe";
     static constexpr const char* PROBE_B = "MiniGameProbeB";
     static constexpr const char* ENTRANCE = "MiniGameEntrance_WhackAMole";
 
-    explicit MiniGameFixture(bool withAudio = false) : HouseFixture(withAudio) {
+    template <class... Args>
+    explicit MiniGameFixtureOn(Args&&... args) : Base(std::forward<Args>(args)...) {
         for (const char* name : {PROBE, PROBE_B})
             engine::SceneRegistry::Register(name, [name](engine::Scene& scene) {
                 // The back control where the house has its home button.
@@ -29,40 +33,42 @@ struct MiniGameFixture : HouseFixture {
                 content::BuildMiniGameFrame(scene, name, layout.Root().Child("buttons").Child("home"));
             });
     }
-    ~MiniGameFixture() override {
+    ~MiniGameFixtureOn() override {
         engine::SceneRegistry::Unregister(PROBE);
         engine::SceneRegistry::Unregister(PROBE_B);
     }
 
     MinigameLoaderView& entrance() { return *engine::Object::Find(ENTRANCE)->GetComponent<MinigameLoaderView>(); }
     MinigameLoaderMediator& loaderMediator() {
-        return *static_cast<MinigameLoaderMediator*>(context().GetMediator(entrance()));
+        return *static_cast<MinigameLoaderMediator*>(this->context().GetMediator(entrance()));
     }
     // The opacity of the curtain (1: the screen is covered).
     float Curtain() {
-        engine::Object* o = runtime->scenes().GetScene(SceneNames::PERSISTENT_UI)->Find("UITransition");
+        engine::Object* o = this->runtime->scenes().GetScene(SceneNames::PERSISTENT_UI)->Find("UITransition");
         return o->GetComponent<UITransitionView>()->canvasGroup->alpha;
     }
     void ZoomIntoDentist() {
-        TapCollider("RoomTouch_dentist");
-        Seconds(1.3);
-        ASSERT_EQ(CurrentRoom(), "dentist");
+        this->TapCollider("RoomTouch_dentist");
+        this->Seconds(1.3);
+        ASSERT_EQ(this->CurrentRoom(), "dentist");
     }
     // Frames until `scene` is loaded (false when it never is).
     bool WaitForScene(const std::string& scene, int frames = 200) {
-        for (int i = 0; i < frames && !runtime->scenes().IsLoaded(scene); ++i) runtime->StepFrames(1);
-        return runtime->scenes().IsLoaded(scene);
+        for (int i = 0; i < frames && !this->runtime->scenes().IsLoaded(scene); ++i) this->runtime->StepFrames(1);
+        return this->runtime->scenes().IsLoaded(scene);
     }
     // From the house zoomed into the dentist, through the entrance into `scene`, the curtain open.
     void EnterGame(const std::string& scene) {
         ZoomIntoDentist();
-        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(this->HasFatalFailure());
         entrance().sceneName = scene;
-        TapCollider(ENTRANCE);
+        this->TapCollider(ENTRANCE);
         ASSERT_TRUE(WaitForScene(scene));
-        Seconds(1.2);
+        this->Seconds(1.2);
     }
     MiniGameView& gameView(const std::string& scene) {
-        return *runtime->scenes().GetScene(scene)->Find(scene)->GetComponent<MiniGameView>();
+        return *this->runtime->scenes().GetScene(scene)->Find(scene)->template GetComponent<MiniGameView>();
     }
 };
+
+using MiniGameFixture = MiniGameFixtureOn<>;

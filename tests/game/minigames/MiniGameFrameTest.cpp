@@ -50,7 +50,8 @@ TEST_F(MiniGameFixture, ZoomedInTheEntranceCoversTheHouseBeforeItUnloadsAndTheGa
     ASSERT_FALSE(HasFatalFailure());
     ZoomIntoDentist();
     ASSERT_FALSE(HasFatalFailure());
-    entrance().sceneName = PROBE;
+    const std::string game = SceneNames::GAME_WHACK_A_MOLE;
+    EXPECT_EQ(entrance().sceneName, game) << "the house's layout data sends the dentist's chair to whack-a-mole";
     float curtainAtUnload = -1;
     engine::Connection unloaded = runtime->scenes().sceneUnloaded.Connect([&](const std::string& name) {
         if (name == SceneNames::HOUSE) curtainAtUnload = Curtain();
@@ -61,14 +62,14 @@ TEST_F(MiniGameFixture, ZoomedInTheEntranceCoversTheHouseBeforeItUnloadsAndTheGa
     log.Clear();
     TapCollider(ENTRANCE);
     EXPECT_EQ(log.Count(ENTRANCE_SOUND), 1);
-    EXPECT_TRUE(log.Contains("[MinigameLoaderMediator::OnGameTriggerClick] Entering mini-game 'MiniGameProbe'"));
+    EXPECT_TRUE(log.Contains("[MinigameLoaderMediator::OnGameTriggerClick] Entering mini-game 'WhackAMole'"));
     EXPECT_EQ(shows.count, 1);
     EXPECT_TRUE(runtime->scenes().IsLoaded(SceneNames::HOUSE)) << "the house stays until the screen is covered";
-    ASSERT_TRUE(WaitForScene(PROBE));
+    ASSERT_TRUE(WaitForScene(game));
     EXPECT_EQ(curtainAtUnload, 1.0f);
     EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
     EXPECT_EQ(hides.count, 1) << "the frame's mediator uncovers the game when it registers";
-    EXPECT_NE(context().GetMediator(gameView(PROBE)), nullptr);
+    EXPECT_NE(context().GetMediator(gameView(game)), nullptr);
     EXPECT_EQ(uiState().BackButtonActionIds(), std::vector<std::string>{MiniGameMediator::BACK_BUTTON_ACTION_ID});
     Seconds(1.2);
     EXPECT_EQ(Curtain(), 0.0f);
@@ -84,7 +85,7 @@ TEST_F(MiniGameAudioFixture, TheHouseMusicStopsAndTheMiniGameLoopPlays) {
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_NE(MusicAfterFade().find("music_house"), std::string::npos);
     log.Clear();
-    EnterGame(PROBE);
+    EnterGame(SceneNames::GAME_WHACK_A_MOLE);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_NE(MusicAfterFade().find("music_minigames"), std::string::npos);
     auto* music = context().injector().Get<AudioService>().component()->backgroundSource();
@@ -101,7 +102,8 @@ TEST_F(MiniGameFixture, TheBackKeyAndTheBackControlReturnToTheHouseWithClickAndC
         SCOPED_TRACE(way == Way::BackControl ? "back control" : "back key");
         EnterHouse();
         ASSERT_FALSE(HasFatalFailure());
-        EnterGame(PROBE);
+        const std::vector<std::string> inTheHouse = uiState().BackButtonActionIds();
+        EnterGame(SceneNames::GAME_WHACK_A_MOLE);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(HasMiniGameAction(uiState()));
         Counter shows;
@@ -114,11 +116,12 @@ TEST_F(MiniGameFixture, TheBackKeyAndTheBackControlReturnToTheHouseWithClickAndC
         }
         EXPECT_EQ(log.Count("[AudioServiceComponent] Requested to play UIButtonClickedStandard"), 1);
         EXPECT_EQ(shows.count, 1);
-        EXPECT_TRUE(runtime->scenes().IsLoaded(PROBE)) << "the game stays until the screen is covered";
+        EXPECT_TRUE(runtime->scenes().IsLoaded(SceneNames::GAME_WHACK_A_MOLE)) << "the game stays until the screen is covered";
         ASSERT_TRUE(WaitForScene(SceneNames::HOUSE));
         runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
-        EXPECT_FALSE(runtime->scenes().IsLoaded(PROBE));
+        EXPECT_FALSE(runtime->scenes().IsLoaded(SceneNames::GAME_WHACK_A_MOLE));
         EXPECT_FALSE(HasMiniGameAction(uiState()));
+        EXPECT_EQ(uiState().BackButtonActionIds(), inTheHouse) << "the back stack is the house's again";
         Seconds(1.2);
         EXPECT_EQ(Curtain(), 0.0f);
         Tap("HomeButton");
@@ -186,7 +189,7 @@ TEST_F(MiniGameFixture, AnEntranceWhoseSceneCannotBeLoadedLeavesTheChildInTheHou
     log.Clear();
     TapCollider(ENTRANCE);
     Seconds(0.6);
-    EXPECT_TRUE(log.Contains("[MinigameLoaderMediator::OnGameTriggerClick] Could not enter 'NoSuchGame': staying in the house"));
+    EXPECT_TRUE(log.Contains("[SceneFlow::Replace] Could not load 'NoSuchGame': staying in '05_House'"));
     Seconds(1.2);
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 1);
     bool named = false;

@@ -85,7 +85,8 @@ TEST_P(ContinueTimingTest, TheButtonLeavesOnlyAfterFourSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FinishedMission, ContinueTimingTest,
-                         ::testing::Values(ContinueCase{"after two seconds", 120, false}, ContinueCase{"in the last frame of the fourth second", 240, false},
+                         ::testing::Values(ContinueCase{"after one second before the button has grown", 60, false},
+                                           ContinueCase{"after two seconds", 120, false}, ContinueCase{"in the last frame of the fourth second", 240, false},
                                            ContinueCase{"in the first frame after four seconds", 241, true}, ContinueCase{"after ten seconds", 600, true}),
                          [](const ::testing::TestParamInfo<ContinueCase>& param) {
                              std::string name;
@@ -167,7 +168,7 @@ TEST_F(FinishedMissionFixture, WithoutAHouseToGoToTheMissionStaysUncovered) {
     TapContinue();
     Seconds(3);
     content::RegisterHouseScene();
-    EXPECT_TRUE(log.Contains("[FinishedMissionMediator::LeaveForHouse] Could not load 05_House: staying in FinishedMissionHost"));
+    EXPECT_TRUE(log.Contains("[SceneFlow::Replace] Could not load '05_House': staying in 'FinishedMissionHost'"));
     EXPECT_TRUE(runtime->scenes().IsLoaded(HOST)) << "the child is not left under a curtain that never opens";
     EXPECT_EQ(hides.count, 1);
     EXPECT_FALSE(houseLoaded());

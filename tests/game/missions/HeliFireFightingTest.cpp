@@ -143,6 +143,39 @@ TEST_P(HeliFireFightingPlayTest, TheFiresGoOutUnderTheHeldFingerThenTheRescueAnd
 INSTANTIATE_TEST_SUITE_P(Destinations, HeliFireFightingPlayTest, ::testing::Values(MissionTypeId::HeliFireFighting, MissionTypeId::HeliFireFightingTree),
                          [](const ::testing::TestParamInfo<MissionTypeId>& p) { return std::string(EnumName(p.param)); });
 
+// The fire fighting starts once: a second start while the fires burn leaves the round as it is
+// (a weakened fire stays weakened), and one after the last fire is out starts no second rescue.
+TEST_F(HeliFireFightingTest, TheFireFightingStartsOnceHoweverOftenItIsStarted) {
+    LaunchTo(MissionTypeId::HeliFireFighting);
+    UntilSpraying();
+    HeliFireFightingMissionLocation& at = location();
+    const std::string started = "::StartMission] Fire fighting id=" + at.id;
+    Finger().Down(*at.fires[0]);
+    Seconds(1);
+    Finger().Up();
+    runtime->StepFrames(2);
+    const float weakened = at.fires[0]->strength();
+    ASSERT_LT(weakened, 1);
+    at.StartMission(cityView().missionDuration());
+    EXPECT_EQ(log.Count(started), 1);
+    EXPECT_EQ(at.stage(), Stage::Spraying);
+    EXPECT_FLOAT_EQ(at.fires[0]->strength(), weakened) << "the round is not begun again";
+    Finger().Down(*at.fires[0]);
+    for (size_t i = 0; i < at.fires.size(); ++i) {
+        if (i > 0) Finger().To(*at.fires[i]);
+        ASSERT_GE(Finger().HoldUntilOut(*at.fires[i]), 0);
+    }
+    Finger().Up();
+    runtime->StepFrames(1);
+    ASSERT_EQ(at.stage(), Stage::Rescue);
+    at.StartMission(cityView().missionDuration());
+    EXPECT_EQ(log.Count(started), 1);
+    ASSERT_GE(FramesUntil("[MissionMediator::OnMissionFinished] Mission finished", 60 * 8), 0);
+    Seconds(3);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(log.Count("[HeliFireFightingMissionLocation::Rescue] Person saved id=rooftop_fire"), 1);
+}
+
 TEST_F(HeliFireFightingTest, AChildWhoDoesNotTouchForThreeSecondsIsShownTheHandOverABurningFire) {
     LaunchTo(MissionTypeId::HeliFireFighting);
     UntilSpraying();

@@ -146,4 +146,34 @@ TEST_F(MissionPuddleTest, SwitchingThePuddleOffStopsItsSplashesAndGivesThemBack)
     EXPECT_EQ(made, 0);
 }
 
+// Switched off and on while a splash shows, the puddle gives that splash back once: handed out
+// again for the next wheel, the splash keeps its own 1.5 s and the pool never gets it twice.
+TEST_F(MissionPuddleTest, ASplashGivenBackWhileItsTimerRunsGoesBackOnce) {
+    auto untilSplash = [this] {
+        for (int i = 0; i < 120 && !log.Contains(SPLASH_LINE); ++i) runtime.StepFrames(1);
+        return log.Contains(SPLASH_LINE);
+    };
+    Falling("Wheel", 0, true);
+    ASSERT_TRUE(untilSplash());
+    ASSERT_EQ(Shown().size(), 1u);
+    Object* first = Shown().front();
+    Seconds(0.3);
+    controller->SetEnabled(false);
+    runtime.StepFrames(1);
+    controller->SetEnabled(true);
+    log.Clear();
+    Falling("NextWheel", 0.5f, true);
+    ASSERT_TRUE(untilSplash());
+    ASSERT_EQ(Shown().size(), 1u);
+    Object* next = Shown().front();
+    EXPECT_EQ(next, first) << "the pool hands the same splash out again";
+    Seconds(1.4);  // past the end of the first showing's 1.5 s
+    EXPECT_TRUE(next->activeSelf()) << "the first showing's timer does not take it back";
+    EXPECT_EQ(controller->runningSplashes(), 1);
+    Seconds(0.2);
+    EXPECT_FALSE(next->activeSelf());
+    EXPECT_EQ(pool->PooledCount(), 2u);
+    EXPECT_FALSE(log.Contains("is already in the pool"));
+}
+
 }  // namespace
