@@ -64,7 +64,8 @@ void Puzzle::LateUpdate(float) {
         }
     }
     const bool slider = c && c->started() && c->PiecesDisplayMode == EPieceDisplayMode::LeftSliderWithPieces && !c->complete();
-    if (engine::Object* b = nextButton.Get()) b->SetActive(c && c->complete());
+    // The next picture once this one is done, or at once when its board could not be made.
+    if (engine::Object* b = nextButton.Get()) b->SetActive(c ? c->complete() : _current >= 0);
     if (engine::Object* b = sliderUpButton.Get()) b->SetActive(slider);
     if (engine::Object* b = sliderDownButton.Get()) b->SetActive(slider);
 }
