@@ -3,6 +3,7 @@
 #include "content/prefabs/FirePrefab.h"
 #include "content/scenes/MissionSceneParts.h"
 #include "content/prefabs/HintHandPrefab.h"
+#include "content/prefabs/ParticlePresets.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -60,10 +61,21 @@ TouchFollower* BuildScreenFollower(Object* parent, const std::string& name, Vec2
     return follower;
 }
 
+namespace {
+// The spray's look where a layout leaves a field out (its rate and flight time are the
+// WaterController's own): these numbers stand here alone.
+struct WaterSprayDefaults {
+    float dropSize = 0.5f;
+    const char* layer = "Characters";
+    int order = 12;
+};
+}  // namespace
+
 WaterController* BuildWaterSpray(Object* holder, Object* nozzle, TouchFollower* target, const LayoutNode& look) {
-    float dropSize = look.Float("dropSize", 0.5f);
-    std::string layer = look.String("layer", "Characters");
-    int order = look.Int("order", 12);
+    const WaterSprayDefaults defaults;
+    float dropSize = look.Float("dropSize", defaults.dropSize);
+    std::string layer = look.String("layer", defaults.layer);
+    int order = look.Int("order", defaults.order);
     Object* poolObject = holder->CreateChild("WaterDrops");
     auto* pool = poolObject->AddComponent<PrefabInstancePool>();
     pool->shouldUpdateName = false;
@@ -77,23 +89,13 @@ WaterController* BuildWaterSpray(Object* holder, Object* nozzle, TouchFollower* 
     auto* splash = splashObject->AddComponent<engine::ParticleSystem>();
     splash->sortingLayerName = layer;
     splash->sortingOrder = order + 1;
-    splash->sprite = engine::Sprite::FromPath("missions/effects/splash_drop");
-    splash->rateOverTime = 0;
-    splash->startLifetimeMin = 0.3f;
-    splash->startLifetimeMax = 0.5f;
-    splash->startSpeedMin = 1.5f;
-    splash->startSpeedMax = 3.0f;
-    splash->startSizeMin = dropSize * 0.25f;
-    splash->startSizeMax = dropSize * 0.45f;
-    splash->spread = 120;
-    splash->gravity = {0, -12};
-    splash->endSizeFactor = 0.5f;
-    splash->endTint = engine::Color{1, 1, 1, 0};
+    // Its droplets are sized by the drops.
+    ApplyParticlePreset(*splash, "waterSplash", {1, dropSize});
 
     Object* o = holder->CreateChild("Water");
     auto* water = o->AddComponent<WaterController>();
-    water->emissionRate = look.Float("rate", 30);
-    water->duration = look.Float("duration", 0.5f);
+    water->emissionRate = look.Float("rate", water->emissionRate);
+    water->duration = look.Float("duration", water->duration);
     water->spawnPoint = nozzle;
     water->targetFollower = target;
     water->pool = pool;
