@@ -25,6 +25,7 @@ const char* UsageText() {
            "  --window            with --script: play it in a window, every frame drawn and paced in real time (development)\n"
            "  --capture-sync      with --window: after each screenshot FILE, write FILE.ready and wait (up to 20 s)\n"
            "                      for FILE.captured, so a tool can capture the window itself (development)\n"
+           "  --exact-frames      with --window: frames as in a headless run, pictures made when first drawn (development)\n"
            "Mouse = finger, Esc = back key.\n";
 }
 
@@ -51,6 +52,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         else if (a == "--frame-stats") o.frameStats = true;
         else if (a == "--window") o.window = true;
         else if (a == "--capture-sync") o.captureSync = true;
+        else if (a == "--exact-frames") o.exactFrames = true;
         else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
         else if (a == "--prefs-dir") { if (!value(o.prefsDir)) return std::nullopt; }
         else if (a == "--data-dir") { if (!value(o.dataDir)) return std::nullopt; }
@@ -85,8 +87,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             return std::nullopt;
         }
     }
-    if (o.captureSync && !o.window) {
-        error = "--capture-sync goes with --window";
+    if ((o.captureSync || o.exactFrames) && !o.window) {
+        error = "--capture-sync and --exact-frames go with --window";
         return std::nullopt;
     }
     if (o.window && (o.script.empty() || o.headless)) {

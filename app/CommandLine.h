@@ -34,6 +34,9 @@ struct Options {
     // With --window: after each screenshot, write FILE.ready and wait for FILE.captured (a tool
     // capturing the window from outside the game at that frame).
     bool captureSync = false;
+    // With --window: frames as in a headless run (pictures rasterised when first drawn, scenes
+    // not prepared over their loading frames), so the window's frames match a headless run's.
+    bool exactFrames = false;
 };
 
 // Parses argv; on a bad option returns none and sets `error`.

@@ -147,6 +147,7 @@ int Driver::Setup() {
     _graphics = std::make_unique<engine::Graphics>(*_display, *_runtime);
     // A scripted windowed run's screenshots show the frames the window showed.
     _graphics->SetKeepPresented(_options.window);
+    _graphics->SetExactFrames(_options.exactFrames);
     // The interface takes pointers before the world; F11 and resizes reach the display.
     _input->SetUiRaycaster(engine::UiRaycast);
     _onFullscreen = _input->fullscreenToggleRequested.Connect([this] { _display->ToggleFullscreen(); });

@@ -21,6 +21,7 @@ void FrameStats::Span::Add(double frameMs, double nowMs) {
 void FrameStats::Add(double frameMs, double nowMs) {
     _second.Add(frameMs, nowMs);
     _total.Add(frameMs, nowMs);
+    _mark.Add(frameMs, nowMs);
     double span = _second.endMs - _second.startMs;
     if (span < 1000.0) return;
     double fps = _second.frames * 1000.0 / span;
@@ -31,6 +32,11 @@ void FrameStats::Add(double frameMs, double nowMs) {
         _worstStartMs = _second.startMs - _total.startMs;
     }
     _second = {};
+}
+
+void FrameStats::Mark(const std::string& label) {
+    engine::Log::Info("[FrameStats] mark={0} frames={1} over33ms={2} longest={3:0.0} ms", label, _mark.frames, _mark.late, _mark.longest);
+    _mark = {};
 }
 
 void FrameStats::LogSummary() const {

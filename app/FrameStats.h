@@ -5,6 +5,7 @@
 // resident memory ("[FrameStats] ..." lines).
 
 #include <cstdint>
+#include <string>
 
 namespace app {
 
@@ -19,6 +20,9 @@ public:
     // Logs the whole run: frames, average rate, late and slow frames, longest frame, the second
     // with the lowest rate (from the run's start), peak memory.
     void LogSummary() const;
+    // Logs the frames since the previous mark (or the start) under `label`: their number, the
+    // longest and how many took over LATE_FRAME_MS, then starts a new span.
+    void Mark(const std::string& label);
 
     int64_t totalFrames() const { return _total.frames; }
     int64_t totalLateFrames() const { return _total.late; }
@@ -35,7 +39,7 @@ private:
         double longest = 0, startMs = -1, endMs = 0;
         void Add(double frameMs, double nowMs);
     };
-    Span _second, _total;
+    Span _second, _total, _mark;
     double _worstFps = -1, _worstStartMs = 0;
 };
 

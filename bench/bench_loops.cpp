@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "MissionLoopScript.h"
+#include "ScriptRun.h"
 
 namespace {
 
@@ -54,11 +55,6 @@ std::string LoopsScript(const std::vector<tools::MissionAction>& missions) {
     return s.str() + "quit\n";
 }
 
-struct Mark {
-    std::string label;
-    double peakMb = 0, rssMb = 0;
-};
-
 void BM_WholeLoops(benchmark::State& state) {
     std::string error;
     const std::vector<tools::MissionAction> missions = tools::LoadMissionActions(SourceDir(), error);
@@ -68,41 +64,22 @@ void BM_WholeLoops(benchmark::State& state) {
     }
     const fs::path dir = fs::temp_directory_path() / ("rh_bench_loops_" + std::to_string(::getpid()));
     for (auto _ : state) {
-        fs::remove_all(dir);
-        fs::create_directories(dir / "prefs");
-        fs::copy_file(SourceDir() + "/tests/scripts/returning_player.json", dir / "prefs" / "preferences.json");
-        std::ofstream(dir / "loops.txt") << LoopsScript(missions);
-        const std::string cmd = "cd '" + dir.string() + "' && " RH_GAME_EXECUTABLE " --headless --seed " + std::to_string(SEED) +
-                                " --prefs-dir prefs --script loops.txt > run.log 2>&1";
-        auto start = std::chrono::steady_clock::now();
-        int status = std::system(cmd.c_str());
-        std::ifstream log(dir / "run.log");
-        const std::string output((std::istreambuf_iterator<char>(log)), {});
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const bench::ScriptRun run = bench::RunScript(RH_GAME_EXECUTABLE, SourceDir(), dir.string(), LoopsScript(missions), SEED);
+        const std::string& output = run.output;
+        const double seconds = run.seconds;
+        if (!run.ok) {
             size_t at = output.find("script failed");
             std::fprintf(stderr, "%s(the run's files stay in %s)\n", at == std::string::npos ? output.c_str() : output.substr(at).c_str(),
                          dir.c_str());
             state.SkipWithError("the loops script failed");
             return;
         }
-        std::vector<Mark> marks;
-        std::regex line(R"(\[Driver::MemoryMark\] label=(\w+) peak_rss_mb=([0-9.]+) rss_mb=([0-9.]+))");
-        std::istringstream lines(output);
-        std::smatch match;
-        for (std::string text; std::getline(lines, text);)
-            if (text.find("[Driver::MemoryMark]") != std::string::npos && std::regex_search(text, match, line))
-                marks.push_back({match[1].str(), std::stod(match[2]), std::stod(match[3])});
+        const std::vector<bench::MemoryMark> marks = bench::MemoryMarks(output);
         if (marks.size() != static_cast<size_t>(loops) + 2) {
             state.SkipWithError("the run did not log a memory mark after each loop");
             return;
         }
-        std::printf("%-8s %14s %10s\n", "mark", "peak RSS (MB)", "RSS (MB)");
-        double runPeak = 0;
-        for (const Mark& m : marks) {
-            std::printf("%-8s %14.1f %10.1f\n", m.label.c_str(), m.peakMb, m.rssMb);
-            runPeak = std::max(runPeak, m.peakMb);
-        }
+        const double runPeak = bench::PrintMemoryMarks(marks);
         const double second = marks[3].peakMb, last = marks[loops + 1].peakMb;
         std::printf("run: %.1f s, %d loops, peak RSS %.1f MB; last/second loop peak %.3f\n", seconds, loops, runPeak, last / second);
         // The same destination one cycle earlier: from the second cycle on, what the first cycle
@@ -127,18 +104,4 @@ void BM_WholeLoops(benchmark::State& state) {
 
 BENCHMARK(BM_WholeLoops)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 
-int main(int argc, char** argv) {
-    // Our own options first; the rest go to Google Benchmark.
-    std::vector<char*> rest = {argv[0]};
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--loops" && i + 1 < argc) loops = std::max(2, std::atoi(argv[++i]));
-        else if (arg == "--keep") keep = true;
-        else rest.push_back(argv[i]);
-    }
-    int count = static_cast<int>(rest.size());
-    benchmark::Initialize(&count, rest.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv, "--loops", loops, keep); }

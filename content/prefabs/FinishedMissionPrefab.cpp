@@ -6,6 +6,7 @@
 #include "content/layout/SceneLayout.h"
 #include "content/ui/Confetti.h"
 #include "content/ui/UiParts.h"
+#include "content/prefabs/ParticlePresets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -45,22 +46,15 @@ void BuildSparkles(engine::Object* parent, const LayoutNode& look) {
     engine::Object* o = UiRect(parent, "Sparkles", {0.5f, 0.5f}, {0.5f, 0.5f}, look.Vec2("at", {0, 0}), {0, 0});
     o->transform.SetLocalScale({CANVAS_UNITS_PER_PARTICLE_UNIT, CANVAS_UNITS_PER_PARTICLE_UNIT, 1});
     auto* ps = o->AddComponent<engine::ParticleSystem>();
-    ps->simulationSpace = engine::SimulationSpace::Local;
+    // The preset's lengths are canvas units.
+    ApplyParticlePreset(*ps, "endScreenSparkles", {K, 1});
     ps->sprite = engine::Sprite::FromPath(look.RequiredString("picture", ""));
     ps->rateOverTime = look.Float("rate", 6);
     ps->bursts = {{0, look.Int("burst", 8)}};
     ps->shapeRadius = look.Float("radius", 300) * K;
-    ps->spread = 360;
-    ps->startSpeedMin = 5 * K;
-    ps->startSpeedMax = 30 * K;
-    ps->startLifetimeMin = 1.0f;
-    ps->startLifetimeMax = 1.8f;
     engine::Vec2 size = look.Vec2("size", {40, 60}) * K;
     ps->startSizeMin = size.x;
     ps->startSizeMax = size.y;
-    ps->angularVelocityMin = -120;
-    ps->angularVelocityMax = 120;
-    ps->endSizeFactor = 0.2f;
 }
 
 void Fill(engine::Object& root) {

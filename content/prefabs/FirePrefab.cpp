@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/prefabs/ParticlePresets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
@@ -42,38 +43,14 @@ Object* Flame(Object* flames, const std::string& name, const char* art, Vec2 foo
     return pivot;
 }
 
-struct Puffs {
-    const char* art;
-    Vec2 lifetime, speed, size, gravity;
-    float rate, spread, endSize, radius;
-    std::vector<const char*> colours;
-};
-
-engine::ParticleSystem* Particles(Object* fire, const std::string& name, Vec3 at, const Puffs& p, float scale, const std::string& layer, int order) {
+engine::ParticleSystem* Particles(Object* fire, const std::string& name, Vec3 at, const std::string& preset, float scale, const std::string& layer, int order) {
     Object* o = fire->CreateChild(name);
     o->transform.SetLocalPosition(at);
     auto* ps = o->AddComponent<engine::ParticleSystem>();
     ps->sortingLayerName = layer;
     ps->sortingOrder = order;
-    ps->sprite = engine::Sprite::FromPath(p.art);
-    ps->rateOverTime = p.rate;
-    ps->startLifetimeMin = p.lifetime.x;
-    ps->startLifetimeMax = p.lifetime.y;
-    ps->startSpeedMin = p.speed.x * scale;
-    ps->startSpeedMax = p.speed.y * scale;
-    ps->startSizeMin = p.size.x * scale;
-    ps->startSizeMax = p.size.y * scale;
-    ps->gravity = p.gravity * scale;
-    ps->direction = 90;
-    ps->spread = p.spread;
-    ps->shapeRadius = p.radius * scale;
-    ps->endSizeFactor = p.endSize;
     // Round puffs need no turning: unturned sprites draw faster in the software renderer.
-    ps->endTint = engine::Color{1, 1, 1, 0};
-    for (const char* text : p.colours) {
-        engine::Color c = engine::Color::White();
-        if (engine::Color::TryParseHtml(text, c)) ps->startColors.push_back(c);
-    }
+    ApplyParticlePreset(*ps, preset, {scale, 1});
     return ps;
 }
 
@@ -91,10 +68,7 @@ void Build(Object& root, float scale, const std::string& layer, int order) {
     glow->transform.SetLocalPosition({0, 0.05f, 0});
     fire->glow = Picture(glow, "missions/effects/fire_glow", 2.8f, layer, order);
 
-    fire->smoke = Particles(&root, "Smoke", {0.1f, 1.7f, 0},
-                            {"missions/effects/smoke_puff", {1.8f, 2.4f}, {0.55f, 0.9f}, {0.4f, 0.6f}, {0.15f, 0.1f}, 2.5f, 24, 2.2f, 0.25f,
-                             {"#9a96a6", "#b3afbd", "#c9c5d1"}},
-                            scale, layer, order + 1);
+    fire->smoke = Particles(&root, "Smoke", {0.1f, 1.7f, 0}, "fireSmoke", scale, layer, order + 1);
 
     Object* flames = root.CreateChild("Flames");
     fire->flamesRoot = flames;
@@ -114,14 +88,8 @@ void Build(Object& root, float scale, const std::string& layer, int order) {
         fire->flames.push_back(Flame(flames, l.name, l.art, l.foot * scale, l.width * scale, layer, order + 2 + step++));
     }
 
-    fire->embers = Particles(&root, "Embers", {0, 0.7f, 0},
-                             {"missions/effects/ember", {0.9f, 1.6f}, {0.8f, 1.7f}, {0.14f, 0.26f}, {0.05f, 0.5f}, 6, 70, 0.3f, 0.35f,
-                              {"#fff2b0", "#ffd166", "#ff9f43"}},
-                             scale, layer, order + 8);
-    fire->steam = Particles(&root, "Steam", {0, 0.9f, 0},
-                            {"missions/effects/smoke_puff", {0.8f, 1.3f}, {1.0f, 2.0f}, {0.35f, 0.6f}, {0, 0.6f}, 0, 80, 2.4f, 0.5f,
-                             {"#ffffff", "#eef6ff", "#dfe9f2"}},
-                            scale, layer, order + 9);
+    fire->embers = Particles(&root, "Embers", {0, 0.7f, 0}, "fireEmbers", scale, layer, order + 8);
+    fire->steam = Particles(&root, "Steam", {0, 0.9f, 0}, "fireSteam", scale, layer, order + 9);
     fire->hissClip = engine::AudioClip::Load(HISS_CLIP);
 }
 

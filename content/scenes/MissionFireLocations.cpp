@@ -3,6 +3,7 @@
 #include "content/prefabs/FirePrefab.h"
 #include "content/scenes/MissionSceneParts.h"
 #include "content/prefabs/HintHandPrefab.h"
+#include "content/prefabs/ParticlePresets.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -77,18 +78,8 @@ WaterController* BuildWaterSpray(Object* holder, Object* nozzle, TouchFollower* 
     auto* splash = splashObject->AddComponent<engine::ParticleSystem>();
     splash->sortingLayerName = layer;
     splash->sortingOrder = order + 1;
-    splash->sprite = engine::Sprite::FromPath("missions/effects/splash_drop");
-    splash->rateOverTime = 0;
-    splash->startLifetimeMin = 0.3f;
-    splash->startLifetimeMax = 0.5f;
-    splash->startSpeedMin = 1.5f;
-    splash->startSpeedMax = 3.0f;
-    splash->startSizeMin = dropSize * 0.25f;
-    splash->startSizeMax = dropSize * 0.45f;
-    splash->spread = 120;
-    splash->gravity = {0, -12};
-    splash->endSizeFactor = 0.5f;
-    splash->endTint = engine::Color{1, 1, 1, 0};
+    // Its droplets are sized by the drops.
+    ApplyParticlePreset(*splash, "waterSplash", {1, dropSize});
 
     Object* o = holder->CreateChild("Water");
     auto* water = o->AddComponent<WaterController>();

@@ -6,6 +6,7 @@
 #include "content/scenes/MissionFireLocations.h"
 #include "content/scenes/MissionSceneParts.h"
 #include "content/prefabs/HintHandPrefab.h"
+#include "content/prefabs/ParticlePresets.h"
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -59,26 +60,12 @@ engine::ParticleSystem* Celebration(Object* piece, const LayoutNode& look) {
     Object* o = piece->CreateChild("Celebration");
     o->transform.SetLocalPosition({0, 0, -1.5f});
     auto* ps = o->AddComponent<engine::ParticleSystem>();
+    ApplyParticlePreset(*ps, "heliCelebration");
     ps->sortingLayerName = "Effects";
     ps->sortingOrder = look.Int("order", 30);
     ps->sprite = engine::Sprite::FromPath(look.RequiredString("art", "missions/effects/heart"));
-    ps->playOnAwake = false;
-    ps->loop = false;
-    ps->rateOverTime = 0;
     ps->shapeRadius = look.Float("radius", 0.6f);
-    ps->direction = 90;
     ps->spread = look.Float("spread", 140);
-    ps->startSpeedMin = 2.0f;
-    ps->startSpeedMax = 4.0f;
-    ps->startLifetimeMin = 1.0f;
-    ps->startLifetimeMax = 1.6f;
-    ps->startSizeMin = 0.5f;
-    ps->startSizeMax = 0.85f;
-    ps->angularVelocityMin = -90;
-    ps->angularVelocityMax = 90;
-    ps->gravity = {0, -2.5f};
-    ps->endSizeFactor = 0.7f;
-    ps->endTint = engine::Color{1, 1, 1, 0.2f};
     for (const std::string& text : look.Strings("colours")) {
         engine::Color c = engine::Color::White();
         if (engine::Color::TryParseHtml(text, c)) ps->startColors.push_back(c);

@@ -110,7 +110,7 @@ void Graphics::RenderFrame() {
     LargeBlockPool::Shared().ReleaseIdle();
     // Frames drawn every frame never wait for a new raster width: the worker makes it (see
     // TextureCache::SetRefining) and what it finished is uploaded here.
-    _textures->SetRefining(_policy == FramePolicy::EveryFrame);
+    _textures->SetRefining(_policy == FramePolicy::EveryFrame && !_exactFrames);
     if (_policy == FramePolicy::EveryFrame && !_preparingScene) _textures->FinishPrepared(REFINE_BUDGET_MS);
 
     std::vector<SortItem> items;
@@ -230,7 +230,7 @@ template <class F> void VisitObjects(Object* o, F&& visit) {
 bool Graphics::PrepareScene(Scene& scene) {
     // Frames drawn on demand rasterise what they draw when asked (headless runs stay exact in
     // their frame counts).
-    if (_policy != FramePolicy::EveryFrame) return true;
+    if (_policy != FramePolicy::EveryFrame || _exactFrames) return true;
     SyncDisplay();
     if (_preparingScene != &scene) {
         _preparingScene = &scene;

@@ -55,6 +55,10 @@ public:
     // Windowed, drawing not in software: read every frame back before it is presented, so that a
     // screenshot shows what the window showed (scripted windowed runs).
     void SetKeepPresented(bool keep) { _keepPresented = keep; }
+    // Windowed: frames as headless ones, with a scene's pictures and new picture sizes rasterised
+    // when first drawn (no preparing over loading frames, no stand-ins), so a scripted run's
+    // frames match a headless run's line for line; frames that rasterise take longer.
+    void SetExactFrames(bool exact) { _exactFrames = exact; }
 
     // Draw calls and frames drawn, for figures and tests.
     int lastDrawCalls() const { return _lastDrawCalls; }
@@ -82,6 +86,7 @@ private:
 
     Display& _display;
     bool _keepPresented = false;
+    bool _exactFrames = false;
     bool _presentedAny = false;
     PixelBuffer _presented;
     Runtime& _runtime;

@@ -47,9 +47,12 @@ public:
     }
     // A list of texts; null reads as an empty list, an element that is not a text is left out.
     void Strings(const json& value, const std::string& path, std::vector<std::string>& field) {
-        if (value.is_null()) return field.clear();
-        if (!value.is_array()) return Fault(path, "a list of texts", value);
+        if (!value.is_null() && !value.is_array()) {
+            Fault(path, "a list of texts", value);
+            return;
+        }
         field.clear();
+        if (value.is_null()) return;
         for (size_t i = 0; i < value.size(); ++i) {
             if (value[i].is_string()) field.push_back(value[i].get<std::string>());
             else Fault(path + "[" + std::to_string(i) + "]", "a text", value[i]);

@@ -1,16 +1,13 @@
 // window-compare: compares a capture of the game's window with a screenshot of the same frame.
 //
-//   window-compare [--max-mean N] [--shift PX] CAPTURE REFERENCE
+//   window-compare [--max-mean N] CAPTURE REFERENCE
 //
 // CAPTURE and REFERENCE are PNG files or X window dumps (xwd). An X dump of a 24-bit screen keeps
 // each pixel in 32 bits whose top byte is padding, not opacity: it is read through the dump's
 // colour masks and never as alpha (reading it as alpha makes every pixel the game copied without
 // blending look transparent). Prints the mean absolute difference per channel and exits 1 when a
 // channel's mean is above N (default 3 of 255), 2 when a file cannot be read or the sizes differ.
-// With --shift PX each pixel is compared with the closest of the reference's pixels within PX of
-// its place (an animation a frame apart moves edges by a pixel).
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -82,15 +79,13 @@ std::optional<engine::PixelBuffer> ReadPicture(const std::string& path) {
 
 int main(int argc, char** argv) {
     double maxMean = 3;
-    int shift = 0;
     int arg = 1;
-    while (arg + 1 < argc && (std::string(argv[arg]) == "--max-mean" || std::string(argv[arg]) == "--shift")) {
-        if (std::string(argv[arg]) == "--max-mean") maxMean = std::atof(argv[arg + 1]);
-        else shift = std::atoi(argv[arg + 1]);
+    if (arg + 1 < argc && std::string(argv[arg]) == "--max-mean") {
+        maxMean = std::atof(argv[arg + 1]);
         arg += 2;
     }
     if (argc - arg != 2) {
-        std::fprintf(stderr, "usage: window-compare [--max-mean N] [--shift PX] CAPTURE REFERENCE\n");
+        std::fprintf(stderr, "usage: window-compare [--max-mean N] CAPTURE REFERENCE\n");
         return 2;
     }
     auto a = ReadPicture(argv[arg]), b = ReadPicture(argv[arg + 1]);
@@ -105,23 +100,11 @@ int main(int argc, char** argv) {
     double sum[3] = {0, 0, 0};
     const auto& pa = a->pixels();
     const auto& pb = b->pixels();
-    const int w = a->width(), h = a->height();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const engine::Color32 c = pa[size_t(y) * w + x];
-            int best[3] = {255, 255, 255}, bestSum = 1 << 30;
-            for (int dy = -shift; dy <= shift; ++dy)
-                for (int dx = -shift; dx <= shift; ++dx) {
-                    const int xx = std::clamp(x + dx, 0, w - 1), yy = std::clamp(y + dy, 0, h - 1);
-                    const engine::Color32 o = pb[size_t(yy) * w + xx];
-                    const int d[3] = {std::abs(int{c.r} - int{o.r}), std::abs(int{c.g} - int{o.g}), std::abs(int{c.b} - int{o.b})};
-                    if (d[0] + d[1] + d[2] < bestSum) {
-                        bestSum = d[0] + d[1] + d[2];
-                        best[0] = d[0], best[1] = d[1], best[2] = d[2];
-                    }
-                }
-            sum[0] += best[0], sum[1] += best[1], sum[2] += best[2];
-        }
+    for (size_t i = 0; i < pa.size(); ++i) {
+        sum[0] += std::abs(int{pa[i].r} - int{pb[i].r});
+        sum[1] += std::abs(int{pa[i].g} - int{pb[i].g});
+        sum[2] += std::abs(int{pa[i].b} - int{pb[i].b});
+    }
     const double n = static_cast<double>(pa.size());
     const double r = sum[0] / n, g = sum[1] / n, bl = sum[2] / n;
     const bool ok = r <= maxMean && g <= maxMean && bl <= maxMean;

@@ -60,13 +60,8 @@ shots=("${checked[@]}")
 for shot in "${shots[@]}"; do
   xwd_file="$out/window/$shot.xwd"
   [ -e "$xwd_file" ] || { echo "$shot: no capture of the window"; status=1; continue; }
-  # The two runs load scenes in different numbers of frames, so an animation can be a frame
-  # apart: the judged figure lets each pixel match within one pixel of its place (a picture
-  # missing from the window still differs in full); the plain mean is printed beside it.
-  printf '%-34s window against headless (plain): ' "$shot"
-  "$compare" --max-mean 255 "$xwd_file" "$out/headless/$shot" | sed 's/;.*//'
-  printf '%-34s window against headless (within 1 px): ' "$shot"
-  "$compare" --shift 1 "$xwd_file" "$out/headless/$shot" || status=1
+  printf '%-34s window against headless: ' "$shot"
+  "$compare" "$xwd_file" "$out/headless/$shot" || status=1
   printf '%-34s window against its own screenshot: ' "$shot"
   "$compare" --max-mean 0.5 "$xwd_file" "$out/window/$shot" || status=1
 done

@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -188,10 +187,13 @@ void WhackAMole::OnMoleWhack(Mole& mole) {
 
 // --- the clock and the end
 
+void WhackAMole::Update(float dt) { _frameMicros += std::llround(static_cast<double>(dt) * 1e6); }
+
 engine::Routine WhackAMole::GameClock() {
     while (_clockMicros <= GAME_TIME_MICROS) {
         co_await engine::EndOfFrame();
-        _clockMicros += std::llround(static_cast<double>(engine::Time::deltaTime()) * 1e6);
+        _clockMicros += _frameMicros;
+        _frameMicros = 0;
         timeElapsed = static_cast<float>(static_cast<double>(_clockMicros) / 1e6);
         if (engine::Image* timer = timerImage.Get()) timer->fillAmount = std::clamp(timeElapsed / GameTimeInSeconds, 0.0f, 1.0f);
     }
@@ -224,6 +226,8 @@ void WhackAMole::Start() {
         mole->state = Mole::State::Hidden;
     }
     animations.assign(moles.size(), engine::Tween{});
+    // The end panel may come active from the scene (its pictures made with the scene's loading).
+    if (engine::Object* panel = gameEndObject.Get()) panel->SetActive(false);
     if (engine::Label* label = scoreText.Get()) _scoreColour = label->color;
     ShowScore();
     StartRoutine(GameClock());

@@ -78,6 +78,8 @@ public:
     void OnBack();
 
     void Start() override;
+    // Counts the frame's time for the clock, which adds it at the end of the frame.
+    void Update(float dt) override;
     const char* TypeName() const override { return "WhackAMole"; }
     std::string DebugText() const override;
 
@@ -91,6 +93,7 @@ private:
     engine::Routine GameClock();
 
     int64_t _clockMicros = 0;
+    int64_t _frameMicros = 0;  // this frame's time, added to the clock at its end
     bool _finished = false;
     int _wave = 0;
     engine::Color _scoreColour = engine::Color::White();

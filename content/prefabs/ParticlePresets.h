@@ -1,0 +1,23 @@
+#pragma once
+// Particle presets: the set-ups of the game's particle effects, by name, in
+// data/scenes/ParticlePresets.json. A preset sets the fields it names on a ParticleSystem; a
+// builder then sets what its own layout says (a picture, a sorting order). Lengths (speeds,
+// sizes, the emission radius, gravity) are multiplied by `lengths`, sizes also by `sizes`.
+
+#include <string>
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace content {
+
+struct ParticleScale {
+    float lengths = 1;
+    float sizes = 1;
+};
+
+// Sets the fields of preset `name` on `ps`; an unknown preset is reported and changes nothing.
+void ApplyParticlePreset(engine::ParticleSystem& ps, const std::string& name, ParticleScale scale = {});
+
+}  // namespace content
