@@ -19,6 +19,11 @@ struct Transfer {
     bool fileError = false;
     std::string etag;
     const std::atomic<bool>* cancel = nullptr;
+    // Our own end of a stalled transfer: no byte for `noProgress` ends it as a timeout.
+    std::chrono::steady_clock::duration noProgress{};
+    std::chrono::steady_clock::time_point lastProgress = std::chrono::steady_clock::now();
+    curl_off_t lastBytes = -1;
+    bool stalled = false;
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -56,9 +61,18 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+int OnProgress(void* user, curl_off_t, curl_off_t now, curl_off_t, curl_off_t) {
     auto* t = static_cast<Transfer*>(user);
-    return t->cancel && t->cancel->load() ? 1 : 0;
+    if (t->cancel && t->cancel->load()) return 1;
+    auto clock = std::chrono::steady_clock::now();
+    if (now != t->lastBytes) {
+        t->lastBytes = now;
+        t->lastProgress = clock;
+    } else if (clock - t->lastProgress > t->noProgress) {
+        t->stalled = true;
+        return 1;
+    }
+    return 0;
 }
 
 void InitCurlOnce() {
@@ -74,6 +88,7 @@ DownloadResult CurlWebClient::Download(const DownloadRequest& request, const std
     Transfer t;
     t.maxBytes = request.maxBytes;
     t.cancel = cancel;
+    t.noProgress = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(request.noProgressTimeout));
     t.out = std::fopen(request.file.c_str(), "wbx");
     if (!t.out) {
         result.error = DownloadResult::Kind::File;
@@ -94,8 +109,6 @@ DownloadResult CurlWebClient::Download(const DownloadRequest& request, const std
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, seconds);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, seconds);
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
@@ -114,9 +127,9 @@ DownloadResult CurlWebClient::Download(const DownloadRequest& request, const std
     } else if (t.fileError || (code == CURLE_OK && !closed)) {
         result.error = DownloadResult::Kind::File;
         result.message = "cannot write " + request.file;
-    } else if (code == CURLE_OPERATION_TIMEDOUT) {
+    } else if (t.stalled || code == CURLE_OPERATION_TIMEDOUT) {
         result.error = DownloadResult::Kind::Timeout;
-        result.message = curl_easy_strerror(code);
+        result.message = t.stalled ? "no data for " + std::to_string(seconds) + " s" : curl_easy_strerror(code);
     } else if (code != CURLE_OK) {
         result.error = DownloadResult::Kind::Network;
         result.message = curl_easy_strerror(code);

@@ -158,10 +158,10 @@ struct PromoFixture : ::testing::Test {
         return s;
     }
 
-    // A new service (as at the start of a run) with the scripted web and the test timer.
-    void MakeService(PromotionSettings settings) {
+    // A new service (as at the start of a run) with the scripted web (or libcurl) and the test timer.
+    void MakeService(PromotionSettings settings, bool realWeb = false) {
         service = std::make_shared<DataService>(root(), settings, std::make_shared<CrossPromoPopupDataVerifier>(), executor);
-        service->SetWebClientFactory([this] { return std::make_unique<ScriptedWeb::Client>(web); });
+        if (!realWeb) service->SetWebClientFactory([this] { return std::make_unique<ScriptedWeb::Client>(web); });
         service->SetRetryTimer(std::make_unique<TestTimer>(&retryDelays, &pendingRetry));
         service->SetUp();
         CrossPromotionPopup::SetSharedDataService(service);
@@ -175,9 +175,9 @@ struct PromoFixture : ::testing::Test {
         Spill(current() / "etag", etag);
     }
 
-    // Drains the executor until the refresh ended or waits for a retry (bounded: 2 s).
-    void Settle() {
-        for (int i = 0; i < 2000; ++i) {
+    // Drains the executor until the refresh ended or waits for a retry (bounded).
+    void Settle(int boundMillis = 2000) {
+        for (int i = 0; i < boundMillis; ++i) {
             executor->Drain();
             if (!service->isBusy() || pendingRetry) return;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -185,12 +185,12 @@ struct PromoFixture : ::testing::Test {
         ADD_FAILURE() << "the refresh did not settle";
     }
     // The test clock reaches the pending retry.
-    void FireRetry() {
+    void FireRetry(int boundMillis = 2000) {
         ASSERT_TRUE(pendingRetry);
         auto fire = std::move(pendingRetry);
         pendingRetry = nullptr;
         fire();
-        Settle();
+        Settle(boundMillis);
     }
 
     // One start of the popup's scene; returns the page it opened ("" for none).
