@@ -55,8 +55,9 @@ TEST_F(PromoFixture, ARefreshIsDueOnlyAfterMoreThanADay) {
         engine::Preferences::Shared().SetString(Popup::DATA_KEY_LAST_DATE_DATA_REFRESHED, Popup::FormatDate(now - std::chrono::hours(c.hoursAgo)));
         StartPopup();
         EXPECT_EQ(log.Count("[DataService::DownloadFile] No promotion server set; nothing to download"), c.refreshes ? 1 : 0) << c.hoursAgo;
-        if (c.refreshes)
+        if (c.refreshes) {
             EXPECT_EQ(engine::Preferences::Shared().GetString(Popup::DATA_KEY_LAST_DATE_DATA_REFRESHED), Popup::FormatDate(now));
+        }
     }
     // No stored date: a refresh is due at the first start.
     engine::Preferences::Shared().DeleteKey(Popup::DATA_KEY_LAST_DATE_DATA_REFRESHED);
