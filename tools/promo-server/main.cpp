@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         std::cerr << "promo-server: unknown hostile kind " << hostile << "\n";
         return 2;
     }
-    if (etag.empty()) etag = "\"" + std::to_string(std::hash<std::string>{}(archive)) + "\"";
+    if (etag.empty()) etag.append("\"").append(std::to_string(std::hash<std::string>{}(archive))).append("\"");
     promo::PromoServer server(cert, key);
     if (!server.valid()) {
         std::cerr << "promo-server: cannot read the certificate or key\n";

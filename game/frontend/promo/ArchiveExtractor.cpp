@@ -30,7 +30,7 @@ bool MakeFolders(const std::string& root, std::string_view relative, std::string
         std::string_view part = relative.substr(start, slash - start);
         start = slash + 1;
         if (part.empty() || part == ".") continue;
-        path += "/" + std::string(part);
+        path.append("/").append(part);
         if (::mkdir(path.c_str(), 0755) == 0) continue;
         struct stat st {};
         if (errno == EEXIST && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -46,6 +48,15 @@ td, th { display: table-cell; padding: 1px; }
 br { display: block; }
 hr { border: 1px inset; margin: .5em auto; }
 )";
+
+// Font sizes a page gets, so that a page cannot open a font per pixel size (each stays cached).
+int SnapFontSize(int size) {
+    static constexpr int SIZES[] = {10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 32, 36, 40, 44, 48, 56, 64, 72, 96};
+    int best = SIZES[0];
+    for (int s : SIZES)
+        if (std::abs(s - size) < std::abs(best - size)) best = s;
+    return best;
+}
 
 SDL_Surface* Surface(litehtml::uint_ptr hdc) { return reinterpret_cast<SDL_Surface*>(hdc); }
 
@@ -138,7 +149,7 @@ void PageRenderer::Tap(int x, int y) {
 litehtml::uint_ptr PageRenderer::create_font(const litehtml::tchar_t*, int size, int weight, litehtml::font_style, unsigned int decoration,
                                              litehtml::font_metrics* fm) {
     auto font = std::make_unique<Font>();
-    font->font = engine::Fonts::Get(engine::Fonts::FileFor(_language.empty() ? "en" : _language, weight >= 600), std::clamp(size, 4, 200));
+    font->font = engine::Fonts::Get(engine::Fonts::FileFor(_language.empty() ? "en" : _language, weight >= 600), SnapFontSize(size));
     font->underline = decoration & litehtml::font_decoration_underline;
     font->strike = decoration & litehtml::font_decoration_linethrough;
     if (fm) {
