@@ -84,7 +84,7 @@ void CrossPromotionPopup::Awake() {
     LoadData();
     if (!Shared()) {
         auto verifier = std::make_shared<CrossPromoPopupDataVerifier>();
-        auto executor = MainThreadExecutor::GetNewInstance();
+        auto executor = MainThreadExecutor::GetNewInstance(*object());
         const std::string& folder = engine::Platform::DataFolder();
         auto service = std::make_shared<DataService>(folder, PromotionSettings::Load(folder), verifier, executor);
         service->SetUp();

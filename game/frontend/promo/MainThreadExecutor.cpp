@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/core/SceneNames.h"
 
@@ -39,13 +38,12 @@ size_t MainThreadExecutor::Pending() const {
     return _mainThreadQueue.size();
 }
 
-std::shared_ptr<MainThreadExecutor> MainThreadExecutor::GetNewInstance() {
+std::shared_ptr<MainThreadExecutor> MainThreadExecutor::GetNewInstance(engine::Object& near) {
     auto executor = std::make_shared<MainThreadExecutor>();
-    if (!engine::Runtime::HasCurrent()) return executor;
-    engine::SceneManager& scenes = engine::Runtime::Current().scenes();
-    engine::Scene* home = scenes.GetScene(SceneNames::Init);
-    if (!home) home = scenes.activeScene();
-    if (!home) home = scenes.CreateScene("CrossPromotionPopup");
+    engine::Scene* home = near.scene();
+    if (home && home->manager())
+        if (engine::Scene* init = home->manager()->GetScene(SceneNames::Init)) home = init;
+    if (!home) return executor;
     engine::Object* holder = home->CreateRoot("MainThreadExecutor");
     holder->AddComponent<MainThreadExecutorDriver>()->executor = executor;
     return executor;

@@ -28,9 +28,9 @@ public:
     void Drain();
     size_t Pending() const;
 
-    // A new executor driven by a new object that survives scene changes (on the start-up scene
-    // when it is loaded).
-    static std::shared_ptr<MainThreadExecutor> GetNewInstance();
+    // A new executor driven by a new object that survives scene changes: on the start-up scene
+    // when it is loaded beside `near`'s scene, else on `near`'s scene.
+    static std::shared_ptr<MainThreadExecutor> GetNewInstance(engine::Object& near);
 
 private:
     mutable std::mutex _lock;

@@ -137,7 +137,8 @@ TEST(MainThreadExecutorTest, ActionsRunInOrderOncePerDrainEachGuarded) {
 }
 
 TEST_F(PromoFixture, TheExecutorsObjectDrainsItEveryFrame) {
-    auto made = MainThreadExecutor::GetNewInstance();
+    engine::Scene* home = runtime->scenes().CreateScene("04_Home");
+    auto made = MainThreadExecutor::GetNewInstance(*home->CreateRoot("Popup"));
     int runs = 0;
     made->ExecuteOnMainThread([&] { ++runs; });
     runtime->StepFrames(1);
