@@ -28,7 +28,11 @@ constexpr int TRACK = 0;
 float PlayOnce(engine::SkeletonAnimation* skeleton, const AnimationSoundPair& pair, const std::string& queued = {});
 // Plays `sound` as an effect; None plays nothing.
 void PlaySound(AudioId sound);
-// The pairs of `source` in a new random order (ListExtensions' shuffle).
+// The generator of every ambient draw (timers, picks, shuffles). It is the ambient helpers' own,
+// so that idling things leave the draws of the rest of the game (items, askers, missions) as
+// they were; in a seeded run it is seeded from the shared seed, and anew when that changes.
+engine::Random& Random();
+// The pairs of `source` in a new random order (a Fisher-Yates shuffle over Random()).
 std::vector<AnimationSoundPair> Shuffled(const std::vector<AnimationSoundPair>& source);
 
 }  // namespace ambient

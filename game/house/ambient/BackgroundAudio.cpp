@@ -9,7 +9,7 @@
 void BackgroundAudio::Start() { StartRoutine(Loop()); }
 
 engine::Routine BackgroundAudio::Loop() {
-    engine::Random& random = engine::Random::Shared();
+    engine::Random& random = ambient::Random();
     while (true) {
         // Bounds the wrong way round, or equal, wait the lower one.
         _waiting = maxWaitingTime > minWaitingTime ? random.Range(minWaitingTime, maxWaitingTime) : minWaitingTime;

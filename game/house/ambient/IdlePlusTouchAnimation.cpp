@@ -13,11 +13,11 @@ void IdlePlusTouchAnimation::Start() {
 
 void IdlePlusTouchAnimation::PrepareCycle() {
     std::vector<Animations> groups = triggerAnimation;
-    Quillmoss::Shared::Extensions::ListExtensions::Shuffle(groups);
+    Quillmoss::Shared::Extensions::ListExtensions::Shuffle(groups, ambient::Random());
     _triggerAnimationIds.clear();
     for (const Animations& group : groups) {
         if (group.animations.empty()) continue;
-        _triggerAnimationIds.push_back(group.animations[engine::Random::Shared().Range(0, static_cast<int>(group.animations.size()))]);
+        _triggerAnimationIds.push_back(group.animations[ambient::Random().Range(0, static_cast<int>(group.animations.size()))]);
     }
     _acceptingInput = true;
     StartIdling(FIRST_TIMER);
@@ -36,14 +36,14 @@ void IdlePlusTouchAnimation::Update(float dt) {
     if (_idleTimer > 0) return;
     if (_shuffledExtraAnimations.empty()) _shuffledExtraAnimations = ambient::Shuffled(extraAnimations);
     if (_shuffledExtraAnimations.empty()) {
-        _idleTimer = engine::Random::Shared().Range(timeMin, timeMax);
+        _idleTimer = ambient::Random().Range(timeMin, timeMax);
         return;
     }
     const AnimationSoundPair extra = _shuffledExtraAnimations.front();
     _shuffledExtraAnimations.erase(_shuffledExtraAnimations.begin());
     const float duration = ambient::PlayOnce(skeletonAnimation.Get(), extra, idleAnimation.animationId);
     ambient::PlaySound(extra.soundId);
-    _idleTimer = duration + engine::Random::Shared().Range(timeMin, timeMax);
+    _idleTimer = duration + ambient::Random().Range(timeMin, timeMax);
 }
 
 void IdlePlusTouchAnimation::OnCharacterTouched() {
@@ -64,7 +64,7 @@ engine::Routine IdlePlusTouchAnimation::AfterReaction(float duration) {
     if (duration > 0) co_await engine::WaitSeconds(duration);
     else co_await engine::NextFrame();
     _reacting.clear();
-    StartIdling(engine::Random::Shared().Range(REACTION_IDLE_MIN, REACTION_IDLE_MAX));
+    StartIdling(ambient::Random().Range(REACTION_IDLE_MIN, REACTION_IDLE_MAX));
     if (_triggerAnimationIds.empty()) PrepareCycle();
     _acceptingInput = true;
 }

@@ -43,7 +43,7 @@ engine::Routine SpineIdleAnimationController::Loop() {
         const float duration = ambient::PlayOnce(Skeleton(), pair, idleAnimation.animationId);
         ambient::PlaySound(pair.soundId);
         _current = pair.animationId;
-        _waitLeft = duration + engine::Random::Shared().Range(timeMin, timeMax);
+        _waitLeft = duration + ambient::Random().Range(timeMin, timeMax);
         if (_waitLeft > 0) co_await engine::WaitSeconds(_waitLeft);
         else co_await engine::NextFrame();
     }

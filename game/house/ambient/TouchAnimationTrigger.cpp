@@ -11,7 +11,7 @@ void TouchAnimationTrigger::Awake() {
 
 void TouchAnimationTrigger::OnPointerDown(const engine::PointerEventData&) {
     if (animationSoundPairs.empty()) return;
-    const AnimationSoundPair& pair = animationSoundPairs[engine::Random::Shared().Range(0, static_cast<int>(animationSoundPairs.size()))];
+    const AnimationSoundPair& pair = animationSoundPairs[ambient::Random().Range(0, static_cast<int>(animationSoundPairs.size()))];
     ambient::PlayOnce(skeletonAnimation.Get(), pair);
     ambient::PlaySound(pair.soundId);
     ++_touches;
