@@ -38,6 +38,7 @@ play() {
 }
 play returning_player.json 3 house_tour.txt
 play returning_player.json 5 house_rooms.txt
+play returning_player.json 3 house_ambient.txt
 play returning_player.json 5 house_search.txt
 play returning_player.json 3 house_alarm.txt
 # The missions, loaded straight away (a player past the first mission, so with its home button):

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/layout/SceneLayout.h"
+#include "content/prefabs/AmbientLayout.h"
 #include "content/scenes/HomeParentSide.h"
 #include "content/scenes/InitScene.h"
 #include "content/ui/GatePanel.h"
@@ -52,6 +53,9 @@ ParallaxScrollingAnimation* BuildBackground(Object* root, const LayoutNode& layo
         sr->sortingOrder = entry.Int("order", 0);
         // Where the layer starts when the background scrolls down from the sky.
         animation->planes.push_back({plane, entry.RequiredFloat("startingOffset", 0), restY});
+        // What lives on the layer and moves with it: clouds, the characters on the grass.
+        BuildClouds(*plane, entry);
+        BuildAmbient(*plane, "Ambient_home_" + plane->name, entry);
     }
     return animation;
 }
@@ -241,6 +245,7 @@ void RegisterHomeScene() {
 
         auto* view = root->AddComponent<HomeView>();
         view->scrollingAnimation = BuildBackground(root, top);
+        BuildBackgroundAudio(*root, top);
 
         Object* canvas = scene.CreateRoot("HomeCanvas");
         canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
