@@ -200,6 +200,7 @@ void BuildParentArea(Object* canvas, const LayoutNode& layout) {
     auto* promoButton = promo->AddComponent<QuillmossUtils::QMPromoButton>();
     promoButton->moreApps = promoLabel;
     promoButton->forceShowingGate = promoLook.Bool("forceShowingGate", true);
+    view->promoButton = promoButton;
     UiButton(promo, [p = engine::Ref<QuillmossUtils::QMPromoButton>(promoButton)] {
         if (p) p->OpenStore();
     });

@@ -5,6 +5,7 @@
 #include "game/frontend/QMGateView.h"
 #include "game/language/Language.h"
 #include "game/language/LanguageHelper.h"
+#include "game/ui/UIState.h"
 #include "mvc/Context.h"
 
 void BannerView::SetUp(int homeScreenVisits, bool showBanner) {
@@ -37,8 +38,21 @@ void BannerView::ShowGate(std::function<void()> onSuccess) {
     if (!active || active->IsSliding()) return;
     QuillmossUtils::QMGateView* gate = parentGate.Get();
     if (!gate || gate->IsShown()) return;
-    gate->Show(std::move(onSuccess));
+    if (UIState* uiState = mvc::FindInContext<UIState>())
+        uiState->AddBackButtonAction(GATE_BACK_BUTTON_ACTION_ID, [g = engine::Ref<QuillmossUtils::QMGateView>(gate)] {
+            if (g) g->OnCloseClick();
+        });
+    gate->Show([this, onSuccess] {
+        RemoveGateBackAction();
+        onSuccess();
+    }, [this] { RemoveGateBackAction(); }, [this] { RemoveGateBackAction(); });
 }
+
+void BannerView::RemoveGateBackAction() {
+    if (UIState* uiState = mvc::FindInContext<UIState>()) uiState->RemoveBackButtonAction(GATE_BACK_BUTTON_ACTION_ID);
+}
+
+void BannerView::OnViewDestroy() { RemoveGateBackAction(); }
 
 void BannerView::OnMoreApps() { ShowGate([this] { onMoreApps.Raise(); }); }
 

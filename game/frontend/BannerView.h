@@ -18,6 +18,8 @@ class Banner;
 
 class BannerView : public mvc::View {
 public:
+    // The back-button action that closes the gate while the banner's question shows.
+    static constexpr const char* GATE_BACK_BUTTON_ACTION_ID = "banner_gate";
     // Every this many home visits a banner shows.
     static constexpr int HOMEVIEWS_FOR_BANNER = 5;
 
@@ -44,6 +46,10 @@ public:
     void OnRateUS();
     const char* TypeName() const override { return "BannerView"; }
 
+protected:
+    void OnViewDestroy() override;
+
 private:
     void ShowGate(std::function<void()> onSuccess);
+    void RemoveGateBackAction();
 };

@@ -4,7 +4,9 @@
 #include "engine/tween/Tweens.h"
 #include "game/frontend/AppIconView.h"
 #include "game/frontend/ParentLinks.h"
+#include "game/frontend/QMGate.h"
 #include "game/frontend/QMGateView.h"
+#include "game/frontend/QMPromoButton.h"
 #include "game/frontend/SlidingPage.h"
 #include "game/language/Language.h"
 #include "game/language/LanguageHelper.h"
@@ -80,11 +82,14 @@ bool ParentAreaView::HideOpenPage() {
 
 bool ParentAreaView::GateShown() const {
     const QuillmossUtils::QMGateView* gate = parentGate.Get();
-    return gate && gate->IsShown();
+    const QuillmossUtils::QMPromoButton* promo = promoButton.Get();
+    return (gate && gate->IsShown()) || (promo && promo->gate);
 }
 
 void ParentAreaView::CancelGate() {
     if (QuillmossUtils::QMGateView* gate = parentGate.Get(); gate && gate->IsShown()) gate->OnCloseClick();
+    if (QuillmossUtils::QMPromoButton* promo = promoButton.Get())
+        if (QuillmossUtils::QMGate* gate = promo->gate.Get()) gate->Close();
 }
 
 void ParentAreaView::SlideIn(engine::Object* item, std::function<void()> onFinished) {

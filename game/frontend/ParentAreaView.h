@@ -21,6 +21,7 @@ class Object;
 }
 namespace QuillmossUtils {
 class QMGateView;
+class QMPromoButton;
 }
 class AppIconView;
 class ParentLinks;
@@ -59,6 +60,8 @@ public:
     engine::Ref<SlidingPage> privacyScreen;
     // The link buttons, each with the name of its link.
     std::vector<LinkButton> linkButtons;
+    // The maker's promo button, whose own gate is a question of the area too.
+    engine::Ref<QuillmossUtils::QMPromoButton> promoButton;
     // The rate button; hidden when this app has no store page.
     engine::Ref<engine::Object> rateButton;
     // This app's own entry, for its store page.
@@ -94,7 +97,7 @@ public:
     void HidePrivacy();
     // Hides the newest open page; false when none is open.
     bool HideOpenPage();
-    // True while the gate asks.
+    // True while the gate (or the promo button's gate) asks.
     bool GateShown() const;
     // Cancels the gate's question.
     void CancelGate();

@@ -4,10 +4,12 @@
 #include "engine/platform/Platform.h"
 #include "game/frontend/ParentLinks.h"
 #include "game/frontend/RateUsView.h"
+#include "game/frontend/QMGateView.h"
+#include "game/ui/UIState.h"
 #include "mvc/Injector.h"
 
 RateUsMediator::RateUsMediator(mvc::Injector& injector, RateUsView& view)
-    : UIScreenMediator(injector, view), rateUsView(view), links(injector.Get<ParentLinks>()) {}
+    : UIScreenMediator(injector, view), rateUsView(view), links(injector.Get<ParentLinks>()), uiState(injector.Get<UIState>()) {}
 
 void RateUsMediator::OnRegister() {
     UIScreenMediator::OnRegister();
@@ -23,7 +25,24 @@ bool RateUsMediator::acceptingInput() const { return UIScreenMediator::accepting
 
 void RateUsMediator::OnShown() {
     _closing = false;
+    uiState.AddBackButtonAction(BACK_BUTTON_ACTION_ID, [this] { OnBack(); });
     UIScreenMediator::OnShown();
+}
+
+void RateUsMediator::OnHidden() {
+    UIScreenMediator::OnHidden();
+    uiState.RemoveBackButtonAction(BACK_BUTTON_ACTION_ID);
+}
+
+void RateUsMediator::OnRemove() { uiState.RemoveBackButtonAction(BACK_BUTTON_ACTION_ID); }
+
+void RateUsMediator::OnBack() {
+    QuillmossUtils::QMGateView* gate = rateUsView.parentGate.Get();
+    bool closing = !(gate && gate->IsShown()) && acceptingInput();
+    if (gate && gate->IsShown()) gate->OnCloseClick();
+    // The key took the action: the dialog keeps one while it stays.
+    if (closing) CloseDialog();
+    else uiState.AddBackButtonAction(BACK_BUTTON_ACTION_ID, [this] { OnBack(); });
 }
 
 void RateUsMediator::OnLikeYes() {

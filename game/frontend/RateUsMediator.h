@@ -11,9 +11,11 @@
 
 class ParentLinks;
 class RateUsView;
+class UIState;
 
 class RateUsMediator : public QuillmossUtils::UIScreenMediator {
 public:
+    static constexpr const char* BACK_BUTTON_ACTION_ID = "RateUs";
     // The link name of the maker's help page in the links table.
     static constexpr const char* SUPPORT_URL = "help";
     // The store link of this app, followed by its package identifier.
@@ -23,12 +25,15 @@ public:
 
     RateUsView& rateUsView;
     ParentLinks& links;
+    UIState& uiState;
 
     UIScreenId screenId() const override { return UIScreenId::RateUs; }
     // Shown, no popup fading and not closing.
     bool acceptingInput() const override;
     void OnRegister() override;
     void OnShown() override;
+    void OnHidden() override;
+    void OnRemove() override;
 
     void OnLikeYes();
     void OnLikeNo();
@@ -41,6 +46,7 @@ private:
     // Opens `link` when the gate is answered right, then closes the popup and the dialog.
     void OpenBehindGate(std::string link);
     void CloseDialog();
+    void OnBack();
     bool _closing = false;
     engine::Connection _onLikeYes, _onLikeNo, _onRateYes, _onRateNo, _onSupportYes, _onSupportNo;
 };

@@ -164,6 +164,13 @@ TEST_F(ParentAreaFixture, BannerShowsOnTheFifthVisitStaysUntilClosedAndCyclesDes
     EXPECT_FLOAT_EQ(Find("Banner_1")->transform.localPosition().y, place + 300);
     Seconds(0.8);
     EXPECT_NEAR(Find("Banner_1")->transform.localPosition().y, place, 0.01);
+    // Its question: the back key closes it, the game goes on.
+    Tap("BannerMoreAppsButton");
+    ASSERT_TRUE(gate().IsShown());
+    input->InjectBackKey();
+    runtime->StepFrames(2);
+    EXPECT_FALSE(gate().IsShown());
+    EXPECT_FALSE(engine::Platform::QuitRequested());
     visit();  // 6: not closed, so shown again at once
     ASSERT_TRUE(Active("Banner_1"));
     EXPECT_NEAR(Find("Banner_1")->transform.localPosition().y, place, 0.01);
@@ -173,14 +180,59 @@ TEST_F(ParentAreaFixture, BannerShowsOnTheFifthVisitStaysUntilClosedAndCyclesDes
     for (int v = 7; v <= 10; ++v) visit();
     ASSERT_TRUE(Active("Banner_2"));
     Seconds(1.6);
-    Tap("BannerCloseButton");
-    Seconds(1);
+    // Its rate button: the gate, this app's store page, the version booked, the banner closed.
+    Tap("BannerRateButton");
+    Tap("GateDigit" + gate().correctResult());
+    Seconds(1.5);
+    EXPECT_EQ(engine::Platform::OpenedLinks(), std::vector<std::string>{"https://play.google.com/store/apps/details?id=example.quillmoss.rescuehospital"});
+    EXPECT_EQ(ReviewState::appVersionReviewed(), ReviewState::appVersion());
+    EXPECT_FALSE(Active("Banner_2"));
     BannerModel stored;
     stored.Load();
     EXPECT_EQ(stored.bannerIndex, 0);  // after the last design, the first
     EXPECT_EQ(stored.homeScreenVisits, 10);
     EXPECT_EQ(stored.bannerAt, 10);
     EXPECT_FALSE(stored.showBanner);
+    // Five visits on, the first design again; its more-apps button opens the maker's store page.
+    for (int v = 11; v <= 15; ++v) visit();
+    ASSERT_TRUE(Active("Banner_1"));
+    Seconds(1.6);
+    engine::Platform::SetRecordLinks(true);
+    Tap("BannerMoreAppsButton");
+    Tap("GateDigit" + gate().correctResult());
+    Seconds(1.5);
+    EXPECT_EQ(engine::Platform::OpenedLinks(), std::vector<std::string>{"market://search?q=pub:Quillmoss.example"});
+    stored.Load();
+    EXPECT_EQ(stored.bannerIndex, 1);
+}
+
+// A links file with refused, empty or broken entries: those buttons are hidden, the rest work,
+// and a file that is not JSON at all leaves the parent area opening without any link.
+TEST_F(ParentAreaFixture, BadLinksAreHiddenAndTheParentAreaStillOpens) {
+    struct Case { const char* text; std::vector<std::string> shown; std::vector<std::string> hidden; };
+    const Case cases[] = {
+        {R"J({"links": {"website": "file:///etc/passwd", "facebook": "", "twitter": "https://t.example/q", "youtube": "ftp://v.example/"},
+              "storePages": {"android": "market://details?id={0}"}, "thisApp": "RescueHospital",
+              "apps": [{"id": "RescueHospital", "android": "a.b"}, {"id": "FireStation", "android": "../x"}, {"id": "FarmFriends", "android": "c.d"}]})J",
+         {"ParentAreaLink_Twitter", "ParentAreaRateButton", "AppIcon_FarmFriends"},
+         {"ParentAreaLink_Website", "ParentAreaLink_Facebook", "ParentAreaLink_Youtube", "ParentAreaLink_TeamSite", "AppIcon_FireStation"}},
+        {"{broken", {"ParentAreaTeamButton", "ParentAreaPrivacyButton"},
+         {"ParentAreaLink_Website", "ParentAreaLink_Twitter", "ParentAreaRateButton", "ParentAreaLink_TeamSite"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto links = std::make_shared<ParentLinks>();
+        links->Load("config/parent_links.json", c.text);
+        context().injector().BindInstance(links);
+        OpenParentArea();
+        // The pages hold some of them: open both to look.
+        Tap("ParentAreaTeamButton");
+        Tap("ParentAreaMoreAppsButton");
+        Seconds(0.6);
+        for (const std::string& name : c.shown) EXPECT_TRUE(Active(name)) << name;
+        for (const std::string& name : c.hidden) EXPECT_FALSE(Active(name)) << name;
+        UnloadHome();
+    }
 }
 
 // The game leaves the rating dialog unbound; bound here, it runs its three popups.
@@ -233,6 +285,13 @@ TEST_F(ParentAreaFixture, RatingDialogWhenBound) {
 TEST_F(ParentAreaFixture, PromoButtonOpensTheStoreBehindItsOwnGate) {
     OpenParentArea();
     const std::string search = context().injector().Get<ParentLinks>().Link("moreAppsSearch");
+    // The back key closes its question and leaves the parent area open.
+    Tap("PromoButton");
+    ASSERT_NE(engine::Object::Find(QuillmossUtils::QMGate::RESOURCE), nullptr);
+    input->InjectBackKey();
+    Seconds(0.6);
+    EXPECT_EQ(engine::Object::Find(QuillmossUtils::QMGate::RESOURCE), nullptr);
+    EXPECT_EQ(mediator().state(), State::Shown);
     for (bool right : {false, true}) {
         Tap("PromoButton");
         engine::Object* gateObject = engine::Object::Find(QuillmossUtils::QMGate::RESOURCE);
