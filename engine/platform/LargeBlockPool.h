@@ -24,7 +24,7 @@ public:
     static constexpr double LEAST_USE = 0.25;
     // Free blocks kept in all, and how long an unused one stays.
     static constexpr size_t MAX_KEPT_BYTES = 6u * 1024 * 1024;
-    static constexpr double IDLE_MS = 250;
+    static constexpr double IDLE_MS = 100;
 
     void* Malloc(size_t bytes);
     void* Calloc(size_t count, size_t size);
