@@ -55,6 +55,9 @@ play "" 5 mission_desert_campfire.txt
 # The helicopter's fire fighting over the city: the burning rooftop, then the tree in the park.
 play "" 7 mission_heli_rooftop.txt
 play "" 3 mission_heli_tree.txt
+# The jigsaw on the kitchen table: the hospital picture played piece by piece with drag-to, a
+# wrong cell blinking, the half-done board, the finished picture, the next picture.
+play returning_player.json 4 puzzle.txt
 # Whack-a-mole from the dentist's chair: a whole game of germs and one toothbrush, the end panel
 # with confetti, and back into the house.
 play returning_player.json 3 whack_a_mole.txt

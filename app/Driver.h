@@ -51,6 +51,9 @@ public:
     static constexpr double CAPTURE_WAIT_MS = 20000;
     const Options& options() const { return _options; }
     const engine::LogCapture& log() const { return *_log; }
+    // The frame figures of --frame-stats (counted only with that option).
+    FrameStats& frameStats() { return _frameStats; }
+    bool frameStatsOn() const { return _options.frameStats; }
     // Set by the quit command or the platform; ends the run after the current frame.
     bool quitRequested() const;
     void RequestQuit() { _quit = true; }

@@ -19,11 +19,19 @@ void FrameStats::Span::Add(double frameMs, double nowMs) {
 void FrameStats::Add(double frameMs, double nowMs) {
     _second.Add(frameMs, nowMs);
     _total.Add(frameMs, nowMs);
+    _mark.Add(frameMs, nowMs);
+    if (frameMs > MARK_FRAME_MS) ++_markOver;
     double span = _second.endMs - _second.startMs;
     if (span < 1000.0) return;
     engine::Log::Info("[FrameStats] fps={0:0.0} frames={1} over50ms={2} longest={3:0.0} ms", _second.frames * 1000.0 / span,
                       _second.frames, _second.slow, _second.longest);
     _second = {};
+}
+
+void FrameStats::Mark(const std::string& label) {
+    engine::Log::Info("[FrameStats] mark={0} frames={1} over33ms={2} longest={3:0.0} ms", label, _mark.frames, _markOver, _mark.longest);
+    _mark = {};
+    _markOver = 0;
 }
 
 void FrameStats::LogSummary() const {

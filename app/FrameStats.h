@@ -4,6 +4,7 @@
 // whole run with the process's peak resident memory ("[FrameStats] ..." lines).
 
 #include <cstdint>
+#include <string>
 
 namespace app {
 
@@ -16,6 +17,10 @@ public:
     void Add(double frameMs, double nowMs);
     // Logs the whole run: frames, average rate, slow frames, longest frame, peak memory.
     void LogSummary() const;
+    // Logs the frames since the previous mark (or the start) under `label`: their number, the
+    // longest and how many took over MARK_FRAME_MS, then starts a new span.
+    static constexpr double MARK_FRAME_MS = 33.0;
+    void Mark(const std::string& label);
 
     int64_t totalFrames() const { return _total.frames; }
     int64_t totalSlowFrames() const { return _total.slow; }
@@ -27,7 +32,8 @@ private:
         double longest = 0, startMs = -1, endMs = 0;
         void Add(double frameMs, double nowMs);
     };
-    Span _second, _total;
+    Span _second, _total, _mark;
+    int64_t _markOver = 0;
 };
 
 }  // namespace app

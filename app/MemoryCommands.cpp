@@ -1,5 +1,7 @@
 #include "app/MemoryCommands.h"
 
+#include "app/Driver.h"
+
 #include <malloc.h>
 
 #include <fstream>
@@ -42,6 +44,13 @@ bool ResetMemoryPeak() {
 }
 
 void RegisterMemoryCommands() {
+    // With --frame-stats: the frames since the previous frame mark, their longest and how many
+    // took over 33 ms ("[FrameStats] mark=tap_to_drag frames=95 over33ms=0 longest=21.3 ms").
+    Script::RegisterCommand("frame-mark", 1, 1, [](Driver& d, const ScriptLine& l) -> std::string {
+        if (!d.frameStatsOn()) return "frame-mark needs --frame-stats";
+        d.frameStats().Mark(l.args[0]);
+        return {};
+    });
     Script::RegisterCommand("memory-mark", 1, 1, [](Driver&, const ScriptLine& l) -> std::string {
         std::optional<MemoryUsage> usage = ReadMemoryUsage();
         if (!usage) {

@@ -23,6 +23,9 @@
 #include "game/core/Mission.h"
 #include "game/minigames/whackamole/WhackAMole.h"
 #include "game/missions/ForcedMission.h"
+#include "engine/audio/AudioClip.h"
+#include "game/minigames/puzzle/AudioManager.h"
+#include "game/minigames/puzzle/Puzzle.h"
 #include "game/minigames/drawing/Drawing.h"
 #include "mvc/Context.h"
 
@@ -61,6 +64,52 @@ json CurrentAskerJson(const HiddenObjects& objects) {
     return {{"name", asker->object()->name}, {"state", EnumName(asker->state())}};
 }
 
+// The jigsaw on the table: its grid as the maker cut it and where play stands; null outside it.
+json PuzzleJson() {
+    engine::Object* root = engine::Object::Find("Puzzle");
+    Puzzle* puzzle = root ? root->GetComponent<Puzzle>() : nullptr;
+    if (!puzzle) return nullptr;
+    json out = {{"picture", puzzle->currentPicture()}};
+    PPPuzzleController* c = puzzle->controller();
+    if (!c) return out;
+    out["displayMode"] = EnumName(c->PiecesDisplayMode);
+    out["started"] = c->started();
+    if (const PuzzlePieceMaker* maker = c->maker()) {
+        json grid = json::array();
+        for (const auto& row : maker->CreatedPiecesData())
+            for (const PuzzleMaker::SPieceInfo& piece : row) {
+                json joints = json::array();
+                for (const PuzzleMaker::SJointInfo& j : piece.GetJoints())
+                    joints.push_back({{"side", EnumName(j.JointPosition())}, {"type", EnumName(j.JointType())},
+                                      {"width", j.JointWidth()}, {"height", j.JointHeight()}});
+                grid.push_back({{"id", piece.ID}, {"joints", std::move(joints)}});
+            }
+        out["maker"] = {{"columns", maker->NoOfPiecesInRow()}, {"rows", maker->NoOfPiecesInCol()},
+                        {"pieceWidth", maker->PieceWidthWithoutJoint()}, {"pieceHeight", maker->PieceHeightWithoutJoint()},
+                        {"picture", {maker->PuzzleImageWidth(), maker->PuzzleImageHeight()}}, {"masks", maker->JointMasks().size()},
+                        {"pieces", std::move(grid)}};
+    }
+    json placed = json::array(), hidden = json::array(), loose = json::array();
+    for (int i = 0; i < c->pieceCount(); ++i) {
+        const engine::Object* piece = c->pieces()[static_cast<size_t>(i)].Get();
+        if (!piece) continue;
+        if (c->IsPlaced(i)) placed.push_back(piece->name);
+        else if (!piece->activeSelf()) hidden.push_back(piece->name);
+        else loose.push_back(piece->name);
+    }
+    out["piecesPlaced"] = std::move(placed);
+    out["piecesHidden"] = std::move(hidden);
+    out["piecesLoose"] = std::move(loose);
+    out["holding"] = c->holdingPiece() ? json(c->holdingPiece()->name) : json(nullptr);
+    out["complete"] = c->complete();
+    const engine::Object* image = c->actualImage();
+    out["finishedPictureShown"] = image && image->activeSelf();
+    if (const AudioManager* audio = c->audioManager())
+        out["audio"] = {{"effectsPlayed", audio->effectsPlayed()}, {"music", audio->musicClip() ? json(audio->musicClip()->name()) : json(nullptr)},
+                        {"musicMuted", audio->musicMuted()}};
+    return out;
+}
+
 std::string HtmlColor(engine::Color c) {
     engine::Color32 v = c.ToColor32();
     char buf[16];
@@ -93,6 +142,7 @@ json DrawingJson() {
 
 json ModelsJson(mvc::Injector& injector) {
     json out = json::object();
+    if (json puzzle = PuzzleJson(); !puzzle.is_null()) out["Puzzle"] = std::move(puzzle);
     if (json drawing = DrawingJson(); !drawing.is_null()) out["Drawing"] = std::move(drawing);
     if (injector.Has<House>()) {
         const House& house = injector.Get<House>();
@@ -141,9 +191,11 @@ json ModelsJson(mvc::Injector& injector) {
 void RegisterModelCommands() {
     Script::RegisterCommand("dump-models", 1, 1, [](Driver&, const ScriptLine& l) -> std::string {
         mvc::Injector* injector = mvc::CurrentInjector();
-        if (!injector) return "dump-models needs the game's context (start from 01_Init)";
+        json puzzle = PuzzleJson();
+        if (!injector && puzzle.is_null()) return "dump-models needs the game's context (start from 01_Init)";
+        json models = injector ? ModelsJson(*injector) : json{{"Puzzle", std::move(puzzle)}};
         std::ofstream file(l.args[0], std::ios::binary | std::ios::trunc);
-        file << ModelsJson(*injector).dump(2) << "\n";
+        file << models.dump(2) << "\n";
         if (!file) return "cannot write '" + l.args[0] + "'";
         return {};
     });

@@ -1,5 +1,7 @@
 #include "ScriptRun.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -52,6 +54,21 @@ double PrintMemoryMarks(const std::vector<MemoryMark>& marks) {
         runPeak = std::max(runPeak, m.peakMb);
     }
     return runPeak;
+}
+
+int RunBenchmarks(int argc, char** argv, const std::string& countOption, int& count, bool& keep) {
+    std::vector<char*> rest = {argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == countOption && i + 1 < argc) count = std::max(2, std::atoi(argv[++i]));
+        else if (arg == "--keep") keep = true;
+        else rest.push_back(argv[i]);
+    }
+    int remaining = static_cast<int>(rest.size());
+    benchmark::Initialize(&remaining, rest.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace bench

@@ -30,4 +30,8 @@ std::vector<MemoryMark> MemoryMarks(const std::string& output);
 // Prints the marks as a table and answers the highest peak.
 double PrintMemoryMarks(const std::vector<MemoryMark>& marks);
 
+// The whole main of such a benchmark: takes `countOption N` (into `count`, at least 2) and
+// "--keep" (into `keep`) off the command line and runs the registered benchmarks with the rest.
+int RunBenchmarks(int argc, char** argv, const std::string& countOption, int& count, bool& keep);
+
 }  // namespace bench

@@ -104,18 +104,4 @@ void BM_WholeLoops(benchmark::State& state) {
 
 BENCHMARK(BM_WholeLoops)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 
-int main(int argc, char** argv) {
-    // Our own options first; the rest go to Google Benchmark.
-    std::vector<char*> rest = {argv[0]};
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--loops" && i + 1 < argc) loops = std::max(2, std::atoi(argv[++i]));
-        else if (arg == "--keep") keep = true;
-        else rest.push_back(argv[i]);
-    }
-    int count = static_cast<int>(rest.size());
-    benchmark::Initialize(&count, rest.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv, "--loops", loops, keep); }

@@ -82,17 +82,4 @@ void BM_MiniGameTrips(benchmark::State& state) {
 
 BENCHMARK(BM_MiniGameTrips)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 
-int main(int argc, char** argv) {
-    std::vector<char*> rest = {argv[0]};
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--trips" && i + 1 < argc) trips = std::max(2, std::atoi(argv[++i]));
-        else if (arg == "--keep") keep = true;
-        else rest.push_back(argv[i]);
-    }
-    int count = static_cast<int>(rest.size());
-    benchmark::Initialize(&count, rest.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv, "--trips", trips, keep); }

@@ -17,6 +17,7 @@
 #include "content/scenes/MissionEndScene.h"
 #include "content/scenes/MissionScenes.h"
 #include "content/scenes/PersistentUIScene.h"
+#include "content/scenes/PuzzleScene.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "content/scenes/SortTheThingsScene.h"
 #include "content/scenes/TutorialHouseScene.h"
@@ -44,6 +45,7 @@ void RegisterContent() {
     RegisterFinishedMission();
     RegisterFirePrefab();
     RegisterMissionEndScene();
+    RegisterPuzzleScene();
     RegisterWhackAMoleScene();
     RegisterDrawingScene();
     RegisterSortTheThingsScene();

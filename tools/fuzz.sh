@@ -39,6 +39,7 @@ max_len() {
     localization) echo 16777216 ;;
     rig) echo 8388608 ;;
     scene_layout) echo 4194304 ;;
+    puzzle_file) echo 262144 ;;
     *) echo 1048576 ;;
   esac
 }

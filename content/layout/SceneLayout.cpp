@@ -116,11 +116,7 @@ void LayoutNode::ReportMissing(const char* field) const {
 bool LayoutNode::Has(const char* field) const { return Field(field) != nullptr; }
 
 bool LayoutNode::InRange(const char* field, const float* values, size_t count) const {
-    // An interface element stretched between two anchors gives its size as the difference to the
-    // anchors' rectangle, which is negative when it is smaller: any number there.
-    const bool sizeDelta = std::string_view(field) == "size" && Has("anchorMax");
     for (size_t i = 0; i < count; ++i) {
-        if (sizeDelta && std::fabs(values[i]) <= LayoutLimits::MAX_MAGNITUDE) continue;
         if (std::string fault = OutOfRange(field, values[i]); !fault.empty()) {
             Report(FieldPath(field) + "[" + std::to_string(i) + "]", fault.c_str());
             return false;

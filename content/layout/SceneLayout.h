@@ -14,9 +14,7 @@
 // Every number read passes the range of its field (RangeOfField, by the field's name): any
 // number within LayoutLimits::MAX_MAGNITUDE; a size ("size", "radius", "fontSize", "...Width",
 // "...Height", "...Depth", "...Size", "...Radius") from MIN_SIZE to MAX_SIZE; a count ("count",
-// "rows", "columns", "...Count") from 0 to MAX_COUNT (the "size" of an interface element with an
-// "anchorMax", stretched between its anchors, is any number: it is a difference to their
-// rectangle). A list gives at most MAX_LIST_ENTRIES
+// "rows", "columns", "...Count") from 0 to MAX_COUNT. A list gives at most MAX_LIST_ENTRIES
 // entries. Out of range is a bad entry like any other:
 //   "[SceneLayout] data/scenes/05_House.json: closets[0].boxHeight: a size must be from 0.01 to 10000, not 0"
 

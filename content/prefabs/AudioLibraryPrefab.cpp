@@ -65,6 +65,8 @@ const Entry ENTRIES[] = {
     {AudioId::WaterHoseSpraying, "water_hose_spraying", PLAYBACK_VOLUME},
     // The mini-games: the entrances in the house and whack-a-mole.
     {AudioId::MiniGameEntranceChair, "minigame_entrance_chair", PLAYBACK_VOLUME},
+    // The jigsaw's puzzle on the kitchen table.
+    {AudioId::MiniGameEntrancePuzzle, "minigame_entrance_puzzle", PLAYBACK_VOLUME},
     {AudioId::GamesWhackAMoleMonsterHit, "games_whack_a_mole_monster_hit", PLAYBACK_VOLUME},
     {AudioId::GamesWhackAMoleToothbrushAppears, "games_whack_a_mole_toothbrush_appears", PLAYBACK_VOLUME},
     // The drawing board.

@@ -61,10 +61,21 @@ TouchFollower* BuildScreenFollower(Object* parent, const std::string& name, Vec2
     return follower;
 }
 
+namespace {
+// The spray's look where a layout leaves a field out (its rate and flight time are the
+// WaterController's own): these numbers stand here alone.
+struct WaterSprayDefaults {
+    float dropSize = 0.5f;
+    const char* layer = "Characters";
+    int order = 12;
+};
+}  // namespace
+
 WaterController* BuildWaterSpray(Object* holder, Object* nozzle, TouchFollower* target, const LayoutNode& look) {
-    float dropSize = look.Float("dropSize", 0.5f);
-    std::string layer = look.String("layer", "Characters");
-    int order = look.Int("order", 12);
+    const WaterSprayDefaults defaults;
+    float dropSize = look.Float("dropSize", defaults.dropSize);
+    std::string layer = look.String("layer", defaults.layer);
+    int order = look.Int("order", defaults.order);
     Object* poolObject = holder->CreateChild("WaterDrops");
     auto* pool = poolObject->AddComponent<PrefabInstancePool>();
     pool->shouldUpdateName = false;
@@ -83,8 +94,8 @@ WaterController* BuildWaterSpray(Object* holder, Object* nozzle, TouchFollower* 
 
     Object* o = holder->CreateChild("Water");
     auto* water = o->AddComponent<WaterController>();
-    water->emissionRate = look.Float("rate", 30);
-    water->duration = look.Float("duration", 0.5f);
+    water->emissionRate = look.Float("rate", water->emissionRate);
+    water->duration = look.Float("duration", water->duration);
     water->spawnPoint = nozzle;
     water->targetFollower = target;
     water->pool = pool;

@@ -32,7 +32,7 @@ TouchFollower* BuildScreenFollower(engine::Object* parent, const std::string& na
 // The spray "Water" under `holder`: drops from `nozzle` to `target`'s point, their warmed-up pool
 // "WaterDrops" and the splash where they land. Starts disabled; enable it while the finger is down.
 // `look` (all optional): "rate" (drops a second), "duration" (seconds a drop flies), "dropSize",
-// "layer", "order".
+// "layer", "order"; what it leaves out is the WaterController's own or the builder's default.
 WaterController* BuildWaterSpray(engine::Object* holder, engine::Object* nozzle, TouchFollower* target, const LayoutNode& look);
 // One fire per entry of `look`'s "fires" ({"at", "scale"}), named "Fire0", "Fire1", ...
 std::vector<Fire*> BuildFires(engine::Object* piece, const LayoutNode& look);

@@ -128,7 +128,8 @@ void BuildInterface(engine::Scene& scene, WhackAMole* game, MiniGameView* frame,
     UiButton(UiPictureRect(endPanel, "WhackHouseButton", end.Child("house")), [g = engine::Ref<WhackAMole>(game)] {
         if (g) g->OnBack();
     });
-    endPanel->SetActive(false);
+    // Left active: the scene's loading prepares the panel's pictures, so showing it at the end
+    // costs no frame; the game hides it when it starts.
     game->gameEndObject = endPanel;
 
     Object* confetti = UiStretch(canvas, "WhackConfetti");

@@ -23,7 +23,10 @@ engine::Object* UiRect(engine::Object* parent, const std::string& name, engine::
 engine::Object* UiRect(engine::Object* parent, const std::string& name, const LayoutNode& rect) {
     const engine::Vec2 centre{0.5f, 0.5f};
     const engine::Vec2 anchor = rect.Vec2("anchor", centre);
-    engine::Object* o = UiRect(parent, name, anchor, rect.Vec2("pivot", centre), rect.Vec2("at", {0, 0}), rect.RequiredVec2("size", {0, 0}));
+    // A stretched rectangle's "sizeDelta" adds to the stretch, and may be negative.
+    const bool stretched = rect.Has("anchorMax");
+    const engine::Vec2 size = stretched ? rect.RequiredVec2("sizeDelta", {0, 0}) : rect.RequiredVec2("size", {0, 0});
+    engine::Object* o = UiRect(parent, name, anchor, rect.Vec2("pivot", centre), rect.Vec2("at", {0, 0}), size);
     o->GetComponent<engine::RectTransform>()->anchorMax = rect.Vec2("anchorMax", anchor);
     return o;
 }

@@ -32,7 +32,8 @@ constexpr engine::Color CREAM = engine::Color::FromHex(0xFFF8EC);
 engine::Object* UiRect(engine::Object* parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 pivot, engine::Vec2 at, engine::Vec2 size);
 // A child placed by the layout object `rect`: "anchor" and "pivot" (both default to the centre),
 // "at" (default [0, 0]) and "size" (required), all in canvas units; with "anchorMax" the
-// rectangle stretches from "anchor" to it ("size" then adds to the stretch).
+// rectangle stretches from "anchor" to it and "sizeDelta" (required, may be negative) adds to
+// the stretch instead of "size".
 engine::Object* UiRect(engine::Object* parent, const std::string& name, const LayoutNode& rect);
 // A child stretched over its parent, inset by `margin`.
 engine::Object* UiStretch(engine::Object* parent, const std::string& name, float margin = 0);

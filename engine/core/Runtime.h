@@ -199,6 +199,8 @@ private:
 // Shorthands for the current runtime's clock.
 namespace Time {
 inline double time() { return Runtime::Current().time(); }
+inline int64_t timeMicros() { return Runtime::Current().timeMicros(); }
+inline int64_t deltaMicros() { return Runtime::Current().deltaMicros(); }
 inline float deltaTime() { return Runtime::Current().deltaTime(); }
 inline int64_t frameCount() { return Runtime::Current().frameCount(); }
 inline float fixedDeltaTime() { return Runtime::FIXED_STEP_MICROS / 1e6f; }

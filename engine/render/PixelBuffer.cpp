@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +16,47 @@
 
 namespace engine {
 
-PixelBuffer::PixelBuffer(int width, int height, Color32 fill)
-    : _width(std::max(0, width)), _height(std::max(0, height)), _pixels(static_cast<size_t>(_width) * _height, fill) {}
+namespace {
+[[maybe_unused]] constexpr size_t HUGE_PAGE = 2u << 20;
+// Blocks from this size on (a 1024 x 1024 picture) are mapped on their own.
+[[maybe_unused]] constexpr size_t LARGE_BLOCK = 2 * HUGE_PAGE;
+}  // namespace
+
+// Zeroed memory for pixels. A large block is mapped from the system in huge pages where it
+// allows them: writing a whole picture then costs a few page faults instead of thousands.
+void* AllocateZeroedPixels(size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (bytes < LARGE_BLOCK) return std::calloc(bytes, 1);
+    const size_t size = (bytes + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+    void* raw = mmap(nullptr, size + HUGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return nullptr;
+    auto base = reinterpret_cast<uintptr_t>(raw);
+    uintptr_t aligned = (base + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+    if (aligned > base) munmap(raw, aligned - base);
+    if (aligned + size < base + size + HUGE_PAGE) munmap(reinterpret_cast<void*>(aligned + size), base + size + HUGE_PAGE - aligned - size);
+    madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
+    return reinterpret_cast<void*>(aligned);
+#else
+    return std::calloc(bytes, 1);
+#endif
+}
+
+void FreeZeroedPixels(void* p, size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (bytes >= LARGE_BLOCK) {
+        munmap(p, (bytes + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE);
+        return;
+    }
+#endif
+    (void)bytes;
+    std::free(p);
+}
+
+PixelBuffer::PixelBuffer(int width, int height, Color32 fill) : _width(std::max(0, width)), _height(std::max(0, height)) {
+    const size_t n = static_cast<size_t>(_width) * _height;
+    if (fill == Color32{}) _pixels.resize(n);  // zeroed memory, nothing written
+    else _pixels.assign(n, fill);
+}
 
 std::optional<PixelBuffer> PixelBuffer::Load(std::string_view artPath, int width) {
     auto file = LocateArt(artPath);

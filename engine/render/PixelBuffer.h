@@ -3,9 +3,12 @@
 // jigsaw cutter, say). Pixels are addressed (x, y) with (0, 0) at the bottom-left corner, as
 // texture pixels are read; rows are stored bottom row first.
 
+#include <cstdlib>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Color.h"
@@ -14,8 +17,35 @@ struct SDL_Surface;
 
 namespace engine {
 
+// Storage of pixels: taken zeroed from the system (calloc), so a large transparent picture costs
+// no writes, and the pages of its untouched parts are never faulted in.
+template <class T>
+struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <class U> ZeroedAllocator(const ZeroedAllocator<U>&) {}
+    T* allocate(size_t n);
+    void deallocate(T* p, size_t n) { FreeZeroedPixels(p, (n ? n : 1) * sizeof(T)); }
+    // A value made without arguments is the zero the memory already holds (pixels are aggregates).
+    template <class U> void construct(U*) {}
+    template <class U, class... A> void construct(U* p, A&&... args) { ::new (static_cast<void*>(p)) U(std::forward<A>(args)...); }
+    template <class U> bool operator==(const ZeroedAllocator<U>&) const { return true; }
+};
+
+// Large blocks come straight from the system in huge pages where it allows them.
+void* AllocateZeroedPixels(size_t bytes);
+void FreeZeroedPixels(void* p, size_t bytes);
+
+template <class T>
+T* ZeroedAllocator<T>::allocate(size_t n) {
+    if (void* p = AllocateZeroedPixels((n ? n : 1) * sizeof(T))) return static_cast<T*>(p);
+    throw std::bad_alloc();
+}
+
 class PixelBuffer {
 public:
+    using Pixels = std::vector<Color32, ZeroedAllocator<Color32>>;
+
     PixelBuffer() = default;
     // A picture of `width` x `height` pixels, all `fill`.
     PixelBuffer(int width, int height, Color32 fill = {});
@@ -54,12 +84,12 @@ public:
     SDL_Surface* ToSurface() const;
 
     // All pixels, bottom row first.
-    const std::vector<Color32>& pixels() const { return _pixels; }
-    std::vector<Color32>& pixels() { return _pixels; }
+    const Pixels& pixels() const { return _pixels; }
+    Pixels& pixels() { return _pixels; }
 
 private:
     int _width = 0, _height = 0;
-    std::vector<Color32> _pixels;
+    Pixels _pixels;
 };
 
 }  // namespace engine

@@ -154,7 +154,7 @@ void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
     std::string key = std::string(shown) + '\x1f' + file + '\x1f' + std::to_string(px) + '/' + std::to_string(outline) + '/' + std::to_string(wrapWidth) + '/' +
                       std::to_string(static_cast<int>(alignment)) + '/' + std::to_string(rgb.r) + ',' + std::to_string(rgb.g) + ',' + std::to_string(rgb.b) +
                       '/' + std::to_string(orgb.r) + ',' + std::to_string(orgb.g) + ',' + std::to_string(orgb.b) + ',' + std::to_string(orgb.a) +
-                      (shrinkToFit ? "/fit" + std::to_string(static_cast<int>(r.height * scale)) : "");
+                      (shrinkToFit ? "/fit" + std::to_string(pixels(r.height, MAX_RASTER_SIDE)) : "");
     if (key != _key || _owner != ctx.renderer || _ownerId != RendererIds::Of(ctx.renderer) || !_texture) {
         ReleaseTexture();
         const std::string laidOut(shown);
@@ -168,7 +168,7 @@ void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
         // The size the text is laid out at: the asked one, or smaller while it does not fit.
         int size = px;
         const int smallest = std::max(1, px / 2);
-        const int heightPx = static_cast<int>(r.height * scale);
+        const int heightPx = pixels(r.height, MAX_RASTER_SIDE);
         SDL_Surface* glyphs = nullptr;
         for (;;) {
             TTF_Font* font = Fonts::Get(file, size);

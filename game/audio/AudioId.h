@@ -104,6 +104,7 @@
     X(GamesWhackAMoleToothbrushAppears, 5000) \
     X(GamesWhackAMoleMonsterHit, 5001)        \
     X(MiniGameEntranceChair, 5002)            \
+    X(MiniGameEntrancePuzzle, 5100)           \
     X(DrawingPenChosen, 5200)                 \
     X(DrawingSizeChosen, 5201)                \
     X(DrawingBoardCleared, 5202)              \

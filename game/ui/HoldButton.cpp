@@ -7,7 +7,7 @@
 
 void HoldButton::Update(float dt) {
     if (_holding && isPressed() && IsInteractable()) {
-        const int64_t held = engine::Runtime::Current().timeMicros() - _downAtMicros;
+        const int64_t held = engine::Time::timeMicros() - _downAtMicros;
         const auto needed = static_cast<int64_t>(holdSeconds * engine::Runtime::MICROS_PER_SECOND + 0.5f);
         _progress = needed > 0 ? std::min(1.0f, static_cast<float>(held) / static_cast<float>(needed)) : 1.0f;
         if (held >= needed) {
@@ -28,8 +28,7 @@ void HoldButton::OnPointerDown(const engine::PointerEventData& e) {
     if (!isPressed()) return;
     _holding = true;
     // The finger came down during this frame: its time counts from the frame's start.
-    const engine::Runtime& runtime = engine::Runtime::Current();
-    _downAtMicros = runtime.timeMicros() - runtime.deltaMicros();
+    _downAtMicros = engine::Time::timeMicros() - engine::Time::deltaMicros();
 }
 
 void HoldButton::OnPointerUp(const engine::PointerEventData& e) {

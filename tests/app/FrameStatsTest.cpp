@@ -28,3 +28,16 @@ TEST(FrameStatsTest, AnEmptyRunSummarisesWithoutARate) {
     stats.LogSummary();  // nothing counted: no rate, no division by zero
     EXPECT_TRUE(log.Contains("[FrameStats] run: frames=0 fps=0.0 over50ms=0 longest=0.0 ms peakRSS=")) << log.Lines().back().text;
 }
+
+TEST(FrameStatsTest, AMarkTellsTheFramesSinceThePreviousOne) {
+    engine::LogCapture log;
+    app::FrameStats stats;
+    double now = 0;
+    for (int i = 0; i < 10; ++i) stats.Add(16, now += 16);
+    stats.Add(40, now += 40);
+    stats.Mark("first");
+    EXPECT_TRUE(log.Contains("[FrameStats] mark=first frames=11 over33ms=1 longest=40.0 ms")) << log.Lines().back().text;
+    for (int i = 0; i < 5; ++i) stats.Add(20, now += 20);
+    stats.Mark("second");
+    EXPECT_TRUE(log.Contains("[FrameStats] mark=second frames=5 over33ms=0 longest=20.0 ms")) << log.Lines().back().text;
+}

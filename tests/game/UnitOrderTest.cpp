@@ -1,5 +1,6 @@
 // The order of the units (game/README.md, "Order of the units") against every #include of game/
-// and content/, and the engine's modules against cycles.
+// and content/, the engine's modules against cycles, and game/ and content/ against taking the
+// current runtime.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -177,6 +178,25 @@ TEST(UnitOrderTest, TheEnginesModulesFormNoCycle) {
     }
     ASSERT_GT(modules.size(), 5u);
     EXPECT_EQ(FindCycle(modules), "");
+}
+
+// Game and content code reach scenes through the scene flow and the engine through its own
+// shorthands (engine::Time, engine::Screen, services), never through the runtime itself.
+TEST(UnitOrderTest, GameAndContentNeverTakeTheCurrentRuntime) {
+    std::string found;
+    for (const char* folder : {"game", "content"})
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(SourceDir()) / folder)) {
+            std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+            std::ifstream in(entry.path());
+            int number = 0;
+            for (std::string line; std::getline(in, line);) {
+                ++number;
+                if (line.substr(0, line.find("//")).find("Runtime::Current()") != std::string::npos)
+                    found += fs::relative(entry.path(), SourceDir()).generic_string() + ":" + std::to_string(number) + "\n";
+            }
+        }
+    EXPECT_EQ(found, "");
 }
 
 // The checker itself on small trees: what it must flag and what it must let through.

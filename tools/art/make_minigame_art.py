@@ -151,16 +151,19 @@ def eyes(cx, cy, gap, r, look=0):
 
 
 def body_blob(cx, cy, rx, ry, bumps, fill, wobble=0.12):
+    """A soft wavy body: `bumps` swells round an ellipse, one smooth curve through them."""
     pts = []
     for k in range(bumps * 2):
         a = math.pi * k / bumps
         rr = 1 + (wobble if k % 2 == 0 else -wobble * 0.3)
         pts.append((cx + math.cos(a) * rx * rr, cy + math.sin(a) * ry * rr))
-    d = f"M{n(pts[0][0])},{n(pts[0][1])}"
-    for i in range(len(pts)):
-        p1, p2 = pts[(i + 1) % len(pts)], pts[(i + 2) % len(pts)]
-        if i % 2 == 0:
-            d += f" Q{n(p1[0])},{n(p1[1])} {n((p1[0] + p2[0]) / 2)},{n((p1[1] + p2[1]) / 2)}"
+    def mid(p, q):
+        return (p[0] + q[0]) / 2, (p[1] + q[1]) / 2
+    start = mid(pts[-1], pts[0])
+    d = f"M{n(start[0])},{n(start[1])}"
+    for i, p in enumerate(pts):
+        m = mid(p, pts[(i + 1) % len(pts)])
+        d += f" Q{n(p[0])},{n(p[1])} {n(m[0])},{n(m[1])}"
     return pth(d + " Z", fill, 7)
 
 

@@ -226,6 +226,8 @@ void WhackAMole::Start() {
         mole->state = Mole::State::Hidden;
     }
     animations.assign(moles.size(), engine::Tween{});
+    // The end panel may come active from the scene (its pictures made with the scene's loading).
+    if (engine::Object* panel = gameEndObject.Get()) panel->SetActive(false);
     if (engine::Label* label = scoreText.Get()) _scoreColour = label->color;
     ShowScore();
     StartRoutine(GameClock());

@@ -20,10 +20,10 @@ class TouchFollower;
 
 class WaterController : public engine::Component {
 public:
-    // Drops per second.
-    float emissionRate = 10.0f;
+    // Drops per second (the hose's, unless a layout says otherwise).
+    float emissionRate = 30.0f;
     // Seconds of a drop's flight and life.
-    float duration = 1.0f;
+    float duration = 0.5f;
     // The world point under the finger.
     engine::Ref<TouchFollower> targetFollower;
     // Where the drops start (the hose's nozzle); they fly as its children.

@@ -102,7 +102,7 @@ struct HomeLayoutTest : HomeFixture {
             EXPECT_EQ(rt->anchorMax, node.Vec2("anchorMax", node.Vec2("anchor", {-1, -1})));
             EXPECT_EQ(rt->pivot, node.Vec2("pivot", {-1, -1}));
             EXPECT_EQ(rt->anchoredPosition(), node.Vec2("at", {-1, -1}));
-            EXPECT_EQ(rt->sizeDelta, node.Vec2("size", {-1, -1}));
+            EXPECT_EQ(rt->sizeDelta, node.Vec2(node.Has("anchorMax") ? "sizeDelta" : "size", {-1, -1}));
         }
     }
     // The background planes, in order, with their names and resting heights.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -72,6 +73,32 @@ TEST_F(FrameReuseTest, RepeatedWorkIsReusedAndShowsWhatDirectDrawingShows) {
         // The first frame after a change, and the frames that reuse it again.
         for (int i = 0; i < 3; ++i) EXPECT_EQ(Recorded().pixels(), Direct().pixels()) << "frame " << i;
     }
+}
+
+TEST_F(FrameReuseTest, RecordedMeshesShowWhatDirectDrawingShows) {
+    // Two pieces cut from one picture (each a part of it), and a turned one drawn as triangles.
+    PixelBuffer picture(40, 40, {200, 40, 40, 255});
+    for (int y = 0; y < 40; ++y)
+        for (int x = 20; x < 40; ++x) picture.SetPixel(x, y, {40, 40, 200, 255});
+    auto tex = Texture::Create(std::move(picture));
+    struct Piece { const char* name; Vec3 at; float turn; float u0, u1; } pieces[] = {
+        {"Left", {-2, 0, 0}, 0, 0, 0.5f}, {"Right", {2, 0, 0}, 0, 0.5f, 1}, {"Turned", {0, 3, 0}, 30, 0, 1}};
+    for (const Piece& p : pieces) {
+        Object* o = scene->CreateRoot(p.name);
+        o->transform.SetPosition(p.at);
+        o->transform.SetLocalEulerAngles({0, 0, p.turn});
+        auto* mr = o->AddComponent<MeshRenderer>();
+        mr->mesh = Mesh::Quad(3, 3);
+        mr->mesh.uv = {{p.u0, 0}, {p.u1, 1}, {p.u1, 0}, {p.u0, 1}};
+        mr->sprite = Sprite::FromTexture(tex);
+    }
+    graphics->SetFramePolicy(FramePolicy::EveryFrame);
+    runtime.StepFrames(1);
+    PixelBuffer recorded = Recorded();
+    EXPECT_EQ(recorded.pixels(), Direct().pixels());
+    EXPECT_TRUE(Near(recorded.GetPixel(30, 50), {200, 40, 40, 255})) << Str(recorded.GetPixel(30, 50));
+    EXPECT_TRUE(Near(recorded.GetPixel(70, 50), {40, 40, 200, 255})) << Str(recorded.GetPixel(70, 50));
+    EXPECT_FALSE(Near(recorded.GetPixel(50, 80), {0, 0, 0, 255})) << "the turned piece";
 }
 
 TEST_F(FrameReuseTest, WhatAFullScreenOpaquePictureHidesIsNotDrawn) {

@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -19,10 +20,10 @@ namespace {
 using GeometryRenderTest = RenderFixture;
 
 // Bottom half yellow, top half blue; the right half of the top is green.
-std::shared_ptr<Texture> Banded() {
-    PixelBuffer p(20, 20, YELLOW);
-    for (int y = 10; y < 20; ++y)
-        for (int x = 0; x < 20; ++x) p.SetPixel(x, y, x < 10 ? BLUE : GREEN);
+std::shared_ptr<Texture> Banded(int w = 20, int h = 20) {
+    PixelBuffer p(w, h, YELLOW);
+    for (int y = h / 2; y < h; ++y)
+        for (int x = 0; x < w; ++x) p.SetPixel(x, y, x < w / 2 ? BLUE : GREEN);
     return Texture::Create(std::move(p));
 }
 
@@ -55,6 +56,24 @@ TEST_F(GeometryRenderTest, MeshShowsThePartOfThePictureItsUvsSelect) {
         Destroy(o);
         runtime.StepFrames(1);
     }
+}
+
+TEST_F(GeometryRenderTest, ALargeTexturedMeshIsDrawnWhole) {
+    // The software renderer overflows on textured triangles of about 800 pixels and more; the
+    // mesh is drawn in smaller triangles, so a board-sized picture shows whole.
+    Open(1600, 1200);
+    Object* o = scene->CreateRoot("Board");
+    auto* mr = o->AddComponent<MeshRenderer>();
+    mr->mesh = Mesh::Quad(140, 105);  // 10 pixels a unit: 1400 x 1050
+    mr->sprite = Sprite::FromTexture(Banded(1024, 768));
+    PixelBuffer shot = graphics->Capture();
+    for (Vec2 p : {Vec2{150, 150}, Vec2{1450, 150}, Vec2{150, 1050}, Vec2{1450, 1050}, Vec2{800, 600}}) {
+        Color32 got = shot.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        EXPECT_FALSE(Near(got, BLACK)) << p.x << "," << p.y << " " << Str(got);
+    }
+    EXPECT_TRUE(Near(shot.GetPixel(150, 150), YELLOW));
+    EXPECT_TRUE(Near(shot.GetPixel(150, 1050), BLUE));
+    EXPECT_TRUE(Near(shot.GetPixel(1450, 1050), GREEN));
 }
 
 TEST_F(GeometryRenderTest, MeshVertexColoursAndTransform) {
@@ -157,6 +176,22 @@ TEST_F(GeometryRenderTest, ParticlesFallWithGravityAndAreDrawn) {
     PixelBuffer shot = graphics->Capture();
     EXPECT_TRUE(Near(shot.GetPixel(50, 40), RED));
     EXPECT_TRUE(Near(shot.GetPixel(50, 56), BLACK));
+}
+
+TEST(PixelBufferTest, NewPicturesHoldTheirFillAtEverySizeAndCopyWhole) {
+    // Small ones come from the heap, large ones (4 MB on) are mapped on their own.
+    for (auto [w, h] : {std::pair{3, 2}, {1024, 768}, {2048, 1536}, {2049, 1023}}) {
+        PixelBuffer clear(w, h), red(w, h, RED);
+        ASSERT_EQ(clear.pixels().size(), static_cast<size_t>(w) * h);
+        EXPECT_TRUE(std::all_of(clear.pixels().begin(), clear.pixels().end(), [](Color32 c) { return c == Color32{}; })) << w << "x" << h;
+        EXPECT_TRUE(std::all_of(red.pixels().begin(), red.pixels().end(), [](Color32 c) { return c == RED; })) << w << "x" << h;
+        clear.SetPixel(w - 1, h - 1, BLUE);
+        PixelBuffer copy = clear;
+        EXPECT_EQ(copy.GetPixel(w - 1, h - 1), BLUE);
+        EXPECT_EQ(copy.GetPixel(0, 0), Color32{});
+        copy = red;
+        EXPECT_EQ(copy.pixels(), red.pixels());
+    }
 }
 
 TEST(PixelBufferTest, TurnsCounterClockwiseByQuarterTurns) {
