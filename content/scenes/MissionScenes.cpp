@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/layout/SceneLayout.h"
+#include "content/prefabs/AmbientLayout.h"
 #include "content/prefabs/FinishedMissionPrefab.h"
 #include "content/scenes/MissionHeliLocations.h"
 #include "content/scenes/MissionCityParts.h"
@@ -194,6 +195,7 @@ void BuildLocations(Object* root, Object* roadObject, const LayoutNode& road, co
         std::string id = entry.RequiredString("id", "");
         Object* piece = roadObject->CreateChild("Location_" + id);
         Picture(piece, entry.RequiredString("art", ""), size, road.String("layer", "Default"), road.Int("order", 0));
+        BuildAmbient(*piece, "Ambient_" + id, entry);
         auto* scenery = piece->AddComponent<SceneryElement>();
         scenery->width = size.x;
         if (road.Has("groundTop")) Ground(piece, road, entry.Float("groundRunOn", 40));
@@ -347,6 +349,10 @@ MissionFrame BuildFrame(engine::Scene& scene, const LayoutNode& top) {
         Vec3 at = skyObject->transform.localPosition();
         skyObject->transform.SetLocalPosition({at.x, at.y, 20});
     }
+    // Birds crossing the sky again and again, in the camera's view as it travels.
+    Object* birds = cameraObject->CreateChild("Birds");
+    birds->transform.SetLocalPosition({0, 0, 19});
+    BuildClouds(*birds, top, "birds");
     return frame;
 }
 

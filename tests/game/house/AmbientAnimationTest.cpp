@@ -16,6 +16,7 @@
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/rig/SkeletonAnimation.h"
 #include "engine/rig/SkeletonData.h"
+#include "engine/rig/SkeletonGraphic.h"
 #include "game/house/ambient/BackgroundAudio.h"
 #include "game/house/ambient/CycleThroughAudioLoopsController.h"
 #include "game/house/ambient/CycleThroughSpineAnimationsController.h"
@@ -162,6 +163,28 @@ TEST_F(AmbientAnimationTest, AnIdleControllerRunsItsExtrasAndItsIdleLoopWhileEna
     EXPECT_FALSE(c->running());
     c->SetEnabled(false);
     EXPECT_FALSE(service->component()->IsLooping(AudioId::MusicHouse01));
+}
+
+TEST_F(AmbientAnimationTest, TheInterfaceVariantDrivesTheSkeletonDrawnInItsScreen) {
+    engine::Object* o = scene->CreateRoot("Mascot");
+    o->SetActive(false);
+    auto* graphic = o->AddComponent<engine::SkeletonGraphic>(engine::SkeletonData::LoadFile(SourceDir() + "/data/rigs/character_male.json"));
+    ASSERT_TRUE(graphic->Initialize());
+    auto* c = o->AddComponent<UISpineIdleAnimationController>();
+    c->skeletonGraphic = graphic;
+    c->idleAnimation = {"idle", AudioId::None};
+    c->extraAnimations = {{"wave", AudioId::Clown1}};
+    c->timeMin = c->timeMax = 0.5f;
+    o->SetActive(true);
+    runtime.StepFrames(1);
+    EXPECT_FALSE(c->running()) << "no autostart: it waits for StartIdle";
+    c->StartIdle();
+    EXPECT_EQ(Current(graphic), "wave");
+    Seconds(1.1);
+    EXPECT_EQ(Current(graphic), "idle") << "the idle is queued after the extra";
+    Seconds(0.5);
+    EXPECT_EQ(Current(graphic), "wave") << "the next round after its duration and the wait";
+    EXPECT_EQ(log.Count("Requested to play Clown1"), 2);
 }
 
 TEST_F(AmbientAnimationTest, ATouchTriggerWarnsWithoutAColliderAndPlaysAPairOnAPress) {
