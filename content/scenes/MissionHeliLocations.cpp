@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "content/layout/ParticlePresets.h"
 #include "content/prefabs/FirePrefab.h"
+#include "content/prefabs/HintHandPrefab.h"
 #include "content/scenes/MissionFireLocations.h"
 #include "content/scenes/MissionSceneParts.h"
-#include "content/prefabs/HintHandPrefab.h"
-#include "content/prefabs/ParticlePresets.h"
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -14,12 +14,12 @@
 #include "engine/rig/SkeletonAnimation.h"
 #include "game/house/characters/CharacterMovementPosition.h"
 #include "game/missions/firefighting/Fire.h"
+#include "game/missions/firefighting/WaterController.h"
 #include "game/missions/locations/HeliFireFightingMissionLocation.h"
 #include "game/missions/locations/HeliFireFightingTreeMissionLocation.h"
 #include "game/missions/scenery/Interpolation2D.h"
 #include "game/missions/scenery/Interpolation2DPosition.h"
 #include "game/missions/vehicles/MissionVehicleController.h"
-#include "game/missions/firefighting/WaterController.h"
 #include "game/ui/TouchFollower.h"
 
 namespace content {
