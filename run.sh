@@ -38,6 +38,7 @@ play() {
 }
 play returning_player.json 3 house_tour.txt
 play returning_player.json 5 house_rooms.txt
+play returning_player.json 3 house_ambient.txt
 play returning_player.json 5 house_search.txt
 play returning_player.json 3 house_alarm.txt
 # The missions, loaded straight away (a player past the first mission, so with its home button):
@@ -68,6 +69,10 @@ play "" 3 drawing.txt
 play "" 4 sort_the_things.txt
 play "" 4 match3.txt
 play returning_player.json 3 pharmacy_lab_entrances.txt
+# The parent side: the parent area, its pages, the gate over a link and the links opened; then
+# the banner of the fifth home visit.
+play returning_player.json 5 parent_area.txt
+play banner_due.json 5 home_banner.txt
 # The whole loop: home, house, two finds, the alarm, the bike accident, the celebration, back in
 # the house and home again.
 play returning_player.json 5 whole_loop.txt

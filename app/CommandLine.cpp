@@ -21,7 +21,7 @@ const char* UsageText() {
            "  --log FILE          also write the log to FILE (instead of log.txt in the preferences' folder)\n"
            "  --scene NAME        start in this registered scene (development)\n"
            "  --debug             show the development controls (clear the preferences, scroll the home background)\n"
-           "  --frame-stats       log frames per second, frames over 50 ms and the longest frame (development)\n"
+           "  --frame-stats       log frames per second, frames over 33 and 50 ms, the longest frame and the slowest second (development)\n"
            "  --window            with --script: play it in a window, every frame drawn and paced in real time (development)\n"
            "  --capture-sync      with --window: after each screenshot FILE, write FILE.ready and wait (up to 20 s)\n"
            "                      for FILE.captured, so a tool can capture the window itself (development)\n"

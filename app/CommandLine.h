@@ -26,7 +26,7 @@ struct Options {
     std::string scene;
     // Development controls (the preferences reset button) on screen.
     bool debug = false;
-    // Log frames per second, frames over 50 ms and the longest frame (development).
+    // Log frames per second, frames over 33 and 50 ms, the longest frame and the slowest second (development).
     bool frameStats = false;
     // Play the script in a window, every frame drawn and paced in real time (development: the
     // figures of a scripted run as a player sees it). Needs --script; not with --headless.

@@ -124,6 +124,8 @@ int Driver::Setup() {
     if (_options.seed) engine::Random::SeedShared(*_options.seed);
     engine::Platform::SetLanguageOverride(_options.lang);
     engine::Platform::Init(_options.prefsDir);
+    // A headless run opens no browser: the links it would open are recorded for dump-models.
+    engine::Platform::SetRecordLinks(headless);
     if (_options.logFile.empty()) KeepLogInDataFolder();
     if (!_options.dataDir.empty()) engine::Log::Info("[Driver] Data from {0} (--data-dir)", _options.dataDir);
     _runtime = std::make_unique<engine::Runtime>();

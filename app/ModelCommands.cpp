@@ -27,6 +27,12 @@
 #include "game/minigames/puzzle/AudioManager.h"
 #include "game/minigames/puzzle/Puzzle.h"
 #include "game/minigames/drawing/Drawing.h"
+#include "engine/platform/Platform.h"
+#include "game/frontend/BannerModel.h"
+#include "game/frontend/ParentAreaMediator.h"
+#include "game/frontend/ParentAreaView.h"
+#include "game/frontend/ReviewState.h"
+#include "game/frontend/SlidingPage.h"
 #include "mvc/Context.h"
 
 namespace app {
@@ -140,8 +146,31 @@ json DrawingJson() {
             {"links", links}, {"strokes", strokes}};
 }
 
+// The parent side: the rating record, the banner record, the parent area while the home scene is
+// loaded (its screen state, the open page, the gate) and the links opened so far.
+void AddParentSide(json& out) {
+    out["ReviewState"] = {{"sessions", ReviewState::sessions()}, {"appVersionReviewed", ReviewState::appVersionReviewed()},
+                          {"appVersion", ReviewState::appVersion()}, {"shouldReview", ReviewState::ShouldReview()}};
+    BannerModel banner;
+    banner.Load();
+    out["BannerModel"] = json::parse(banner.ToJson());
+    engine::Scene* home = engine::Runtime::Current().scenes().GetScene(SceneNames::Home);
+    engine::Object* screen = home ? home->Find("ParentAreaScreen") : nullptr;
+    ParentAreaView* view = screen ? screen->GetComponent<ParentAreaView>() : nullptr;
+    mvc::Context* context = engine::Runtime::CurrentService<mvc::Context>();
+    auto* mediator = view && context ? dynamic_cast<ParentAreaMediator*>(context->GetMediator(*view)) : nullptr;
+    if (mediator) {
+        json page = nullptr;
+        for (auto [name, p] : {std::pair{"team", view->teamScreen.Get()}, {"moreApps", view->moreAppsScreen.Get()}, {"privacy", view->privacyScreen.Get()}})
+            if (p && p->IsShown()) page = name;
+        out["ParentArea"] = {{"state", EnumName(mediator->state())}, {"page", page}, {"gateShown", view->GateShown()}};
+    }
+    out["OpenedLinks"] = engine::Platform::OpenedLinks();
+}
+
 json ModelsJson(mvc::Injector& injector) {
     json out = json::object();
+    AddParentSide(out);
     if (json puzzle = PuzzleJson(); !puzzle.is_null()) out["Puzzle"] = std::move(puzzle);
     if (json drawing = DrawingJson(); !drawing.is_null()) out["Drawing"] = std::move(drawing);
     if (injector.Has<House>()) {

@@ -119,8 +119,15 @@ void RegisterCoreCommands() {
     });
     Script::RegisterCommand("load-scene", 1, 1, [](Driver& d, const ScriptLine& l) -> std::string {
         if (!engine::SceneRegistry::Has(l.args[0])) return "no scene named '" + l.args[0] + "'";
-        d.runtime().scenes().LoadSceneAsync(l.args[0]);
-        d.StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
+        auto op = d.runtime().scenes().LoadSceneAsync(l.args[0]);
+        // Headless a load takes its fixed frames; in a window the scene activates once its
+        // pictures are rasterised, and it gets the frame after its activation there too.
+        const int frames = engine::SceneManager::LOAD_FRAMES + 1, limit = d.FramesFor(Script::LOAD_SCENE_SECONDS);
+        int stepped = 0;
+        for (; (stepped < frames || !op->isDone) && stepped < limit && !d.quitRequested(); ++stepped) d.StepFrames(1);
+        if (stepped > frames && op->isDone) d.StepFrames(1);
+        if (!op->isDone && !d.quitRequested())
+            return "scene '" + l.args[0] + "' was not active within " + std::to_string(static_cast<int>(Script::LOAD_SCENE_SECONDS)) + " s";
         return {};
     });
     Script::RegisterCommand("unload-scene", 1, 1, [](Driver& d, const ScriptLine& l) -> std::string {

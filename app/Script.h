@@ -29,6 +29,8 @@ public:
     // frames at 60 per second (`frames`).
     static constexpr int MAX_SECONDS = 3600;
     static constexpr int MAX_FRAMES = 216000;
+    // How long load-scene waits for its scene to activate.
+    static constexpr double LOAD_SCENE_SECONDS = 10;
     // The largest script file read.
     static constexpr size_t MAX_FILE_BYTES = 1024 * 1024;
     // Registers a command taking between `minArgs` and `maxArgs` arguments (-1: any number).

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Driver.h"
+#include "engine/platform/LargeBlockPool.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     // every large block on its own and gives it back when it is freed.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
+    // SDL's scratch surfaces of scaled and rotated copies are kept for the next frame's.
+    engine::LargeBlockPool::InstallForSdl();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = app::ParseCommandLine(args, error);

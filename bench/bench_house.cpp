@@ -2,6 +2,9 @@
 // the house as the play button's continue action brings it, for a player past the tutorial.
 //   BM_HouseFrameWithoutDrawing  one fixed frame of the zoomed-out house, nothing drawn
 //   BM_HouseFrameDrawn           one fixed frame drawn at 1280 x 720 by the software renderer
+//   BM_HouseFrameWithoutAmbient  the first without the ambient things and background sounds
+//                                (destroyed once the house runs): what they cost
+//   BM_HouseFrameDrawnWithoutAmbient  the second without them
 //   BM_HouseLoad                 the continue action (load the house, unload home) until the
 //                                house's first interactive frame (its camera placed) is drawn,
 //                                every frame drawn on the way, the pictures loaded afresh
@@ -30,6 +33,7 @@
 #include "game/core/SceneNames.h"
 #include "game/core/UserState.h"
 #include "game/frontend/HomeView.h"
+#include "game/house/ambient/BackgroundAudio.h"
 #include "game/house/camera/CameraControllerHouseView.h"
 #include "mvc/Context.h"
 
@@ -67,10 +71,29 @@ struct Game : bench::BenchGame {
     }
 };
 
-void HouseFrame(benchmark::State& state, Drawing drawing) {
+// Destroys the ambient things of the rooms ("Ambient_<room>_<n>") and every background sound.
+int RemoveAmbient(engine::Object& o) {
+    int removed = 0;
+    for (engine::Object* child : o.Children()) {
+        if (child->name.rfind("Ambient_", 0) == 0 || child->GetComponent<BackgroundAudio>()) {
+            engine::Destroy(child);
+            ++removed;
+        } else {
+            removed += RemoveAmbient(*child);
+        }
+    }
+    return removed;
+}
+
+void HouseFrame(benchmark::State& state, Drawing drawing, bool ambient = true) {
     Game game(drawing);
     game.EnterHouse();
     for (int i = 0; i < 120; ++i) game.Frame();  // the curtain has opened, everything runs
+    if (!ambient) {
+        engine::Object* house = engine::Object::Find("House");
+        state.counters["removed"] = house ? RemoveAmbient(*house) : 0;
+        game.Frame();
+    }
     for (auto _ : state) game.Frame();
     CameraControllerHouseView* c = game.Controller();
     state.counters["zoomedOut"] = c && c->state() == CameraControllerHouseView::State::ZoomedOut;
@@ -78,6 +101,8 @@ void HouseFrame(benchmark::State& state, Drawing drawing) {
 
 void BM_HouseFrameWithoutDrawing(benchmark::State& state) { HouseFrame(state, Drawing::Off); }
 void BM_HouseFrameDrawn(benchmark::State& state) { HouseFrame(state, Drawing::On); }
+void BM_HouseFrameWithoutAmbient(benchmark::State& state) { HouseFrame(state, Drawing::Off, false); }
+void BM_HouseFrameDrawnWithoutAmbient(benchmark::State& state) { HouseFrame(state, Drawing::On, false); }
 
 void BM_HouseLoad(benchmark::State& state) {
     Game game(Drawing::On);
@@ -93,6 +118,8 @@ void BM_HouseLoad(benchmark::State& state) {
 
 BENCHMARK(BM_HouseFrameWithoutDrawing)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_HouseFrameDrawn)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HouseFrameWithoutAmbient)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HouseFrameDrawnWithoutAmbient)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_HouseLoad)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {

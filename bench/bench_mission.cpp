@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -82,6 +84,8 @@ struct Game {
         runtime->scenes().LoadSceneAsync(SceneNames::MISSION_AMBULANCE_COUNTRYSIDE);
         while (!runtime->scenes().IsLoaded(SceneNames::MISSION_AMBULANCE_COUNTRYSIDE)) runtime->StepFrames(1);
         runtime->StepFrames(1);
+        // Headless frames draw on demand: the first drawn frame rasterises the pictures.
+        if (graphics) graphics->RenderFrame();
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     void UnloadMission() {
@@ -146,10 +150,41 @@ void BM_AccidentCloudFrame(benchmark::State& state) {
     state.counters["cloud_shown"] = cloud->activeSelf() ? 1 : 0;
 }
 
-// The first load of the process: every picture of the scene is read and rasterised.
+// Set in the environment of the child process that measures a cold load.
+constexpr const char* COLD_CHILD = "RH_BENCH_MISSION_COLD_CHILD";
+
+// The child: starts the game, loads the mission once and prints the load's milliseconds.
+int ColdLoadChild() {
+    double ms;
+    {
+        Game game(true);
+        ms = game.LoadMission();
+    }
+    std::printf("%.3f\n", ms);
+    return 0;
+}
+
+// The first load of a process: every picture of the scene is read and rasterised. Each
+// iteration is a new process, so nothing this program did before is cached.
 void BM_MissionSceneLoadCold(benchmark::State& state) {
-    Game game(true);
-    for (auto _ : state) state.SetIterationTime(game.LoadMission() / 1000);
+    for (auto _ : state) {
+        setenv(COLD_CHILD, "1", 1);
+        std::error_code ec;
+        const std::string self = fs::read_symlink("/proc/self/exe", ec).string();
+        FILE* child = ec ? nullptr : popen(("exec '" + self + "'").c_str(), "r");
+        unsetenv(COLD_CHILD);
+        double ms = -1;
+        if (child) {
+            char line[64] = {};
+            if (std::fgets(line, sizeof line, child)) ms = std::atof(line);
+            if (pclose(child) != 0) ms = -1;
+        }
+        if (ms < 0) {
+            state.SkipWithError("the child process did not measure a load");
+            return;
+        }
+        state.SetIterationTime(ms / 1000);
+    }
 }
 
 // Later loads: the pictures are in the cache.
@@ -209,12 +244,17 @@ void BM_CityDriveFrame(benchmark::State& state) {
 
 }  // namespace
 
-// First, so that nothing of the scene is cached yet.
-BENCHMARK(BM_MissionSceneLoadCold)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MissionSceneLoadCold)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 // 60 s of driving fast per run, so the band is recycled many times.
 BENCHMARK(BM_MissionFrame)->Iterations(3600)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AccidentCloudFrame)->Arg(0)->Arg(1)->Iterations(180)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 // 10 s of the city drive per run.
 BENCHMARK(BM_CityDriveFrame)->Iterations(600)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MissionSceneLoad)->Iterations(10)->UseManualTime()->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (std::getenv(COLD_CHILD)) return ColdLoadChild();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

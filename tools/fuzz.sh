@@ -40,6 +40,8 @@ max_len() {
     rig) echo 8388608 ;;
     scene_layout) echo 4194304 ;;
     puzzle_file) echo 262144 ;;
+    promo_archive) echo 1048576 ;;
+    promo_page) echo 65536 ;;
     *) echo 1048576 ;;
   esac
 }

@@ -12,7 +12,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libbox2d-dev nlohmann-json3-dev libzip-dev zipcmp zipmerge ziptool
-  libcurl4-openssl-dev libstb-dev libfmt-dev
+  libcurl4-openssl-dev libstb-dev libfmt-dev openssl libssl-dev liblitehtml-dev libgumbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libtweeny-dev
   fonts-wqy-microhei fonts-tlwg-loma-ttf
   libclang-rt-14-dev

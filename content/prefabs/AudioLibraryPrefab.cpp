@@ -86,6 +86,27 @@ const Entry ENTRIES[] = {
     {AudioId::GamesMatch3Pop, "games_match3_pop", PLAYBACK_VOLUME},
     {AudioId::GamesMatch3Shuffle, "games_match3_shuffle", PLAYBACK_VOLUME},
     {AudioId::GamesMatch3Entrance, "games_match3_entrance", PLAYBACK_VOLUME},
+    // The house's ambient things: their answers to a touch, the sounds of the places, the
+    // heart monitor's beeping loops.
+    {AudioId::AmbientPlantRustle, "ambient_plant_rustle", PLAYBACK_VOLUME},
+    {AudioId::AmbientPlantPop, "ambient_plant_pop", PLAYBACK_VOLUME},
+    {AudioId::AmbientFishBubbles, "ambient_fish_bubbles", PLAYBACK_VOLUME},
+    {AudioId::AmbientClockRing, "ambient_clock_ring", PLAYBACK_VOLUME},
+    {AudioId::AmbientClockSpin, "ambient_clock_spin", PLAYBACK_VOLUME},
+    {AudioId::AmbientLampClick, "ambient_lamp_click", PLAYBACK_VOLUME},
+    {AudioId::AmbientTeddySqueak, "ambient_teddy_squeak", PLAYBACK_VOLUME},
+    {AudioId::AmbientTeddyGiggle, "ambient_teddy_giggle", PLAYBACK_VOLUME},
+    {AudioId::AmbientBallBoing, "ambient_ball_boing", PLAYBACK_VOLUME},
+    {AudioId::AmbientFlaskFizz, "ambient_flask_fizz", PLAYBACK_VOLUME},
+    {AudioId::AmbientTvChannel, "ambient_tv_channel", PLAYBACK_VOLUME},
+    {AudioId::AmbientTapSqueak, "ambient_tap_squeak", PLAYBACK_VOLUME},
+    {AudioId::AmbientBirds, "ambient_birds", PLAYBACK_VOLUME},
+    {AudioId::AmbientRoad, "ambient_road", PLAYBACK_VOLUME},
+    {AudioId::AmbientRiver, "ambient_river", PLAYBACK_VOLUME},
+    {AudioId::AmbientOpBeep, "ambient_op_beep", PLAYBACK_VOLUME},
+    {AudioId::AmbientMonitorCalm, "ambient_monitor_calm", PLAYBACK_VOLUME},
+    {AudioId::AmbientMonitorQuick, "ambient_monitor_quick", PLAYBACK_VOLUME},
+    {AudioId::AmbientMonitorSleepy, "ambient_monitor_sleepy", PLAYBACK_VOLUME},
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "content/layout/SceneLayout.h"
+#include "content/prefabs/AmbientLayout.h"
+#include "content/scenes/HomeParentSide.h"
 #include "content/scenes/InitScene.h"
 #include "content/ui/GatePanel.h"
 #include "content/ui/UiParts.h"
@@ -51,6 +53,9 @@ ParallaxScrollingAnimation* BuildBackground(Object* root, const LayoutNode& layo
         sr->sortingOrder = entry.Int("order", 0);
         // Where the layer starts when the background scrolls down from the sky.
         animation->planes.push_back({plane, entry.RequiredFloat("startingOffset", 0), restY});
+        // What lives on the layer and moves with it: clouds, the characters on the grass.
+        BuildClouds(*plane, entry);
+        BuildAmbient(*plane, "Ambient_home_" + plane->name, entry);
     }
     return animation;
 }
@@ -90,9 +95,12 @@ void BuildHomeContent(Object* canvas, HomeView* view, const LayoutNode& layout) 
     UiButton(collections, [v = engine::Ref<HomeView>(view)] {
         if (v) v->OnRewards();
     });
-    // Only the play button on the very first visit. The parent-area button joins this list
-    // when its screen exists.
-    view->tutorialLockedItems = {settings, collections};
+    Object* parentArea = UiPictureRect(content, "ParentAreaButton", layout.Child("parentAreaButton"));
+    UiButton(parentArea, [v = engine::Ref<HomeView>(view)] {
+        if (v) v->OnParentArea();
+    });
+    // Only the play button on the very first visit.
+    view->tutorialLockedItems = {settings, collections, parentArea};
 
     if (DebugControlsShown()) BuildDebugControls(content, view, layout.Child("debugControls"));
 }
@@ -237,12 +245,18 @@ void RegisterHomeScene() {
 
         auto* view = root->AddComponent<HomeView>();
         view->scrollingAnimation = BuildBackground(root, top);
+        BuildBackgroundAudio(*root, top);
 
         Object* canvas = scene.CreateRoot("HomeCanvas");
         canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
         BuildHomeContent(canvas, view, top.Child("home"));
         BuildSettings(canvas, top.Child("settings"));
         view->gate = BuildGate(canvas);
+        // Each with its own gate over it; the home screen's gate is hidden while they show.
+        BuildParentArea(canvas, top.Child("parentArea"));
+        BuildRateUs(canvas, top.Child("rateUs"));
+        // The banner fades with the home content and asks the home screen's gate.
+        BuildBanner(canvas->FindChild("HomeContent"), view->gate.Get(), top.Child("banner"));
     });
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/layout/SceneLayout.h"
+#include "content/prefabs/AmbientLayout.h"
 #include "content/prefabs/DecorationLayout.h"
 #include "content/scenes/HouseAlarm.h"
 #include "content/scenes/HouseHiddenObjects.h"
@@ -127,6 +128,8 @@ Room BuildRoom(Object* floors, const LayoutNode& entry, const LayoutNode& layout
     room.content = room.root->CreateChild("Content");
     room.content->SetActive(false);
     BuildRoomDecorations(*room.content, id, entry);
+    BuildAmbient(*room.content, "Ambient_" + id, entry);
+    BuildBackgroundAudio(*room.content, entry);
 
     LayoutNode highlightLayout = layout.Child("highlight");
     Object* highlight = room.root->CreateChild("Highlight");
@@ -193,15 +196,7 @@ void BuildSkies(Object* house, const LayoutNode& layout, engine::Camera* camera)
 void BuildSkyMovers(Object* house, const LayoutNode& layout) {
     Object* movers = house->CreateChild("SkyMovers");
     movers->transform.SetLocalPosition({0, 0, 15});
-    for (const LayoutNode& entry : layout.List("clouds")) {
-        Object* o = movers->CreateChild(entry.RequiredString("name", "Cloud"));
-        float scale = entry.Float("scale", 1);
-        o->transform.SetLocalScale({scale, scale, 1});
-        Picture(o, entry.String("picture", "house/sky/cloud"), "Background", 1);
-        LayoutNode area = entry.Child("start");
-        auto* cloud = o->AddComponent<CloudMover>();
-        cloud->start = {area.RequiredVec2("centre", {0, 0}), area.RequiredVec2("size", {0, 0})};
-    }
+    BuildClouds(*movers, layout);
     for (const LayoutNode& entry : layout.List("skyMovers")) {
         Object* o = movers->CreateChild(entry.RequiredString("name", "Mover"));
         float scale = entry.Float("scale", 1);
@@ -484,6 +479,7 @@ HouseBuilt BuildHouseFromLayout(engine::Scene& scene, const HouseBuildOptions& o
 
     BuildSkies(root, layout, camera);
     BuildSkyMovers(root, layout);
+    BuildBackgroundAudio(*root->CreateChild("BackgroundAudio"), layout);
     BuildBuilding(root, layout, options.buildingPieces);
 
     Object* floorsObject = root->CreateChild("Floors");

@@ -6,6 +6,7 @@ namespace engine {
 
 namespace {
 bool g_seeded = false;
+uint64_t g_seed = 0;
 uint64_t ClockSeed() { return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()); }
 }  // namespace
 
@@ -53,10 +54,13 @@ Random& Random::Shared() {
 
 void Random::SeedShared(uint64_t seed) {
     g_seeded = true;
+    g_seed = seed;
     Shared().Seed(seed);
 }
 
 bool Random::IsSeeded() { return g_seeded; }
+
+uint64_t Random::SharedSeed() { return g_seed; }
 
 Random Random::CreateFromClock() {
     if (g_seeded) return Random((static_cast<uint64_t>(Shared().NextUInt()) << 32) | Shared().NextUInt());

@@ -20,6 +20,8 @@ public:
     static Random CreateFromClock();
     static Random CreateWithSeed(uint64_t seed);
     static bool IsSeeded();
+    // The seed last given to SeedShared (0 in a run seeded from the clock).
+    static uint64_t SharedSeed();
 
     void Seed(uint64_t seed);
     uint32_t NextUInt();

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/LargeBlockPool.h"
 
 #include <SDL.h>
 #include <malloc.h>
@@ -105,6 +106,8 @@ void Graphics::RenderFrame() {
         return;
     }
     _textures->BeginFrame();
+    // The drawing's scratch surfaces of earlier frames that were not asked for again go.
+    LargeBlockPool::Shared().ReleaseIdle();
     // Frames drawn every frame never wait for a new raster width: the worker makes it (see
     // TextureCache::SetRefining) and what it finished is uploaded here.
     _textures->SetRefining(_policy == FramePolicy::EveryFrame && !_exactFrames);

@@ -87,13 +87,41 @@ Platform::SystemLanguage Platform::DeviceLanguage() {
     return result;
 }
 
-void Platform::OpenURL(const std::string& url) {
-    Log::Info("[Platform::OpenURL] {0}", url);
-    if (g_recordLinks) {
-        g_links.push_back(url);
-        return;
+std::string Platform::DesktopLink(const std::string& url) {
+    static const std::string MARKET_DETAILS = "market://details?id=";
+    if (url.rfind(MARKET_DETAILS, 0) == 0) return STORE_WEB_PAGE + url.substr(MARKET_DETAILS.size());
+    return url;
+}
+
+bool Platform::IsOpenableLink(const std::string& url) {
+    size_t colon = url.find(':');
+    if (colon == std::string::npos || colon == 0) return false;
+    std::string scheme = url.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* allowed : OPENABLE_SCHEMES)
+        if (scheme == allowed) {
+            // A link is one line of text: anything below a blank could reach the opener as a second argument.
+            return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7F; });
+        }
+    return false;
+}
+
+bool Platform::OpenURL(const std::string& url) {
+    if (!IsOpenableLink(url)) {
+        Log::Warning("[Platform::OpenURL] Refused link {0}: only https, http, market and mailto links are opened", url);
+        return false;
     }
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("[Platform::OpenURL] Could not open {0}: {1}", url, SDL_GetError());
+    std::string target = DesktopLink(url);
+    Log::Info("[Platform::OpenURL] {0}", target);
+    if (g_recordLinks) {
+        g_links.push_back(target);
+        return true;
+    }
+    if (SDL_OpenURL(target.c_str()) != 0) {
+        Log::Warning("[Platform::OpenURL] Could not open {0}: {1}", target, SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 void Platform::SetRecordLinks(bool record) {

@@ -74,8 +74,19 @@ public:
     // Maps a locale code to the platform's language number.
     static SystemLanguage LanguageFromLocale(const std::string& code);
 
-    // Opens a link in the system browser, or only records it when links are recorded (tests).
-    static void OpenURL(const std::string& url);
+    // The link schemes OpenURL opens; any other link is refused with a warning.
+    static constexpr const char* OPENABLE_SCHEMES[] = {"https", "http", "market", "mailto"};
+    // The store's web page for an app id: where a "market://details?id=" link goes on the desktop.
+    static constexpr const char* STORE_WEB_PAGE = "https://play.google.com/store/apps/details?id=";
+
+    // Opens a link in the system browser, or only records it when links are recorded (headless
+    // runs and tests). A link of another scheme, or with blanks or control characters, is
+    // refused with a warning: false. A "market://details?id=" link opens the store's web page.
+    static bool OpenURL(const std::string& url);
+    // True for a link OpenURL opens.
+    static bool IsOpenableLink(const std::string& url);
+    // The link as the desktop opens it: store links of the device become the store's web page.
+    static std::string DesktopLink(const std::string& url);
     static void SetRecordLinks(bool record);
     static const std::vector<std::string>& OpenedLinks();
 

@@ -28,7 +28,8 @@ Vec2 Turned(Vec2 v, float degrees) {
 }
 }  // namespace
 
-void DrawSkeleton(DrawContext& ctx, const Skeleton& skeleton, const Affine2& toDrawSpace, Color tint) {
+void DrawSkeleton(DrawContext& ctx, const Skeleton& skeleton, const Affine2& toDrawSpace, Color tint,
+                  const std::vector<std::pair<std::string, std::string>>* overrides) {
     if (tint.a <= 0) return;
     static std::vector<SkeletonDrawItem> items;  // reused: drawing happens on the main thread only
     items.clear();
@@ -47,6 +48,12 @@ void DrawSkeleton(DrawContext& ctx, const Skeleton& skeleton, const Affine2& toD
         const float shownHeight = yAxis.Length() * ctx.pixelsPerUnit;
         if (shownWidth < 0.5f || shownHeight < 0.5f) continue;
         picture.assign(item.picture);
+        if (overrides)
+            for (const auto& [original, replacement] : *overrides)
+                if (original == picture) {
+                    picture = replacement;
+                    break;
+                }
         // An SVG keeps its aspect when rasterised: wide enough for the drawn height as well.
         // Rigs animate: a part growing past the screen is drawn from a raster the screen's size,
         // not one of its own size at every step (a curtain's ring swelling over the screen).
@@ -62,7 +69,8 @@ SkeletonAnimation* SkeletonRenderer::skeletonAnimation() const { return object()
 void SkeletonRenderer::Draw(DrawContext& ctx) {
     SkeletonAnimation* animation = skeletonAnimation();
     if (!animation || !animation->valid() || !animation->isActiveAndEnabled()) return;
-    DrawSkeleton(ctx, animation->skeleton(), DrawMatrix(ctx), color.WithAlpha(color.a * ctx.groupAlpha));
+    DrawSkeleton(ctx, animation->skeleton(), DrawMatrix(ctx), color.WithAlpha(color.a * ctx.groupAlpha),
+                 pictureOverrides.empty() ? nullptr : &pictureOverrides);
 }
 
 }  // namespace engine

@@ -8,6 +8,10 @@
 //   auto* drawing = object->AddComponent<engine::SkeletonRenderer>();
 //   drawing->sortingLayerName = "Characters";
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/render/Color.h"
 #include "engine/render/Renderer.h"
 
@@ -20,6 +24,9 @@ class SkeletonRenderer : public Renderer {
 public:
     // Tint of the whole rig, alpha included.
     Color color = Color::White();
+    // Pictures drawn in place of others (original path, replacement path), the same rig in
+    // another colour set; empty: the rig's own pictures.
+    std::vector<std::pair<std::string, std::string>> pictureOverrides;
 
     // Colour and opacity, for tweens and scripts.
     Color GetColor() const { return color; }
@@ -36,6 +43,8 @@ public:
 // Draws the posed `skeleton` slot by slot in draw order; `toDrawSpace` maps the rig's space to
 // the context's drawing space (world units, or canvas units inside a canvas). `tint` multiplies
 // every slot's colour. Rigs animate, so pictures use the stepped raster widths of TextureCache.
-void DrawSkeleton(DrawContext& context, const Skeleton& skeleton, const Affine2& toDrawSpace, Color tint);
+// `overrides`, when given, swaps pictures as SkeletonRenderer::pictureOverrides does.
+void DrawSkeleton(DrawContext& context, const Skeleton& skeleton, const Affine2& toDrawSpace, Color tint,
+                  const std::vector<std::pair<std::string, std::string>>* overrides = nullptr);
 
 }  // namespace engine

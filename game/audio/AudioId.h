@@ -116,6 +116,25 @@
     X(GamesSortEntrance, 5304)                \
     X(GamesMatch3Pop, 5400)                   \
     X(GamesMatch3Shuffle, 5401)               \
-    X(GamesMatch3Entrance, 5402)
+    X(GamesMatch3Entrance, 5402)              \
+    X(AmbientPlantRustle, 6100)               \
+    X(AmbientPlantPop, 6101)                  \
+    X(AmbientFishBubbles, 6102)               \
+    X(AmbientClockRing, 6103)                 \
+    X(AmbientClockSpin, 6104)                 \
+    X(AmbientLampClick, 6105)                 \
+    X(AmbientTeddySqueak, 6106)               \
+    X(AmbientTeddyGiggle, 6107)               \
+    X(AmbientBallBoing, 6108)                 \
+    X(AmbientFlaskFizz, 6109)                 \
+    X(AmbientTvChannel, 6110)                 \
+    X(AmbientTapSqueak, 6111)                 \
+    X(AmbientBirds, 6112)                     \
+    X(AmbientRoad, 6113)                      \
+    X(AmbientRiver, 6114)                     \
+    X(AmbientOpBeep, 6115)                    \
+    X(AmbientMonitorCalm, 6116)               \
+    X(AmbientMonitorQuick, 6117)              \
+    X(AmbientMonitorSleepy, 6118)
 
 RH_ENUM_DECLARE(AudioId, int32_t, AUDIO_ID_VALUES)

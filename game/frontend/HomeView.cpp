@@ -14,9 +14,7 @@ void HomeView::Show() {
         onShown.Raise();
         return;
     }
-    group->SetAlpha(0);
-    group->object()->SetActive(true);
-    group->FadeIn([this] { onShown.Raise(); });
+    group->Appear([this] { onShown.Raise(); });
 }
 
 void HomeView::Hide() {
@@ -25,11 +23,7 @@ void HomeView::Hide() {
         onHidden.Raise();
         return;
     }
-    group->SetAlpha(1);
-    group->FadeOut([this] {
-        if (FadeableCanvasGroup* g = content.Get()) g->object()->SetActive(false);
-        onHidden.Raise();
-    });
+    group->Disappear([this] { onHidden.Raise(); });
 }
 
 void HomeView::CancelCurrentTransition() {

@@ -18,6 +18,20 @@ void FadeableCanvasGroup::FadeIn(std::function<void()> onComplete) { FadeTo(1, f
 
 void FadeableCanvasGroup::FadeOut(std::function<void()> onComplete) { FadeTo(0, fadeDuration, std::move(onComplete)); }
 
+void FadeableCanvasGroup::Appear(std::function<void()> onComplete) {
+    SetAlpha(0);
+    object()->SetActive(true);
+    FadeIn(std::move(onComplete));
+}
+
+void FadeableCanvasGroup::Disappear(std::function<void()> onComplete) {
+    SetAlpha(1);
+    FadeOut([this, onComplete] {
+        object()->SetActive(false);
+        if (onComplete) onComplete();
+    });
+}
+
 void FadeableCanvasGroup::FadeTo(float target, float duration, std::function<void()> onComplete) {
     _currentTween.Kill(false);
     engine::CanvasGroup* group = Group();

@@ -18,6 +18,10 @@ public:
 
     void FadeIn(std::function<void()> onComplete);
     void FadeOut(std::function<void()> onComplete);
+    // From clear: activates the object and fades it in.
+    void Appear(std::function<void()> onComplete);
+    // From opaque: fades the object out, then deactivates it.
+    void Disappear(std::function<void()> onComplete);
     // Cancels the running fade (its onComplete never runs) and fades linearly to `target`.
     void FadeTo(float target, float duration, std::function<void()> onComplete);
     // Cancels the running fade and sets the opacity at once.

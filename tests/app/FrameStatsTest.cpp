@@ -1,4 +1,5 @@
-// --frame-stats: a line per second of frames with the slow ones counted, and a run summary.
+// --frame-stats: a line per second of frames with the late and slow ones counted, and a run
+// summary naming the slowest second.
 #include <gtest/gtest.h>
 
 #include "app/FrameStats.h"
@@ -13,20 +14,25 @@ TEST(FrameStatsTest, LogsEachSecondAndTheRun) {
     EXPECT_FALSE(log.Contains("[FrameStats]"));
     stats.Add(72, now += 72);
     ASSERT_EQ(log.Count("[FrameStats] fps="), 1);
-    EXPECT_TRUE(log.Contains("[FrameStats] fps=59.0 frames=59 over50ms=1 longest=72.0 ms")) << log.Lines().back().text;
-    // Second second: 25 frames of 40 ms, none over 50 ms.
+    EXPECT_TRUE(log.Contains("[FrameStats] fps=59.0 frames=59 over33ms=1 over50ms=1 longest=72.0 ms")) << log.Lines().back().text;
+    // Second second: 25 frames of 40 ms, all over 33 ms, none over 50 ms.
     for (int i = 0; i < 25; ++i) stats.Add(40, now += 40);
-    EXPECT_TRUE(log.Contains("[FrameStats] fps=25.0 frames=25 over50ms=0 longest=40.0 ms"));
+    EXPECT_TRUE(log.Contains("[FrameStats] fps=25.0 frames=25 over33ms=25 over50ms=0 longest=40.0 ms"));
+    // Third second: 50 frames of 20 ms, none late.
+    for (int i = 0; i < 50; ++i) stats.Add(20, now += 20);
+    EXPECT_TRUE(log.Contains("[FrameStats] fps=50.0 frames=50 over33ms=0 over50ms=0 longest=20.0 ms"));
     stats.LogSummary();
-    EXPECT_TRUE(log.Contains("[FrameStats] run: frames=84 fps=42.0 over50ms=1 longest=72.0 ms peakRSS=")) << log.Lines().back().text;
+    EXPECT_TRUE(log.Contains("[FrameStats] run: frames=134 fps=44.7 over33ms=26 over50ms=1 longest=72.0 ms worst second fps=25.0 at 1.0 s peakRSS="))
+        << log.Lines().back().text;
     EXPECT_EQ(stats.totalSlowFrames(), 1);
+    EXPECT_EQ(stats.totalLateFrames(), 26);
 }
 
 TEST(FrameStatsTest, AnEmptyRunSummarisesWithoutARate) {
     engine::LogCapture log;
     app::FrameStats stats;
     stats.LogSummary();  // nothing counted: no rate, no division by zero
-    EXPECT_TRUE(log.Contains("[FrameStats] run: frames=0 fps=0.0 over50ms=0 longest=0.0 ms peakRSS=")) << log.Lines().back().text;
+    EXPECT_TRUE(log.Contains("[FrameStats] run: frames=0 fps=0.0 over33ms=0 over50ms=0 longest=0.0 ms worst second none peakRSS=")) << log.Lines().back().text;
 }
 
 TEST(FrameStatsTest, AMarkTellsTheFramesSinceThePreviousOne) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
@@ -43,6 +44,39 @@ TEST(PlatformTest, LinksAreRecordedInTests) {
     engine::Platform::OpenURL("https://example.org/store");
     ASSERT_EQ(engine::Platform::OpenedLinks().size(), 1u);
     EXPECT_EQ(engine::Platform::OpenedLinks()[0], "https://example.org/store");
+    engine::Platform::SetRecordLinks(false);
+}
+
+// Only the four schemes are opened; a store link of the device opens the store's web page.
+TEST(PlatformTest, OnlyWebStoreAndMailLinksAreOpened) {
+    struct Case { const char* link; const char* opened; };
+    const Case cases[] = {
+        {"https://www.quillmoss.example/", "https://www.quillmoss.example/"},
+        {"HTTP://www.quillmoss.example/team", "HTTP://www.quillmoss.example/team"},
+        {"mailto:help@quillmoss.example", "mailto:help@quillmoss.example"},
+        {"market://details?id=example.quillmoss.hospital", "https://play.google.com/store/apps/details?id=example.quillmoss.hospital"},
+        {"market://search?q=pub:Quillmoss", "market://search?q=pub:Quillmoss"},
+        {"file:///etc/passwd", nullptr},
+        {"javascript:alert(1)", nullptr},
+        {"intent://scan/#Intent;scheme=zxing;end", nullptr},
+        {"/usr/bin/xterm", nullptr},
+        {"https://a.example/ --new-window", nullptr},
+        {"", nullptr},
+        {"https", nullptr},
+    };
+    engine::LogCapture log;
+    for (const Case& c : cases) {
+        engine::Platform::SetRecordLinks(true);
+        bool opened = engine::Platform::OpenURL(c.link);
+        EXPECT_EQ(opened, c.opened != nullptr) << c.link;
+        if (c.opened) {
+            ASSERT_EQ(engine::Platform::OpenedLinks().size(), 1u) << c.link;
+            EXPECT_EQ(engine::Platform::OpenedLinks()[0], c.opened);
+        } else {
+            EXPECT_TRUE(engine::Platform::OpenedLinks().empty()) << c.link;
+            EXPECT_TRUE(log.Contains(std::string("[Platform::OpenURL] Refused link ") + c.link)) << c.link;
+        }
+    }
     engine::Platform::SetRecordLinks(false);
 }
 

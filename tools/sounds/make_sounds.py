@@ -686,6 +686,191 @@ def games_match3_shuffle():
     return b
 
 
+# --- the house's ambient things
+
+def ambient_plant_rustle():
+    # leaves shaken: three leafy rustles and a soft wooden pluck of the pot
+    b = buffer(0.8)
+    for k, t in enumerate((0.0, 0.16, 0.34)):
+        add_noise(b, t, 0.2, 0.22, decay=14.0, lowpass=0.35, seed=110 + k)
+    add_tone(b, 0.02, 0.1, 330, "triangle", 0.25, {"attack": 0.002, "decay": 0.08, "sustain": 0.0, "release": 0.05}, freq_end=260)
+    return b
+
+
+def ambient_plant_pop():
+    # a flower pops open: a cork pop and a little rising bell run
+    b = buffer(1.0)
+    add_tone(b, 0.0, 0.06, 500, "sine", 0.5, {"attack": 0.001, "decay": 0.05, "sustain": 0.0, "release": 0.03}, freq_end=1400)
+    add_noise(b, 0.0, 0.05, 0.2, decay=60.0, lowpass=0.6, seed=117)
+    for k, note in enumerate((84, 88, 91)):
+        add_tone(b, 0.12 + 0.09 * k, 0.2, midi_hz(note), "bell", 0.18, {"attack": 0.002, "decay": 0.25, "sustain": 0.05, "release": 0.2})
+    return b
+
+
+def ambient_fish_bubbles():
+    # bubbles rising in the tank: quick upward blips of different sizes
+    b = buffer(1.0)
+    rng = random.Random(120)
+    for k in range(9):
+        f = rng.uniform(380, 760)
+        add_tone(b, 0.05 + k * 0.09 + rng.uniform(0, 0.03), 0.06, f, "sine", 0.28,
+                 {"attack": 0.003, "decay": 0.05, "sustain": 0.0, "release": 0.03}, freq_end=f * 1.9)
+    return b
+
+
+def ambient_clock_ring():
+    # the alarm clock rings: a fast bell trill shaking to a stop
+    b = buffer(1.25)
+    for k in range(22):
+        add_tone(b, k * 0.05, 0.04, midi_hz(93 if k % 2 else 91), "bell", 0.2 * (1 - k / 30),
+                 {"attack": 0.001, "decay": 0.04, "sustain": 0.1, "release": 0.05})
+    return b
+
+
+def ambient_clock_spin():
+    # the hands race round: ticks speeding up, then a springy boing
+    b = buffer(1.0)
+    t = 0.0
+    for k in range(14):
+        add_noise(b, t, 0.02, 0.4, decay=200.0, lowpass=0.8, seed=130 + k)
+        t += max(0.02, 0.09 - k * 0.005)
+    add_tone(b, 0.78, 0.2, 220, "sine", 0.35, {"attack": 0.005, "decay": 0.15, "sustain": 0.1, "release": 0.05}, freq_end=440, vibrato=0.1)
+    return b
+
+
+def ambient_lamp_click():
+    # the lamp's switch: click, a warm buzz, click
+    b = buffer(0.7)
+    add_noise(b, 0.0, 0.03, 0.5, decay=150.0, lowpass=0.9, seed=140)
+    add_tone(b, 0.04, 0.25, 120, "soft", 0.12, {"attack": 0.02, "decay": 0.1, "sustain": 0.6, "release": 0.1})
+    add_noise(b, 0.45, 0.03, 0.5, decay=150.0, lowpass=0.9, seed=141)
+    add_tone(b, 0.46, 0.12, midi_hz(88), "bell", 0.12, {"attack": 0.002, "decay": 0.1, "sustain": 0.0, "release": 0.1})
+    return b
+
+
+def ambient_teddy_squeak():
+    # a squeezed toy: a squeak up and a softer one down
+    b = buffer(0.6)
+    add_tone(b, 0.0, 0.18, 900, "triangle", 0.3, {"attack": 0.01, "decay": 0.06, "sustain": 0.7, "release": 0.05}, freq_end=1400, vibrato=0.03)
+    add_tone(b, 0.25, 0.2, 1200, "triangle", 0.22, {"attack": 0.01, "decay": 0.06, "sustain": 0.6, "release": 0.08}, freq_end=800, vibrato=0.03)
+    return b
+
+
+def ambient_teddy_giggle():
+    # the bear giggles: low chirps hopping about
+    b = buffer(0.8)
+    for start, f0, f1 in [(0.0, 420, 560), (0.13, 480, 620), (0.26, 440, 580), (0.42, 520, 360)]:
+        add_tone(b, start, 0.1, f0, "triangle", 0.3, {"attack": 0.008, "decay": 0.05, "sustain": 0.5, "release": 0.05}, freq_end=f1, vibrato=0.05)
+    return b
+
+
+def ambient_ball_boing():
+    # a beach ball bounces twice: rubbery boings with a thump
+    b = buffer(1.1)
+    for t, v in ((0.48, 0.45), (0.88, 0.3)):
+        add_tone(b, t, 0.18, 180, "sine", v, {"attack": 0.002, "decay": 0.15, "sustain": 0.1, "release": 0.05}, freq_end=320, vibrato=0.12)
+        add_noise(b, t, 0.04, v * 0.4, decay=80.0, lowpass=0.2, seed=int(150 + t * 10))
+    add_tone(b, 0.0, 0.25, 300, "soft", 0.12, {"attack": 0.05, "decay": 0.1, "sustain": 0.6, "release": 0.1}, freq_end=700)
+    return b
+
+
+def ambient_flask_fizz():
+    # the flask foams over: a fizz with bubbly blips
+    b = buffer(1.2)
+    add_noise(b, 0.0, 1.0, 0.2, decay=2.5, lowpass=0.45, seed=160)
+    rng = random.Random(161)
+    for k in range(8):
+        f = rng.uniform(500, 900)
+        add_tone(b, 0.05 + 0.1 * k, 0.05, f, "sine", 0.2, {"attack": 0.003, "decay": 0.04, "sustain": 0.0, "release": 0.03}, freq_end=f * 1.6)
+    return b
+
+
+def ambient_tv_channel():
+    # the television changes channel: a zap and a cheerful two-note jingle
+    b = buffer(0.7)
+    add_noise(b, 0.0, 0.12, 0.25, decay=20.0, lowpass=0.95, seed=170)
+    add_tone(b, 0.14, 0.12, midi_hz(79), "pulse", 0.12, {"attack": 0.005, "decay": 0.05, "sustain": 0.6, "release": 0.05})
+    add_tone(b, 0.27, 0.18, midi_hz(84), "pulse", 0.12, {"attack": 0.005, "decay": 0.05, "sustain": 0.6, "release": 0.08})
+    return b
+
+
+def ambient_tap_squeak():
+    # the basin's tap handle turns: a squeak and the water's first gush
+    b = buffer(0.8)
+    add_tone(b, 0.0, 0.2, 700, "triangle", 0.2, {"attack": 0.01, "decay": 0.05, "sustain": 0.7, "release": 0.05}, freq_end=1000, vibrato=0.06)
+    add_noise(b, 0.2, 0.55, 0.25, decay=3.0, lowpass=0.5, seed=180)
+    return b
+
+
+def ambient_birds():
+    # birds outside: a few chirping whistles
+    b = buffer(1.4)
+    rng = random.Random(190)
+    t = 0.0
+    for k in range(6):
+        f = rng.uniform(2200, 3200)
+        add_tone(b, t, 0.07, f, "sine", 0.22, {"attack": 0.005, "decay": 0.03, "sustain": 0.6, "release": 0.03}, freq_end=f * rng.uniform(1.1, 1.4))
+        t += rng.uniform(0.1, 0.25)
+    return b
+
+
+def ambient_road():
+    # a car passing on the road far away: a swelling and fading hum under soft tyre noise
+    b = buffer(2.5)
+    add_tone(b, 0.0, 2.0, 90, "soft", 0.3, {"attack": 1.0, "decay": 0.2, "sustain": 0.8, "release": 0.5}, freq_end=75)
+    n = int(2.5 * RATE)
+    rng = random.Random(200)
+    last = 0.0
+    for i in range(n):
+        t = i / RATE
+        last += 0.05 * (rng.uniform(-1, 1) - last)
+        b[i] += last * 0.8 * math.sin(math.pi * min(1.0, t / 2.5))
+    return b
+
+
+def ambient_river():
+    # the river at the dock: gurgles and a little splash
+    b = buffer(1.6)
+    rng = random.Random(210)
+    for k in range(10):
+        f = rng.uniform(200, 420)
+        add_tone(b, k * 0.13 + rng.uniform(0, 0.05), 0.1, f, "sine", 0.2, {"attack": 0.01, "decay": 0.08, "sustain": 0.0, "release": 0.05}, freq_end=f * 1.5)
+    add_noise(b, 0.0, 1.5, 0.12, decay=1.2, lowpass=0.3, seed=211)
+    add_noise(b, 0.9, 0.3, 0.25, decay=10.0, lowpass=0.7, seed=212)
+    return b
+
+
+def ambient_op_beep():
+    # the operating room's machines: two soft pings
+    b = buffer(0.8)
+    for t in (0.0, 0.35):
+        add_tone(b, t, 0.12, midi_hz(93), "sine", 0.3, {"attack": 0.004, "decay": 0.08, "sustain": 0.3, "release": 0.1})
+    return b
+
+
+def monitor_loop(period, seconds):
+    # a heart monitor's beeps, one per beat, over a faint hum; the beats wrap round the loop
+    b = buffer(seconds)
+    t = 0.0
+    while t < seconds - 1e-6:
+        add_tone(b, t, 0.09, midi_hz(91), "sine", 0.3, {"attack": 0.003, "decay": 0.05, "sustain": 0.4, "release": 0.06}, wrap=True)
+        t += period
+    add_tone(b, 0.0, seconds, 110, "sine", 0.03, {"attack": 0.0, "decay": 0.0, "sustain": 1.0, "release": 0.0}, wrap=True)
+    return b
+
+
+def ambient_monitor_calm():
+    return monitor_loop(1.0, 4.0)
+
+
+def ambient_monitor_quick():
+    return monitor_loop(0.5, 4.0)
+
+
+def ambient_monitor_sleepy():
+    return monitor_loop(2.0, 4.0)
+
+
 EFFECTS = {
     "drawing_pen_chosen": drawing_pen_chosen,
     "drawing_size_chosen": drawing_size_chosen,
@@ -743,10 +928,30 @@ EFFECTS = {
     "games_match3_shuffle": games_match3_shuffle,
     "games_sort_entrance": games_sort_entrance,
     "games_match3_entrance": games_match3_entrance,
+    "ambient_plant_rustle": ambient_plant_rustle,
+    "ambient_plant_pop": ambient_plant_pop,
+    "ambient_fish_bubbles": ambient_fish_bubbles,
+    "ambient_clock_ring": ambient_clock_ring,
+    "ambient_clock_spin": ambient_clock_spin,
+    "ambient_lamp_click": ambient_lamp_click,
+    "ambient_teddy_squeak": ambient_teddy_squeak,
+    "ambient_teddy_giggle": ambient_teddy_giggle,
+    "ambient_ball_boing": ambient_ball_boing,
+    "ambient_flask_fizz": ambient_flask_fizz,
+    "ambient_tv_channel": ambient_tv_channel,
+    "ambient_tap_squeak": ambient_tap_squeak,
+    "ambient_birds": ambient_birds,
+    "ambient_road": ambient_road,
+    "ambient_river": ambient_river,
+    "ambient_op_beep": ambient_op_beep,
+    "ambient_monitor_calm": ambient_monitor_calm,
+    "ambient_monitor_quick": ambient_monitor_quick,
+    "ambient_monitor_sleepy": ambient_monitor_sleepy,
 }
 
 # Loops whose ends join: no fade at the edges.
-SEAMLESS = {"kids_cheer", "fire_burning", "water_hose_spraying"}
+SEAMLESS = {"kids_cheer", "fire_burning", "water_hose_spraying", "ambient_monitor_calm", "ambient_monitor_quick",
+            "ambient_monitor_sleepy"}
 # Every sound the game plays round and round (the limiter runs on round their seams).
 LOOPS = SEAMLESS | set(SONGS) | {"truck_lifting", "truck_alarm_silly", "truck_alarm", "truck_alarm_eu", "helicopter_accelerate",
                                  "helicopter_alarm", "helicopter_alarm_eu", "staff_ask_for_item"}

@@ -1,9 +1,5 @@
 #include "game/house/ambient/AnimationWithSound.h"
 
-#include "engine/rig/SkeletonAnimation.h"
-#include "game/audio/AudioService.h"
-#include "mvc/Context.h"
-
 void AnimationWithSound::Start() {
     _playing = true;
     _loop = StartRoutine(Loop());
@@ -17,13 +13,8 @@ void AnimationWithSound::Stop() {
 
 engine::Routine AnimationWithSound::Loop() {
     while (_playing) {
-        float duration = 0;
-        engine::SkeletonAnimation* animation = skeletonAnimation.Get();
-        if (animation && animation->valid()) {
-            if (auto entry = animation->state().SetAnimation(0, animationAndSound.animationId, false)) duration = entry->duration();
-        }
-        if (animationAndSound.soundId != AudioId::None)
-            if (AudioService* audio = mvc::FindInContext<AudioService>()) audio->PlayEffect(animationAndSound.soundId);
+        const float duration = ambient::PlayOnce(skeletonAnimation.Get(), animationAndSound);
+        ambient::PlaySound(animationAndSound.soundId);
         ++_rounds;
         if (duration > 0) co_await engine::WaitSeconds(duration);
         else co_await engine::NextFrame();

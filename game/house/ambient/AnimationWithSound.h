@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/audio/AudioId.h"
+#include "game/house/ambient/AnimationSoundPair.h"
 
 namespace engine {
 class SkeletonAnimation;
@@ -17,11 +17,8 @@ class SkeletonAnimation;
 
 class AnimationWithSound : public engine::Component {
 public:
-    struct AnimationAndSound {
-        std::string animationId;
-        AudioId soundId = AudioId::None;
-    };
-    AnimationAndSound animationAndSound;
+    using AnimationAndSound = AnimationSoundPair;
+    AnimationSoundPair animationAndSound;
     engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
 
     // Ends the loop; the animation holds where it is.

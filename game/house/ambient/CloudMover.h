@@ -2,6 +2,8 @@
 // CloudMover: a cloud that crosses the sky again and again: each pass starts at a random point
 // of the `start` area and moves 40 units to the right in a linear 60 to 79 s.
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -19,10 +21,21 @@ public:
         engine::Vec2 size;
     };
     Area start;
+    // Draws from the game's shared generator (the house's clouds, whose draws seeded runs of the
+    // house have always counted on) or from the ambient helpers' own (the home screen's).
+    bool sharedRandom = true;
+
+    // Passes begun so far and the length of the current one in seconds.
+    int passes() const { return _passes; }
+    int passSeconds() const { return _passSeconds; }
 
     void Start() override { StartPass(); }
+    std::string DebugText() const override;
     const char* TypeName() const override { return "CloudMover"; }
 
 private:
     void StartPass();
+
+    int _passes = 0;
+    int _passSeconds = 0;
 };

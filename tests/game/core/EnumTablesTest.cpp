@@ -49,7 +49,7 @@ template <class E> void ExpectTable(const Expected& expected) {
 }
 
 TEST(EnumTablesTest, EveryTableReadsBackItsValues) {
-    ExpectTable<AudioId>({"AudioId", 108, 5402, "GamesMatch3Entrance"});
+    ExpectTable<AudioId>({"AudioId", 127, 6118, "AmbientMonitorSleepy"});
     ExpectTable<AudioLocalizationId>({"AudioLocalizationId", 14, 13, "Korean"});
     ExpectTable<CharacterDirection>({"CharacterDirection", 2, 1, "Right"});
     ExpectTable<CharacterHelmetId>({"CharacterHelmetId", 5, 4, "Gold"});

@@ -1,0 +1,137 @@
+#include "game/frontend/promo/ContentView.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "engine/platform/Platform.h"
+#include "game/frontend/QMGate.h"
+
+namespace Quillmoss::CrossPromotionPopup {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string Decode(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() + 0 && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string ContentView::ParseMessage(const std::string& message, std::map<std::string, std::string>& arguments) {
+    std::string_view text = message;
+    if (text.rfind(MESSAGE_SCHEME, 0) == 0) text.remove_prefix(std::string_view(MESSAGE_SCHEME).size());
+    while (!text.empty() && text.front() == '/') text.remove_prefix(1);
+    size_t query = text.find('?');
+    std::string path = Decode(text.substr(0, query));
+    if (query != std::string_view::npos) {
+        std::string_view rest = text.substr(query + 1);
+        while (!rest.empty()) {
+            size_t amp = rest.find('&');
+            std::string_view pair = rest.substr(0, amp);
+            size_t eq = pair.find('=');
+            arguments[Decode(pair.substr(0, eq))] = eq == std::string_view::npos ? "" : Decode(pair.substr(eq + 1));
+            if (amp == std::string_view::npos) break;
+            rest.remove_prefix(amp + 1);
+        }
+    }
+    return path;
+}
+
+std::string ContentView::LocalPageInside(const std::string& url, const std::string& root) {
+    constexpr std::string_view scheme = "file://";
+    if (url.rfind(scheme, 0) != 0 || root.empty()) return "";
+    std::error_code ec;
+    fs::path page = fs::weakly_canonical(fs::path(Decode(std::string_view(url).substr(scheme.size()))), ec);
+    if (ec) return "";
+    fs::path base = fs::weakly_canonical(fs::path(root), ec);
+    if (ec) return "";
+    auto [b, p] = std::mismatch(base.begin(), base.end(), page.begin(), page.end());
+    if (b != base.end() || p == page.end()) return "";
+    if (!fs::is_regular_file(page, ec)) return "";
+    return page.string();
+}
+
+bool ContentView::IsOpenableLink(const std::string& url) {
+    if (url.size() > 2048) return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c >= 0x7f) return false;
+    return url.rfind("https://", 0) == 0 || url.rfind("market://", 0) == 0;
+}
+
+void ContentView::DisplayContentFromURL(const std::string& url) {
+    engine::Log::Info("[CrossPromotionPopupView::DisplayContentFromURL] Opening URL={0}", url);
+    std::string page = LocalPageInside(url, contentRoot);
+    if (page.empty()) {
+        engine::Log::Warning("[CrossPromotionPopupView::DisplayContentFromURL] Refusing a page outside the installed content: {0}", url);
+        return;
+    }
+    _pagePath = page;
+    _open = true;
+    if (background) background->SetActive(true);
+}
+
+void ContentView::Close() { HandleWebViewClose(); }
+
+void ContentView::HandleWebViewClose() {
+    if (!_open) return;
+    engine::Log::Info("[CrossPromotionPopupView::HandleWebViewClose] Closing webview");
+    _open = false;
+    if (background) background->SetActive(false);
+}
+
+void ContentView::HandleWebViewMessage(const std::string& message) {
+    engine::Log::Info("[CrossPromotionPopupView::HandleWebViewMessage] message={0}", message);
+    std::map<std::string, std::string> arguments;
+    std::string path = ParseMessage(message, arguments);
+    if (path == "close") {
+        HandleWebViewClose();
+    } else if (path == "open_url") {
+        HandleWebViewClose();
+        if (auto it = arguments.find("url"); it != arguments.end()) OpenURL(it->second);
+    }
+}
+
+void ContentView::OpenURL(const std::string& url) {
+    engine::Log::Info("[CrossPromotionPopupView::OpenURL] Opening url={0}", url);
+    if (!IsOpenableLink(url)) {
+        engine::Log::Warning("[CrossPromotionPopupView::OpenURL] Refusing a link that is not https or a store link: {0}", url);
+        return;
+    }
+    if (!useParentalGate) {
+        engine::Platform::OpenURL(url);
+        return;
+    }
+    engine::Prefab gate = engine::Prefab::Load(QuillmossUtils::QMGate::RESOURCE);
+    if (!gate) {
+        engine::Log::Error("[CrossPromotionPopupView::OpenURL] No parental gate to open {0} behind", url);
+        return;
+    }
+    if (engine::Object* made = engine::Instantiate(gate))
+        if (auto* qm = made->GetComponentInChildren<QuillmossUtils::QMGate>()) qm->shopURL = url;
+}
+
+std::string ContentView::DebugText() const { return _open ? "open page=" + _pagePath : "closed"; }
+
+}  // namespace Quillmoss::CrossPromotionPopup

@@ -1,0 +1,91 @@
+// The ambient script taps both ambient things of every room of the house; each answers: the dump
+// shows its touch, reaction or next state, and the log its sound. Three rooms are caught
+// mid-reaction in screenshots.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include <nlohmann/json.hpp>
+
+#include "../engine/SourceDir.h"
+#include "RunGame.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream file(path);
+    return std::string((std::istreambuf_iterator<char>(file)), {});
+}
+
+// The dump line of `name` (empty when it is missing).
+std::string TreeLine(const std::string& tree, const std::string& name) {
+    const size_t at = tree.find("/Content/" + name + " ");
+    if (at == std::string::npos) return {};
+    return tree.substr(at, tree.find('\n', at) - at);
+}
+
+TEST(HouseAmbientScriptTest, EveryAmbientThingOfEveryRoomAnswersATap) {
+    fs::path dir = fs::temp_directory_path() / ("rh-ambient-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "prefs");
+    // A returning player past the house tutorial.
+    nlohmann::json user = {{"formatVersion", 1}, {"language", "en"}, {"progressMarker", {"prhmvst", "tuth0f", "tutm0h"}}};
+    std::ofstream(dir / "prefs" / "preferences.json") << nlohmann::json{{"BRX_user_state", user.dump()}}.dump();
+    auto run = RunGame("--headless --seed 3 --prefs-dir prefs --script " + SourceDir() + "/tests/scripts/house_ambient.txt", dir.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[TouchTrigger] Collider2D missing"), std::string::npos);
+    for (const char* shot : {"ambient_nursery.png", "ambient_op.png", "ambient_ward.png"}) EXPECT_GT(fs::file_size(dir / shot), 20000u) << shot;
+
+    const std::string tree = ReadText(dir / "ambient_tree.txt");
+    // What each thing shows once tapped, and the sound its tap plays.
+    struct Thing {
+        const char* name;
+        const char* answered;
+        const char* sound;
+    };
+    const Thing things[] = {
+        {"Ambient_nursery_1", "reactions=1", "AmbientTeddy"},     {"Ambient_nursery_2", "touches=1", "AmbientBallBoing"},
+        {"Ambient_helipad_1", "touches=1", "AmbientBallBoing"},   {"Ambient_helipad_2", "reactions=1", "AmbientPlant"},
+        {"Ambient_pharmacy_1", "touches=1", "AmbientClock"},      {"Ambient_pharmacy_2", "reactions=1", "AmbientPlant"},
+        {"Ambient_lab_1", "touches=1", "AmbientFlaskFizz"},       {"Ambient_lab_2", "touches=1", "AmbientLampClick"},
+        {"Ambient_ward_1", "state=1 channel-fish", "AmbientTvChannel"}, {"Ambient_ward_2", "reactions=1", "AmbientTeddy"},
+        {"Ambient_dentist_1", "touches=1", "AmbientFishBubbles"}, {"Ambient_dentist_2", "reactions=1", "AmbientPlant"},
+        {"Ambient_xray_1", "touches=1", "AmbientClock"},          {"Ambient_xray_2", "touches=1", "AmbientBallBoing"},
+        {"Ambient_op_1", "loop=1 AmbientMonitorQuick", "Starting loop id=AmbientMonitorQuick"},
+        {"Ambient_op_2", "touches=1", "AmbientTapSqueak"},
+        {"Ambient_kitchen_1", "reactions=1", "AmbientPlant"},     {"Ambient_kitchen_2", "touches=1", "AmbientClock"},
+        {"Ambient_garage_1", "touches=1", "AmbientClock"},        {"Ambient_garage_2", "touches=1", "AmbientBallBoing"},
+        {"Ambient_reception_1", "reactions=1", "AmbientTeddy"},   {"Ambient_reception_2", "touches=1", "AmbientLampClick"},
+        {"Ambient_dock_1", "touches=1", "AmbientLampClick"},      {"Ambient_dock_2", "touches=1", "AmbientClock"},
+    };
+    for (const Thing& t : things) {
+        const std::string line = TreeLine(tree, t.name);
+        ASSERT_FALSE(line.empty()) << t.name;
+        EXPECT_NE(line.find(t.answered), std::string::npos) << line;
+        EXPECT_NE(run.output.find(t.sound), std::string::npos) << t.name;
+    }
+    // Every room holds two, and no more than the table knows.
+    const std::regex ambientLine("/Content/Ambient_[a-z]+_[0-9]+ ");
+    EXPECT_EQ(std::distance(std::sregex_iterator(tree.begin(), tree.end(), ambientLine), std::sregex_iterator()),
+              static_cast<long>(std::size(things)));
+    // The basin's water runs after its tap, the television shows its second channel and the
+    // monitor beats quickly: their states in the dump.
+    EXPECT_NE(tree.find("Ambient_op_2/Water active=True self=True components=[engine::ParticleSystem, ToggleParticleSystem] text=\"water=on\""),
+              std::string::npos);
+    EXPECT_NE(run.output.find("[CycleThroughSpineAnimationsController::NextState] Setting state channel-fish"), std::string::npos);
+    EXPECT_NE(run.output.find("Stopping loop id=AmbientMonitorCalm"), std::string::npos);
+    // The places' own sounds: the waits and the picks of the background sounds.
+    EXPECT_NE(run.output.find("waitingtime: "), std::string::npos);
+    EXPECT_NE(run.output.find("randomIndex: "), std::string::npos);
+    EXPECT_NE(tree.find("House/BackgroundAudio/OutsideSounds"), std::string::npos);
+    EXPECT_NE(tree.find("dock/Content/RiverSounds"), std::string::npos);
+    EXPECT_NE(tree.find("op/Content/OpRoomSounds"), std::string::npos);
+    fs::remove_all(dir);
+}
+
+}  // namespace
