@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "content/layout/ParticlePresets.h"
 #include "content/layout/SceneLayout.h"
-#include "content/prefabs/ParticlePresets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"

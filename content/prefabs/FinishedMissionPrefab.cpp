@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "content/layout/ParticlePresets.h"
 #include "content/layout/SceneLayout.h"
 #include "content/ui/Confetti.h"
 #include "content/ui/UiParts.h"
-#include "content/prefabs/ParticlePresets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -49,12 +49,6 @@ void BuildSparkles(engine::Object* parent, const LayoutNode& look) {
     // The preset's lengths are canvas units.
     ApplyParticlePreset(*ps, "endScreenSparkles", {K, 1});
     ps->sprite = engine::Sprite::FromPath(look.RequiredString("picture", ""));
-    ps->rateOverTime = look.Float("rate", 6);
-    ps->bursts = {{0, look.Int("burst", 8)}};
-    ps->shapeRadius = look.Float("radius", 300) * K;
-    engine::Vec2 size = look.Vec2("size", {40, 60}) * K;
-    ps->startSizeMin = size.x;
-    ps->startSizeMax = size.y;
 }
 
 void Fill(engine::Object& root) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "content/prefabs/ParticlePresets.h"
+#include "content/layout/ParticlePresets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"

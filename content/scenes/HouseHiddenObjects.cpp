@@ -47,6 +47,24 @@ constexpr const char* LAYOUT = "05_House_HiddenObjects";
 // The sparkle of a find, under data/audio/.
 constexpr const char* FOUND_CLIP = "item_found";
 
+// The search's look where its layout leaves a field out: these numbers stand here alone.
+struct HiddenObjectsDefaults {
+    float touchPadding = 0.25f;  // round a hiding place's item, for the finger
+    float placeDepth = -0.6f;
+    float closetDepth = -0.5f;
+    // A cupboard's picture: its height and its box's height in pixels, the box as high as
+    // `boxScale` items, and the floor inside above the picture's bottom in units.
+    float closetPictureHeight = 300, closetBoxHeight = 270, closetBoxScale = 1.3f, closetFloorLift = 0.12f;
+    float itemScale = 0.9f;    // the item in an asker's hand
+    float bubbleWidth = 2.4f;  // the speech bubble, in units
+    Vec3 staffItemHolder{-1.15f, 1.3f, -0.3f}, staffBubble{-1.7f, 4.3f, -0.4f};
+    float ghostScale = 0.85f;
+    Vec2 ghostTouchSize{2.0f, 2.3f};
+    Vec3 ghostItemHolder{-1.1f, 0.9f, -0.3f}, ghostBubble{-1.9f, 3.2f, -0.4f};
+    Vec2 displayPictureSize{190, 190};
+};
+constexpr HiddenObjectsDefaults DEFAULTS;
+
 engine::SpriteRenderer* Picture(Object* o, const std::string& picture, float pixelsPerUnit, const std::string& layer, int order) {
     auto* sr = o->AddComponent<engine::SpriteRenderer>();
     sr->sprite = engine::Sprite::FromPath(picture, pixelsPerUnit);
@@ -61,7 +79,7 @@ HiddenObjectLocation* BuildPlace(Object* parent, const std::string& name, Vec3 p
     o->transform.SetLocalPosition(position);
     auto* place = o->AddComponent<HiddenObjectLocation>();
     place->size = size;
-    float side = ItemWorldSize(size) + look.Float("touchPadding", 0.25f);
+    float side = ItemWorldSize(size) + look.Float("touchPadding", DEFAULTS.touchPadding);
     Object* touch = o->CreateChild("Touch");
     touch->transform.SetLocalPosition({0, 0, -0.3f});
     auto* box = touch->AddComponent<engine::BoxCollider2D>();
@@ -86,10 +104,10 @@ HiddenObjectLocation* BuildPlace(Object* parent, const std::string& name, Vec3 p
 // A cupboard standing on `surface`, with a hiding place inside that shows only while it is open.
 void BuildCloset(Object* room, const std::string& name, const std::string& placeName, Vec2 surface, HiddenObjectSizeId size,
                  const LayoutNode& look, const LayoutNode& placeLook) {
-    float ppu = look.Float("boxHeight", 270) / (ItemWorldSize(size) * look.Float("boxScale", 1.3f));
-    float height = look.Float("pictureHeight", 300) / ppu;
+    float ppu = look.Float("boxHeight", DEFAULTS.closetBoxHeight) / (ItemWorldSize(size) * look.Float("boxScale", DEFAULTS.closetBoxScale));
+    float height = look.Float("pictureHeight", DEFAULTS.closetPictureHeight) / ppu;
     Object* o = room->CreateChild(name);
-    o->transform.SetLocalPosition({surface.x, surface.y + height * 0.5f, look.Float("depth", -0.5f)});
+    o->transform.SetLocalPosition({surface.x, surface.y + height * 0.5f, look.Float("depth", DEFAULTS.closetDepth)});
     Object* closed = o->CreateChild("Closed");
     Picture(closed, look.RequiredString("closed", ""), ppu, "Default", 1);
     Object* open = o->CreateChild("Open");
@@ -99,7 +117,7 @@ void BuildCloset(Object* room, const std::string& name, const std::string& place
     auto* closet = o->AddComponent<HiddenObjectLocationContainer>();
     closet->closedDecoration = closed;
     closet->openDecoration = open;
-    Vec3 inside{0, -height * 0.5f + look.Float("floorLift", 0.12f), -0.1f};
+    Vec3 inside{0, -height * 0.5f + look.Float("floorLift", DEFAULTS.closetFloorLift), -0.1f};
     closet->hiddenObjectLocation = BuildPlace(o, placeName, inside, size, placeLook);
     closet->SetState(HiddenObjectLocationContainer::State::Active);
     o->AddComponent<TouchTrigger>()->onTouched.Connect([ref = engine::Ref<HiddenObjectLocationContainer>(closet)] {
@@ -112,11 +130,11 @@ void BuildCloset(Object* room, const std::string& name, const std::string& place
 void AddHandAndBubble(ItemAskerController* asker, Vec3 hand, Vec3 bubbleAt, const LayoutNode& look) {
     Object* holder = asker->object()->CreateChild("ItemHolder");
     holder->transform.SetLocalPosition(hand);
-    float itemScale = look.Float("itemScale", 0.9f);
+    float itemScale = look.Float("itemScale", DEFAULTS.itemScale);
     holder->transform.SetLocalScale({itemScale, itemScale, 1});
     Object* bubble = asker->object()->CreateChild("SpeechBubble");
     bubble->transform.SetLocalPosition(bubbleAt);
-    Picture(bubble, "house/speech_bubble", 320 / look.Float("bubbleWidth", 2.4f), "Overlay", 90);
+    Picture(bubble, "house/speech_bubble", 320 / look.Float("bubbleWidth", DEFAULTS.bubbleWidth), "Overlay", 90);
     Object* bubbleItem = bubble->CreateChild("BubbleItem");
     bubbleItem->transform.SetLocalPosition({0, 0.2f, -0.05f});
     auto* picture = bubbleItem->AddComponent<engine::SpriteRenderer>();
@@ -144,7 +162,7 @@ CharacterItemAskerController* BuildStaff(Object* room, const std::string& roomId
     if (!asks) return nullptr;
 
     auto* asker = staff->AddComponent<CharacterItemAskerController>();
-    AddHandAndBubble(asker, look.Vec3("itemHolder", {-0.95f, 1.55f, -0.3f}), look.Vec3("bubble", {-1.7f, 4.3f, -0.4f}), look);
+    AddHandAndBubble(asker, look.Vec3("itemHolder", DEFAULTS.staffItemHolder), look.Vec3("bubble", DEFAULTS.staffBubble), look);
     asker->spineCharacterController = staff->GetComponent<CharacterSpineController>();
     asker->idleCharacterController = staff->GetComponent<IdleCharacterController>();
     staff->GetComponent<TouchTrigger>()->onTouched.Connect([ref = engine::Ref<CharacterItemAskerController>(asker)] {
@@ -160,19 +178,19 @@ GhostItemAskerController* BuildGhost(Object* room, const std::string& roomId, co
     // ghost floating by never hides a place from the finger.
     home->transform.SetLocalPosition(Vec3(entry.RequiredVec2("position", {0, 0})) + Vec3{0, 0, -0.3f});
     Object* ghost = home->CreateChild("Ghost_" + roomId);
-    float scale = entry.Float("scale", 0.85f);
+    float scale = entry.Float("scale", DEFAULTS.ghostScale);
     Object* skeleton = ghost->CreateChild("Skeleton");
     skeleton->transform.SetLocalScale({scale, scale, 1});
     auto* spine = skeleton->AddComponent<engine::SkeletonAnimation>(entry.String("rig", "rigs/ghost"));
     skeleton->AddComponent<engine::SkeletonRenderer>()->sortingLayerName = "Characters";
 
-    Vec2 size = entry.Vec2("touchSize", {2.0f, 2.3f});
+    Vec2 size = entry.Vec2("touchSize", DEFAULTS.ghostTouchSize);
     auto* box = ghost->AddComponent<engine::BoxCollider2D>();
     box->SetSize(size);
     box->SetOffset({0, size.y * 0.5f});
 
     auto* asker = ghost->AddComponent<GhostItemAskerController>();
-    AddHandAndBubble(asker, entry.Vec3("itemHolder", {-1.1f, 0.9f, -0.3f}), entry.Vec3("bubble", {-1.9f, 3.2f, -0.4f}), look);
+    AddHandAndBubble(asker, entry.Vec3("itemHolder", DEFAULTS.ghostItemHolder), entry.Vec3("bubble", DEFAULTS.ghostBubble), look);
     asker->characterContainer = ghost;
     asker->spine = spine;
     int n = 0;
@@ -196,7 +214,7 @@ void BuildItemDisplay(engine::Scene& scene, const LayoutNode& look) {
                              look.RequiredVec2("size", {260, 260}));
     Object* content = UiStretch(display, "Content");
     UiPicture(content, look.RequiredString("picture", ""))->raycastTarget = false;
-    Object* picture = UiRect(content, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 6}, look.Vec2("pictureSize", {190, 190}));
+    Object* picture = UiRect(content, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 6}, look.Vec2("pictureSize", DEFAULTS.displayPictureSize));
     auto* image = picture->AddComponent<engine::Image>();
     image->preserveAspect = true;
     image->raycastTarget = false;
@@ -212,7 +230,7 @@ void BuildHouseHiddenObjects(engine::Scene& scene, Object* floors, const std::fu
     SceneLayout layoutFile = SceneLayout::Load(LAYOUT);
     LayoutNode layout = layoutFile.Root();
     LayoutNode placeLook = layout.Child("place"), closetLook = layout.Child("closet"), staffLook = layout.Child("staff");
-    float depth = placeLook.Float("depth", -0.6f);
+    float depth = placeLook.Float("depth", DEFAULTS.placeDepth);
 
     for (const LayoutNode& entry : layout.RequiredList("rooms")) {
         std::string id = entry.RequiredString("id", "");

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/layout/ParticlePresets.h"
 #include "content/scenes/MissionSceneParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
@@ -51,29 +52,9 @@ engine::Prefab Splash(const LayoutNode& look) {
         auto* ps = sprayObject->AddComponent<engine::ParticleSystem>();
         ps->sortingLayerName = layer;
         ps->sortingOrder = order + 1;
-        ps->sprite = engine::Sprite::FromPath(sprayLook.RequiredString("art", ""));
-        ps->playOnAwake = false;
-        ps->loop = false;
-        ps->rateOverTime = 0;
-        ps->shapeRadius = sprayLook.Float("radius", 0.3f);
-        ps->direction = 90;
-        ps->spread = sprayLook.Float("spread", 120);
-        Vec2 speed = sprayLook.Vec2("speed", {2, 4});
-        ps->startSpeedMin = speed.x;
-        ps->startSpeedMax = speed.y;
-        Vec2 lifetime = sprayLook.Vec2("lifetime", {0.5f, 0.9f});
-        ps->startLifetimeMin = lifetime.x;
-        ps->startLifetimeMax = lifetime.y;
-        Vec2 size = sprayLook.Vec2("size", {0.08f, 0.16f});
-        ps->startSizeMin = size.x;
-        ps->startSizeMax = size.y;
-        ps->gravity = {0, -look.Float("gravity", 14)};
-        ps->endSizeFactor = 0.6f;
-        ps->endTint = engine::Color{1, 1, 1, 0};
-        for (const std::string& text : sprayLook.Strings("colours")) {
-            engine::Color c = engine::Color::White();
-            if (engine::Color::TryParseHtml(text, c)) ps->startColors.push_back(c);
-        }
+        ApplyParticlePreset(*ps, "citySpray");
+        // The droplets fall as the drops do.
+        ps->gravity = {0, -animation->gravity};
         animation->spray = ps;
         animation->sprayCount = sprayLook.Int("count", animation->sprayCount);
     });

@@ -1,9 +1,9 @@
 #include "content/scenes/MissionFireLocations.h"
 
+#include "content/layout/ParticlePresets.h"
 #include "content/prefabs/FirePrefab.h"
-#include "content/scenes/MissionSceneParts.h"
 #include "content/prefabs/HintHandPrefab.h"
-#include "content/prefabs/ParticlePresets.h"
+#include "content/scenes/MissionSceneParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -11,13 +11,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/PrefabInstancePool.h"
-#include "game/missions/locations/ExtinguishFireMissionLocation.h"
 #include "game/missions/firefighting/Fire.h"
 #include "game/missions/firefighting/HoseNozzle.h"
-#include "game/missions/vehicles/MissionVehicleController.h"
-#include "game/missions/locations/ParamedicAnimationView.h"
 #include "game/missions/firefighting/WaterController.h"
 #include "game/missions/firefighting/WaterParticle.h"
+#include "game/missions/locations/ExtinguishFireMissionLocation.h"
+#include "game/missions/locations/ParamedicAnimationView.h"
+#include "game/missions/vehicles/MissionVehicleController.h"
 #include "game/ui/TouchFollower.h"
 
 namespace content {

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "content/layout/ParticlePresets.h"
 #include "content/prefabs/FirePrefab.h"
+#include "content/prefabs/HintHandPrefab.h"
 #include "content/scenes/MissionFireLocations.h"
 #include "content/scenes/MissionSceneParts.h"
-#include "content/prefabs/HintHandPrefab.h"
-#include "content/prefabs/ParticlePresets.h"
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -14,12 +14,12 @@
 #include "engine/rig/SkeletonAnimation.h"
 #include "game/house/characters/CharacterMovementPosition.h"
 #include "game/missions/firefighting/Fire.h"
+#include "game/missions/firefighting/WaterController.h"
 #include "game/missions/locations/HeliFireFightingMissionLocation.h"
 #include "game/missions/locations/HeliFireFightingTreeMissionLocation.h"
 #include "game/missions/scenery/Interpolation2D.h"
 #include "game/missions/scenery/Interpolation2DPosition.h"
 #include "game/missions/vehicles/MissionVehicleController.h"
-#include "game/missions/firefighting/WaterController.h"
 #include "game/ui/TouchFollower.h"
 
 namespace content {
@@ -36,6 +36,8 @@ constexpr int FIRE_FIELD_SMOKE = 1;
 
 // The hand picture's fingertip lies this far below its centre (at scale 1).
 constexpr float HAND_TIP_OFFSET = 1.3f;
+// The celebration's sorting order in the Effects layer, unless its layout says otherwise.
+constexpr int CELEBRATION_ORDER = 30;
 
 // The pointing hand with a ring under its fingertip ("hint": "at", "picture", "ring", "scale"),
 // hidden until the hint shows.
@@ -55,21 +57,16 @@ void Hint(Object* piece, const LayoutNode& look, HeliFireFightingMissionLocation
     location->hint = hint;
 }
 
-// The hearts and stars that burst out at the end ("celebration": "hearts", "stars" pictures).
+// The hearts that burst out at the end: the preset "heliCelebration", which "celebration" may
+// change field by field, and its sorting "order".
 engine::ParticleSystem* Celebration(Object* piece, const LayoutNode& look) {
     Object* o = piece->CreateChild("Celebration");
     o->transform.SetLocalPosition({0, 0, -1.5f});
     auto* ps = o->AddComponent<engine::ParticleSystem>();
     ApplyParticlePreset(*ps, "heliCelebration");
+    ApplyParticleFields(*ps, look);
     ps->sortingLayerName = "Effects";
-    ps->sortingOrder = look.Int("order", 30);
-    ps->sprite = engine::Sprite::FromPath(look.RequiredString("art", "missions/effects/heart"));
-    ps->shapeRadius = look.Float("radius", 0.6f);
-    ps->spread = look.Float("spread", 140);
-    for (const std::string& text : look.Strings("colours")) {
-        engine::Color c = engine::Color::White();
-        if (engine::Color::TryParseHtml(text, c)) ps->startColors.push_back(c);
-    }
+    ps->sortingOrder = look.Int("order", CELEBRATION_ORDER);
     return ps;
 }
 

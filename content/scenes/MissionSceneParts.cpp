@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/layout/ParticlePresets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/ParticleSystem.h"
@@ -71,40 +72,21 @@ engine::SkeletonAnimation* Person(Object* parent, const std::string& name, const
 }
 
 // The puff of the action cloud: its picture popping in and out, and dust and stars flying off it
-// while it is shown ("cloud": "art", "at", "size", "dustColours", "starColours").
+// while it is shown ("cloud": "art", "at", "size"; "dust" and "stars" change their presets, say
+// their "colours", and give their sorting "order").
 ActionCloudAnimationView* ActionCloud(Object* piece, const LayoutNode& look) {
     Object* cloud = PictureChild(piece, "ActionCloud", look, "Characters", 20);
-    auto puffs = [&](const std::string& name, const LayoutNode& kind) {
+    auto puffs = [&](const std::string& name, const char* preset, const LayoutNode& kind) {
         Object* o = cloud->CreateChild(name);
         o->transform.SetLocalPosition({0, 0, -0.01f});
         auto* ps = o->AddComponent<engine::ParticleSystem>();
+        ApplyParticlePreset(*ps, preset);
+        ApplyParticleFields(*ps, kind);
         ps->sortingLayerName = "Characters";
         ps->sortingOrder = kind.Int("order", 21);
-        ps->sprite = engine::Sprite::FromPath(kind.RequiredString("art", ""));
-        ps->rateOverTime = kind.Float("rate", 12);
-        ps->shapeRadius = kind.Float("radius", 1.2f);
-        ps->spread = kind.Float("spread", 360);
-        engine::Vec2 speed = kind.Vec2("speed", {1.5f, 3});
-        ps->startSpeedMin = speed.x;
-        ps->startSpeedMax = speed.y;
-        engine::Vec2 lifetime = kind.Vec2("lifetime", {0.5f, 0.9f});
-        ps->startLifetimeMin = lifetime.x;
-        ps->startLifetimeMax = lifetime.y;
-        engine::Vec2 size = kind.Vec2("size", {0.3f, 0.6f});
-        ps->startSizeMin = size.x;
-        ps->startSizeMax = size.y;
-        ps->angularVelocityMin = -kind.Float("spin", 180);
-        ps->angularVelocityMax = kind.Float("spin", 180);
-        ps->gravity = kind.Vec2("gravity", {0, 0});
-        ps->endSizeFactor = kind.Float("endSize", 0.4f);
-        ps->endTint = engine::Color{1, 1, 1, 0};
-        for (const std::string& text : kind.Strings("colours")) {
-            engine::Color c = engine::Color::White();
-            if (engine::Color::TryParseHtml(text, c)) ps->startColors.push_back(c);
-        }
     };
-    puffs("Dust", look.Child("dust"));
-    puffs("Stars", look.Child("stars"));
+    puffs("Dust", "actionCloudDust", look.Child("dust"));
+    puffs("Stars", "actionCloudStars", look.Child("stars"));
     cloud->SetActive(false);
     auto* view = piece->AddComponent<ActionCloudAnimationView>();
     view->container = cloud;

@@ -7,6 +7,7 @@
 #include "content/ui/UiParts.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
@@ -34,6 +35,13 @@ namespace {
 constexpr int BOARD_ORDER = 1, PIECE_ORDER = 2, FINISHED_ORDER = 3;
 // The game's buttons lie under the frame's canvas (its back control stays on top).
 constexpr int CONTROLS_ORDER = 5;
+
+// The scene's look where its layout leaves a field out (the game's own numbers are its
+// components' members): these numbers stand here alone.
+struct PuzzleSceneDefaults {
+    engine::Color background = engine::Color::FromHex(0xFBEFC4);
+    engine::Vec2 pieceCollider{0.7f, 0.7f};
+};
 
 engine::MeshRenderer* Quad(engine::Object* o, int order) {
     auto* r = o->AddComponent<engine::MeshRenderer>();
@@ -64,7 +72,7 @@ PPPuzzleController* BuildBoard(engine::Object& camera, const SceneLayout& layout
     body->SetBodyType(engine::RigidbodyType2D::Dynamic);
     body->SetGravityScale(0);
     auto* capsule = piece->AddComponent<engine::CapsuleCollider2D>();
-    capsule->SetSize(root.Child("pieceCollider").Vec2("size", {0.7f, 0.7f}));
+    capsule->SetSize(root.Child("pieceCollider").Vec2("size", PuzzleSceneDefaults{}.pieceCollider));
     capsule->SetTrigger(true);
     piece->SetActive(false);
 
@@ -74,7 +82,8 @@ PPPuzzleController* BuildBoard(engine::Object& camera, const SceneLayout& layout
 
     o->AddComponent<AudioManager>();
     o->AddComponent<ColorAnimator>();
-    o->AddComponent<VerticalObjectSlider>()->_spacing = play.Float("sliderSpacing", 1);
+    auto* slider = o->AddComponent<VerticalObjectSlider>();
+    slider->_spacing = play.Float("sliderSpacing", slider->_spacing);
     auto* controller = o->AddComponent<PPPuzzleController>();
     controller->PuzzleImageArt = picture.art;
     controller->JointMaskArt = root.Strings("masks");
@@ -83,9 +92,9 @@ PPPuzzleController* BuildBoard(engine::Object& camera, const SceneLayout& layout
     controller->UseFilePath = !picture.savedPuzzle.empty();
     controller->PMFilePath = picture.savedPuzzle;
     controller->PiecesDisplayMode = picture.mode;
-    controller->BlinkSpeed = play.Float("blinkSpeed", 5);
-    controller->NoOfTimesToBlink = play.Int("blinks", 2);
-    controller->WrongPieceAnimationColor = play.Color("wrongColor", {1, 0, 0, 1});
+    controller->BlinkSpeed = play.Float("blinkSpeed", controller->BlinkSpeed);
+    controller->NoOfTimesToBlink = play.Int("blinks", controller->NoOfTimesToBlink);
+    controller->WrongPieceAnimationColor = play.Color("wrongColor", controller->WrongPieceAnimationColor);
     const LayoutNode sounds = play.Child("sounds");
     controller->PiecePickupSound = Sound(sounds, "pickup");
     controller->PiecePlacedSound = Sound(sounds, "placed");
@@ -100,13 +109,16 @@ std::vector<PuzzlePicture> Pictures(const LayoutNode& root) {
     for (const LayoutNode& p : root.List("pictures")) {
         PuzzlePicture picture;
         picture.art = p.RequiredString("art", "");
-        picture.columns = p.Int("columns", 3);
-        picture.rows = p.Int("rows", 3);
+        picture.columns = p.Int("columns", picture.columns);
+        picture.rows = p.Int("rows", picture.rows);
         picture.savedPuzzle = p.String("savedPuzzle", "");
-        try {
-            picture.mode = EnumExtensions::ToEnum<EPieceDisplayMode>(p.String("mode", "ShowOnePieceAtATime"));
-        } catch (const std::exception&) {
-            picture.mode = EPieceDisplayMode::ShowOnePieceAtATime;
+        if (p.Has("mode")) {
+            const std::string mode = p.String("mode", "");
+            try {
+                picture.mode = EnumExtensions::ToEnum<EPieceDisplayMode>(mode);
+            } catch (const std::exception&) {
+                engine::Log::Error("[SceneLayout] {0}: {1}.mode: no display mode '{2}'", p.file(), p.path(), mode);
+            }
         }
         if (!picture.art.empty()) out.push_back(picture);
     }
@@ -143,17 +155,17 @@ void RegisterPuzzleScene() {
         camera->tag = "MainCamera";
         camera->transform.SetLocalPosition({0.28f, 0, -10});
         auto* cam = camera->AddComponent<engine::Camera>();
-        const engine::Color32 background = root.Child("camera").Color("background", engine::Color::FromHex(0xFBEFC4)).ToColor32();
+        const engine::Color32 background = root.Child("camera").Color("background", PuzzleSceneDefaults{}.background).ToColor32();
         cam->backgroundColor = (uint32_t{background.r} << 16) | (uint32_t{background.g} << 8) | background.b;
         cam->orthographicSize = 2;
         puzzle->camera = engine::Ref<engine::Camera>(cam);
 
         const LayoutNode table = root.Child("table");
         puzzle->table = engine::Ref<engine::Object>(Backdrop(game, "Table", table, "Background", 0));
-        puzzle->tableHeight = table.Float("height", 10.8f);
+        puzzle->tableHeight = table.Float("height", puzzle->tableHeight);
         const LayoutNode frame = root.Child("boardFrame");
         puzzle->boardFrame = engine::Ref<engine::Object>(Backdrop(game, "BoardFrame", frame, "Default", 0));
-        puzzle->frameWellWidth = frame.Float("wellWidth", 10.24f);
+        puzzle->frameWellWidth = frame.Float("wellWidth", puzzle->frameWellWidth);
         puzzle->buildBoard = [camera, layout](const PuzzlePicture& picture) { return BuildBoard(*camera, layout, picture); };
 
         engine::Object* canvas = scene.CreateRoot("PuzzleControls");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/layout/ParticlePresets.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -168,59 +169,19 @@ void BuildWorld(Object* root) {
     Object* confetti = root->CreateChild("Confetti");
     confetti->transform.SetLocalPosition({-3.5f, 5.8f, 0});
     auto* ps = confetti->AddComponent<engine::ParticleSystem>();
-    ps->rateOverTime = 40;
-    ps->shapeRadius = 6;
-    ps->direction = -90;
-    ps->spread = 40;
-    ps->startSpeedMin = 0.5f;
-    ps->startSpeedMax = 1.5f;
-    ps->startLifetimeMin = 3;
-    ps->startLifetimeMax = 4;
-    ps->startSizeMin = 0.12f;
-    ps->startSizeMax = 0.2f;
-    ps->angularVelocityMin = -360;
-    ps->angularVelocityMax = 360;
-    ps->startRotationMax = 360;
-    ps->gravity = {0, -0.8f};
-    ps->shape = engine::ParticleShape::Square;
-    ps->startColors = {CORAL, SUN, MINT_DARK, Color::FromHex(0x4FA9E0), Color::FromHex(0xFF9BB0)};
-    ps->endTint = Color::White().WithAlpha(0.3f);
+    ApplyParticlePreset(*ps, "showcaseConfetti");
     ps->sortingLayerName = "Effects";
 
     Object* sparkles = root->CreateChild("Sparkles");
     sparkles->transform.SetLocalPosition({-2.2f, 2.3f, 0});
     auto* sp = sparkles->AddComponent<engine::ParticleSystem>();
-    sp->rateOverTime = 6;
-    sp->bursts = {{0, 8}};
-    sp->shapeRadius = 1.0f;
-    sp->spread = 360;
-    sp->startSpeedMin = 0.1f;
-    sp->startSpeedMax = 0.4f;
-    sp->startLifetimeMin = 1.2f;
-    sp->startLifetimeMax = 2.0f;
-    sp->startSizeMin = 0.25f;
-    sp->startSizeMax = 0.45f;
-    sp->angularVelocityMin = -90;
-    sp->angularVelocityMax = 90;
-    sp->endSizeFactor = 0.2f;
-    sp->sprite = engine::Sprite::FromPath("showcase/star");
+    ApplyParticlePreset(*sp, "showcaseSparkles");
     sp->sortingLayerName = "Effects";
 
     Object* spray = root->CreateChild("WaterSpray");
     spray->transform.SetLocalPosition({2.6f, -3.1f, 0});
     auto* wp = spray->AddComponent<engine::ParticleSystem>();
-    wp->rateOverTime = 45;
-    wp->direction = 118;
-    wp->spread = 12;
-    wp->startSpeedMin = 5.0f;
-    wp->startSpeedMax = 5.6f;
-    wp->startLifetimeMin = 0.8f;
-    wp->startLifetimeMax = 0.95f;
-    wp->startSizeMin = 0.16f;
-    wp->startSizeMax = 0.24f;
-    wp->gravity = {0, -9};
-    wp->endTint = Color::White().WithAlpha(0.2f);
-    wp->sprite = engine::Sprite::FromPath("showcase/droplet");
+    ApplyParticlePreset(*wp, "showcaseWaterSpray");
     wp->sortingLayerName = "Effects";
 }
 
@@ -282,21 +243,7 @@ void BuildInterface(Object* canvasObject) {
     Object* glitter = Ui(play, "Sparkles", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     glitter->transform.SetLocalScale({100, 100, 1});
     auto* gp = glitter->AddComponent<engine::ParticleSystem>();
-    gp->simulationSpace = engine::SimulationSpace::Local;
-    gp->rateOverTime = 5;
-    gp->bursts = {{0, 6}};
-    gp->shapeRadius = 1.2f;
-    gp->spread = 360;
-    gp->startSpeedMin = 0.05f;
-    gp->startSpeedMax = 0.2f;
-    gp->startLifetimeMin = 1.0f;
-    gp->startLifetimeMax = 1.6f;
-    gp->startSizeMin = 0.45f;
-    gp->startSizeMax = 0.6f;
-    gp->angularVelocityMin = -120;
-    gp->angularVelocityMax = 120;
-    gp->endSizeFactor = 0.5f;
-    gp->sprite = engine::Sprite::FromPath("showcase/star");
+    ApplyParticlePreset(*gp, "showcaseButtonSparkles");
 
     Object* toggle = Ui(bar, "SoundToggle", {0, 0.5f}, {0, 0.5f}, {320, 0}, {86, 86});
     toggle->AddComponent<engine::Image>()->sprite = engine::Sprite::FromPath("showcase/panel");

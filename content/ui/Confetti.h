@@ -1,7 +1,8 @@
 #pragma once
 // Confetti over a canvas, from a layout object (data/scenes/FinishedMission.json's "confetti"
 // describes its fields): "colours" the pieces are tinted with, a "rain" from the top and a
-// "cannon" from the corners, each with its settings and "emitters".
+// "cannon" from the corners, each a list of "emitters" (name, anchor, place, picture, and an own
+// rate or direction); their settings are the presets "confettiRain" and "confettiCannon".
 
 namespace engine {
 class Object;

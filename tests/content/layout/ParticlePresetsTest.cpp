@@ -1,12 +1,14 @@
 // The particle presets: every preset of data/scenes/ParticlePresets.json applies without a report,
-// its lengths scaled as asked; an unknown preset is reported and changes nothing.
+// its lengths scaled as asked; an unknown preset is reported and changes nothing; a scene's own
+// fields change a preset, their lists replacing the preset's.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "../../engine/SourceDir.h"
-#include "content/prefabs/ParticlePresets.h"
+#include "content/layout/ParticlePresets.h"
+#include "content/layout/SceneLayout.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -60,6 +62,24 @@ TEST_F(ParticlePresetsTest, AnUnknownPresetIsReportedAndChangesNothing) {
     EXPECT_TRUE(log.Contains("no preset 'fireworks'"));
     EXPECT_EQ(ps->rateOverTime, rate);
     EXPECT_EQ(ps->spread, spread);
+}
+
+TEST_F(ParticlePresetsTest, ASceneChangesAPresetByItsOwnFields) {
+    engine::ParticleSystem* ps = Make();
+    content::ApplyParticlePreset(*ps, "showcaseSparkles");
+    ASSERT_EQ(ps->bursts.size(), 1u);
+    const float spread = ps->spread;
+    const content::SceneLayout scene = content::SceneLayout::Parse(
+        R"({"dust": {"colours": ["#ff0000", "red", "#00ff00"], "bursts": [{"time": 0.5, "count": 3}, {"time": 1, "count": 4}], "rate": 2}})",
+        "Scene.json");
+    content::ApplyParticleFields(*ps, scene.Root().Child("dust"), {2, 1});
+    EXPECT_EQ(ps->rateOverTime, 2);
+    EXPECT_EQ(ps->spread, spread) << "a field the scene does not name stays the preset's";
+    ASSERT_EQ(ps->bursts.size(), 2u) << "the scene's bursts replace the preset's";
+    EXPECT_EQ(ps->bursts[1].count, 4);
+    ASSERT_EQ(ps->startColors.size(), 2u) << "the colour that is no colour is left out";
+    EXPECT_EQ(ps->startColors[1].g, 1);
+    EXPECT_TRUE(log.Contains("Scene.json: dust.colours[1]: expected a colour"));
 }
 
 }  // namespace
