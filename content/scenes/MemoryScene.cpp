@@ -18,17 +18,25 @@ namespace {
 
 constexpr const char* GEM_TEMPLATE = "Prefabs/Minigames/Gem";
 
+// The gem's look where the layout leaves a field out (the board's numbers are its components'
+// members): these numbers stand here alone.
+struct MemorySceneDefaults {
+    float gemRadius = 0.45f;
+    float gemArtScale = 0.82f;
+};
+
 // A gem: its collider on the object the board sees, its picture on the art child.
 void BuildGem(engine::Object& root, const LayoutNode& look) {
+    const MemorySceneDefaults defaults;
     auto* gem = root.AddComponent<Gem>();
-    root.AddComponent<engine::CircleCollider2D>()->SetRadius(look.Float("radius", 0.5f));
+    root.AddComponent<engine::CircleCollider2D>()->SetRadius(look.Float("radius", defaults.gemRadius));
     const LayoutNode pictures = look.Child("pictures");
     gem->redSprite = engine::Sprite::FromPath(pictures.RequiredString("red", ""));
     gem->yellowSprite = engine::Sprite::FromPath(pictures.RequiredString("yellow", ""));
     gem->whiteSprite = engine::Sprite::FromPath(pictures.RequiredString("white", ""));
     gem->blueSprite = engine::Sprite::FromPath(pictures.RequiredString("blue", ""));
     engine::Object* art = root.CreateChild("Gem_removed");
-    const float scale = look.Float("artScale", 1);
+    const float scale = look.Float("artScale", defaults.gemArtScale);
     art->transform.SetLocalScale({scale, scale, 1});
     gem->spriteRenderer = engine::Ref<engine::SpriteRenderer>(MiniGamePicture(art, gem->redSprite.path, "Characters"));
 }
@@ -41,7 +49,8 @@ void BuildScene(engine::Scene& scene) {
     // The board sits at the world origin, unturned and unscaled; the gems are its direct children.
     const LayoutNode look = top.Child("board");
     engine::Object* board = root->CreateChild("GemBoard");
-    board->AddComponent<CardinalDrag>()->dragThreshold = look.Float("dragThreshold", 0.25f);
+    auto* drag = board->AddComponent<CardinalDrag>();
+    drag->dragThreshold = look.Float("dragThreshold", drag->dragThreshold);
     auto* view = root->AddComponent<GemView>();
     view->cols = look.Int("cols", view->cols);
     view->rows = look.Int("rows", view->rows);
