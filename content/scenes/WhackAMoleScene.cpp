@@ -35,6 +35,18 @@ constexpr int CANVAS_SORTING_ORDER = 5;
 constexpr int MOUTH_ORDER = 0;
 constexpr int FRONT_ORDER = 20;
 
+// The scene's numbers where its layout leaves a field out (the end panel's pop is its
+// CelebrationMotion's own): these numbers stand here alone.
+struct WhackAMoleDefaults {
+    float cameraSize = 5.4f;
+    float holeY = -2.3f;
+    float hideY = -1.8f;
+    float showY = 1.0f;
+    Vec2 collider{1.7f, 2.2f};
+    int figureOrder = 10;
+    float popDuration = 0.45f;
+};
+
 engine::SpriteRenderer* Picture(Object* o, const std::string& picture, int order) {
     auto* sr = o->AddComponent<engine::SpriteRenderer>();
     sr->sprite = engine::Sprite::FromPath(picture);
@@ -47,7 +59,7 @@ void BuildCamera(Object* root, const LayoutNode& look) {
     Object* o = root->CreateChild("Main Camera");
     o->transform.SetLocalPosition(look.Vec3("position", {0, 0, -10}));
     auto* camera = o->AddComponent<engine::Camera>();
-    camera->orthographicSize = look.RequiredFloat("size", 5.4f);
+    camera->orthographicSize = look.Float("size", WhackAMoleDefaults{}.cameraSize);
     engine::Color32 clear = look.Color("background", engine::Color::White()).ToColor32();
     camera->backgroundColor = uint32_t{clear.r} << 16 | uint32_t{clear.g} << 8 | clear.b;
 }
@@ -61,12 +73,13 @@ Object* WorldPicture(Object* root, const std::string& name, const LayoutNode& lo
 
 // Column c's figures "Mole_<c>_<n>" in a column object over its hole.
 void BuildColumns(Object* moles, const LayoutNode& top) {
-    const float holeY = top.RequiredFloat("holeY", -2.3f);
+    const WhackAMoleDefaults defaults;
+    const float holeY = top.Float("holeY", defaults.holeY);
     const LayoutNode figure = top.Child("figure");
-    const float hideY = figure.RequiredFloat("hideY", -1.8f);
-    const float showY = figure.RequiredFloat("showY", 1.0f);
-    const Vec2 collider = figure.RequiredVec2("collider", {1.7f, 2.2f});
-    const int order = figure.Int("order", 10);
+    const float hideY = figure.Float("hideY", defaults.hideY);
+    const float showY = figure.Float("showY", defaults.showY);
+    const Vec2 collider = figure.Vec2("collider", defaults.collider);
+    const int order = figure.Int("order", defaults.figureOrder);
     int c = 0;
     for (const LayoutNode& column : top.List("columns")) {
         Object* holder = moles->CreateChild("Column_" + std::to_string(c));
@@ -120,7 +133,7 @@ void BuildInterface(engine::Scene& scene, WhackAMole* game, MiniGameView* frame,
     Object* endPanel = UiPictureRect(canvas, "WhackEndPanel", panelLook);
     // The panel leaves the figures still up touchable round it; only its buttons take taps.
     endPanel->GetComponent<engine::Image>()->raycastTarget = false;
-    endPanel->AddComponent<CelebrationMotion>()->popDuration = end.Float("popDuration", 0.45f);
+    endPanel->AddComponent<CelebrationMotion>()->popDuration = end.Float("popDuration", WhackAMoleDefaults{}.popDuration);
     game->gameEndScoreText = Text(endPanel, "WhackEndScore", end.Child("score"), end);
     UiButton(UiPictureRect(endPanel, "WhackReplayButton", end.Child("replay")), [v = engine::Ref<MiniGameView>(frame)] {
         if (v) v->OnReplay();
