@@ -57,7 +57,9 @@ void BuildEntry(RoomBuild& b, const LayoutNode& e) {
         b.doors[index] = door;
         if (e.Has("group")) b.groups[e.String("group", "")].push_back(door);
     } else if (kind == "Light") {
-        BuildLight(b.room, {b.roomId, index, at, e.Float("glow", 3.6f)});
+        LightDef def{b.roomId, index, at};
+        def.glowSize = e.Float("glow", def.glowSize);
+        BuildLight(b.room, def);
     } else if (kind == "Toilet") {
         engine::Object* parent = &b.room;
         if (e.Has("insideDoor")) {
@@ -105,7 +107,10 @@ void BuildEntry(RoomBuild& b, const LayoutNode& e) {
     } else if (kind == "Screens") {
         BuildScreens(b.room, b.roomId, index, at);
     } else if (kind == "DecorationCharacter") {
-        BuildDuck(b.room, {b.roomId, index, at, e.Float("scale", 1.0f), e.Bool("squeaks", true)});
+        DuckDef def{b.roomId, index, at};
+        def.scale = e.Float("scale", def.scale);
+        def.squeaks = e.Bool("squeaks", def.squeaks);
+        BuildDuck(b.room, def);
     } else if (kind == "SimpleCharacter") {
         BuildSwimmingDuck(b.room, b.roomId, index, at);
     } else if (!kind.empty()) {

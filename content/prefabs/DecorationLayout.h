@@ -20,10 +20,12 @@
 //                   is then from that door's centre)
 //   WaterTap, Mouse, LiftingRamp, TruckDoor, SimpleCharacter
 //   RandomItem      "pictures" (required)
-//   VehicleIdleTouch  "touchCentre", "touchSize", "sounds", "activeDuration"
-//   Buttons         "columns", "rows", "spacing"
+//   VehicleIdleTouch  "touchCentre" (default "at"), "touchSize" (default [6, 3]), "sounds" (default
+//                   TruckAlarmSilly), "activeDuration" (default 3)
+//   Buttons         "columns", "rows" (default 4 by 2), "spacing"
 //   Screens
-//   DecorationCharacter  "scale", "squeaks" (default true)
+//   DecorationCharacter  "scale" (default 1), "squeaks" (default true)
+// A number left out takes the default of the kind's definition in DecorationPrefabs.h.
 // An unknown kind or a missing required field is logged as an error naming the file and the
 // entry, and that entry is skipped.
 
