@@ -36,6 +36,29 @@ namespace {
 // the fingertip lies on its object's origin.
 constexpr float HAND_TIP_OFFSET = 1.3f;
 
+// The tutorial's look where Tutorial_House.json leaves a field out: these numbers and pictures
+// stand here alone, and the file names the flight's nodes and what differs.
+struct TutorialHouseDefaults {
+    const char* handPicture = "tutorial/hand";
+    float handScale = 1;
+    const char* gesture = "tap";
+    const char* room = "reception";  // where the ambulance parks and the swipe hint stands
+    Vec2 parked{-16, -3.6f};
+    Vec2 zoomInAt{-14, 5.4f};
+    float zoomInSize = 6.2f;
+    float cameraYMin = 5.4f;
+    float cameraYMax = 16.8f;
+    const char* alertRing = "tutorial/alert_ring";
+    Vec3 alertAt{0, 0.2f, -1.5f};
+    Vec3 alertHandAt{2.4f, 3.6f, -1.6f};
+    float alertDelay = 1.0f;
+    const char* tapRing = "tutorial/tap_ring";
+    float hintDepth = -3;
+    Vec3 swipeAt{0, 0.5f, -3};
+    float trailTime = 0.45f;
+    float trailWidth = 0.5f;
+};
+
 engine::SpriteRenderer* Picture(Object* o, const std::string& picture, int order) {
     auto* sr = o->AddComponent<engine::SpriteRenderer>();
     sr->sprite = engine::Sprite::FromPath(picture);
@@ -46,11 +69,12 @@ engine::SpriteRenderer* Picture(Object* o, const std::string& picture, int order
 
 Object* Hand(Object* parent, const LayoutNode& look, int order) {
     Object* hand = parent->CreateChild("Hand");
-    float scale = look.Float("scale", 1);
+    const TutorialHouseDefaults defaults;
+    float scale = look.Float("scale", defaults.handScale);
     hand->transform.SetLocalScale({scale, scale, 1});
     Object* picture = hand->CreateChild("Picture");
     picture->transform.SetLocalPosition({0, HAND_TIP_OFFSET, 0});
-    Picture(picture, look.RequiredString("picture", "tutorial/hand"), order);
+    Picture(picture, look.String("picture", defaults.handPicture), order);
     return hand;
 }
 
@@ -60,7 +84,7 @@ Object* TapHint(Object* parent, const std::string& name, const LayoutNode& hand,
     hint->transform.SetPosition({0, 0, depth});
     Object* ring = hint->CreateChild("Ring");
     Picture(ring, ringPicture, 2000);
-    AddHintHand(hint, Hand(hint, hand, 2001), ring, hand.RequiredString("gesture", "tap"));
+    AddHintHand(hint, Hand(hint, hand, 2001), ring, hand.String("gesture", TutorialHouseDefaults{}.gesture));
     hint->SetActive(false);
     return hint;
 }
@@ -78,12 +102,13 @@ void BuildTutorialHouse(engine::Scene& scene) {
     SceneLayout layoutFile = SceneLayout::Load(SceneNames::TUTORIAL_HOUSE);
     LayoutNode layout = layoutFile.Root();
 
+    const TutorialHouseDefaults defaults;
     HouseBuildOptions options;
     for (const std::string& id : layout.Strings("rooms")) options.rooms.insert(id);
     for (const std::string& name : layout.Strings("building")) options.buildingPieces.insert(name);
     LayoutNode ambulance = layout.Child("ambulance");
-    std::string ambulanceRoom = ambulance.RequiredString("room", "reception");
-    Vec2 parked = ambulance.RequiredVec2("position", {-16, -3.6f});
+    std::string ambulanceRoom = ambulance.String("room", defaults.room);
+    Vec2 parked = ambulance.Vec2("position", defaults.parked);
     options.vehicles = {"Vehicle_Truck"};
     options.zoomOutHint = false;
     options.parking["Vehicle_Truck"] = {ambulanceRoom, parked.x, parked.y};
@@ -94,8 +119,8 @@ void BuildTutorialHouse(engine::Scene& scene) {
     options.overviewX = overviewAt.x;
     options.overviewY = overviewAt.y;
     options.overviewSize = overview.RequiredFloat("size", 12);
-    options.cameraYMin = layout.RequiredFloat("cameraYMin", 5.4f);
-    options.cameraYMax = layout.RequiredFloat("cameraYMax", 16.8f);
+    options.cameraYMin = layout.Float("cameraYMin", defaults.cameraYMin);
+    options.cameraYMax = layout.Float("cameraYMax", defaults.cameraYMax);
     TutorialHouseView* houseView = nullptr;
     TutorialHiddenObjectView* searchView = nullptr;
     options.makeHouseView = [&houseView](Object* o) { return houseView = o->AddComponent<TutorialHouseView>(); };
@@ -117,9 +142,9 @@ void BuildTutorialHouse(engine::Scene& scene) {
             houseView->hiddenObjectContainers.push_back(closet);
     if (Object* zoom = root->FindChild("Vehicle_TruckZoomInNode")) {
         LayoutNode zoomLayout = ambulance.Child("zoomInNode");
-        Vec2 at = zoomLayout.RequiredVec2("position", {-14, 5.4f});
+        Vec2 at = zoomLayout.Vec2("position", defaults.zoomInAt);
         zoom->transform.SetPosition({at.x, at.y, depth});
-        zoom->GetComponent<CameraNode>()->cameraSize = zoomLayout.Float("size", 6.2f);
+        zoom->GetComponent<CameraNode>()->cameraSize = zoomLayout.Float("size", defaults.zoomInSize);
     }
 
     LayoutNode handLook = layout.Child("hand");
@@ -127,14 +152,15 @@ void BuildTutorialHouse(engine::Scene& scene) {
     LayoutNode alertLook = layout.Child("alertHint");
     if (Object* vehicle = root->FindChild(options.alarmCarriers["Truck"])) {
         Object* hint = vehicle->CreateChild("AlertHint");
-        hint->transform.SetLocalPosition(alertLook.Vec3("position", {0, 0.2f, -1.5f}));
+        const Vec3 alertAt = alertLook.Vec3("position", defaults.alertAt);
+        hint->transform.SetLocalPosition(alertAt);
         Object* ring = hint->CreateChild("Ring");
-        Picture(ring, alertLook.RequiredString("ring", "tutorial/alert_ring"), 1990);
+        Picture(ring, alertLook.String("ring", defaults.alertRing), 1990);
         engine::Tweens::Scale(ring, 1.12f, 0.5f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
-        Object* handHint = TapHint(hint, "AlertHand", handLook, "tutorial/tap_ring", 0);
-        handHint->transform.SetLocalPosition(alertLook.Vec3("handAt", {2.4f, 3.6f, -1.6f}) - alertLook.Vec3("position", {0, 0.2f, -1.5f}));
+        Object* handHint = TapHint(hint, "AlertHand", handLook, defaults.tapRing, 0);
+        handHint->transform.SetLocalPosition(alertLook.Vec3("handAt", defaults.alertHandAt) - alertAt);
         auto* later = hint->AddComponent<ActivateAfterDelay>();
-        later->delay = alertLook.Float("delay", 1.0f);
+        later->delay = alertLook.Float("delay", defaults.alertDelay);
         later->container = handHint;
         hint->SetActive(false);
         houseView->alertHintContainer = hint;
@@ -146,19 +172,19 @@ void BuildTutorialHouse(engine::Scene& scene) {
     searchView->cameraController = controller;
     Object* hints = scene.CreateRoot("TutorialHints");
     LayoutNode findLook = layout.Child("findHint");
-    std::string ring = findLook.String("ring", "tutorial/tap_ring");
-    searchView->tappingHint = TapHint(hints, "AskerHint", handLook, ring, layout.Child("askerHint").Float("depth", -3));
-    searchView->hintContainer = TapHint(hints, "FindHint", handLook, ring, findLook.Float("depth", -3));
+    std::string ring = findLook.String("ring", defaults.tapRing);
+    searchView->tappingHint = TapHint(hints, "AskerHint", handLook, ring, layout.Child("askerHint").Float("depth", defaults.hintDepth));
+    searchView->hintContainer = TapHint(hints, "FindHint", handLook, ring, findLook.Float("depth", defaults.hintDepth));
 
     LayoutNode swipeLook = layout.Child("swipeHint");
-    Object* swipeRoom = built.roomRoots[swipeLook.RequiredString("room", "reception")];
+    Object* swipeRoom = built.roomRoots[swipeLook.String("room", defaults.room)];
     Object* swipe = (swipeRoom ? swipeRoom : hints)->CreateChild("SwipeHint");
-    swipe->transform.SetLocalPosition(swipeLook.Vec3("position", {0, 0.5f, -3}));
+    swipe->transform.SetLocalPosition(swipeLook.Vec3("position", defaults.swipeAt));
     Object* finger = swipe->CreateChild("Finger");
     Hand(finger, handLook, 2001);
     auto* trail = finger->AddComponent<engine::TrailRenderer>();
-    trail->time = swipeLook.Float("trailTime", 0.45f);
-    trail->startWidth = swipeLook.Float("trailWidth", 0.5f);
+    trail->time = swipeLook.Float("trailTime", defaults.trailTime);
+    trail->startWidth = swipeLook.Float("trailWidth", defaults.trailWidth);
     trail->endWidth = 0.05f;
     trail->SetColor(engine::Color::White().WithAlpha(0.85f));
     finger->AddComponent<TutorialFingerSwipeView>()->trail = trail;
