@@ -98,6 +98,27 @@ bool ReadId(const LayoutNode& entry, const std::string& name, E& out) {
     }
 }
 
+// The house's look where 05_House.json leaves a field out (the camera's drag and the highlight's
+// pulse are their components' members): these numbers and pictures stand here alone.
+struct HouseSceneDefaults {
+    engine::Color background = engine::Color::FromHex(0x9FD8F5);
+    float cameraDepth = -10;
+    Vec2 roomSize{19.2f, 10.8f};
+    float roomNodeSize = 5.4f;
+    const char* highlightPicture = "house/room_highlight";
+    float skyDepth = 20;
+    const char* radioRoom = "reception";
+    const char* radioPicture = "house/radio";
+    const char* radioNote = "house/radio_note";
+    float fadeDuration = 0.3f;
+    float zoomOutDuration = 1.0f;
+    // A corner button: the top left corner, 36 from its edges.
+    Vec2 buttonAnchor{0, 1};
+    Vec2 buttonPivot{0, 1};
+    Vec2 buttonAt{36, -36};
+    Vec2 buttonSize{150, 150};
+};
+
 CameraNode* AddNode(Object* parent, const std::string& name, Vec3 position, float size, float depth) {
     Object* o = parent->CreateChild(name);
     o->transform.SetPosition({position.x, position.y, depth});
@@ -134,7 +155,7 @@ Room BuildRoom(Object* floors, const LayoutNode& entry, const LayoutNode& layout
     LayoutNode highlightLayout = layout.Child("highlight");
     Object* highlight = room.root->CreateChild("Highlight");
     highlight->transform.SetLocalPosition({0, 0, -0.2f});
-    Picture(highlight, highlightLayout.String("picture", "house/room_highlight"), "Effects", 0);
+    Picture(highlight, highlightLayout.String("picture", HouseSceneDefaults{}.highlightPicture), "Effects", 0);
     auto* pulse = highlight->AddComponent<PulsingHighlight>();
     pulse->period = highlightLayout.Float("period", pulse->period);
     pulse->minAlpha = highlightLayout.Float("minAlpha", pulse->minAlpha);
@@ -143,11 +164,11 @@ Room BuildRoom(Object* floors, const LayoutNode& entry, const LayoutNode& layout
     Object* touch = room.root->CreateChild("RoomTouch_" + id);
     // Behind the room's content, so a tap on a door or a person reaches it and not the room.
     touch->transform.SetLocalPosition({0, 0, 0.5f});
-    touch->AddComponent<engine::BoxCollider2D>()->SetSize(roomLayout.Vec2("size", {19.2f, 10.8f}));
+    touch->AddComponent<engine::BoxCollider2D>()->SetSize(roomLayout.Vec2("size", HouseSceneDefaults{}.roomSize));
     auto* trigger = touch->AddComponent<TouchTrigger>();
     auto* touchable = touch->AddComponent<TouchableCameraNode>();
 
-    room.node = AddNode(room.root, "CameraNode", room.root->transform.position(), roomLayout.Float("nodeSize", 5.4f), depth);
+    room.node = AddNode(room.root, "CameraNode", room.root->transform.position(), roomLayout.Float("nodeSize", HouseSceneDefaults{}.roomNodeSize), depth);
     touchable->cameraController = controller;
     touchable->cameraNode = room.node;
     trigger->onTouchEvent.Connect([t = engine::Ref<TouchableCameraNode>(touchable)] {
@@ -173,7 +194,7 @@ void BuildBuilding(Object* house, const LayoutNode& layout, const std::set<std::
 void BuildSkies(Object* house, const LayoutNode& layout, engine::Camera* camera) {
     LayoutNode skies = layout.Child("skies");
     Object* skyRoot = house->CreateChild("Sky");
-    skyRoot->transform.SetLocalPosition({0, 0, skies.Float("depth", 20)});
+    skyRoot->transform.SetLocalPosition({0, 0, skies.Float("depth", HouseSceneDefaults{}.skyDepth)});
     auto* follow = skyRoot->AddComponent<ObjectFollower>();
     follow->x = follow->y = true;
     follow->target = camera->object();
@@ -234,15 +255,16 @@ void BuildDecorations(const LayoutNode& layout, const std::map<std::string, Room
 }
 
 void BuildRadio(const LayoutNode& radio, const std::map<std::string, Room>& rooms, HouseView* house) {
-    auto it = rooms.find(radio.RequiredString("room", "reception"));
+    const HouseSceneDefaults defaults;
+    auto it = rooms.find(radio.String("room", defaults.radioRoom));
     if (it == rooms.end()) return;
     Object* o = it->second.content->CreateChild("Radio");
     o->transform.SetLocalPosition(Vec3(radio.RequiredVec2("position", {0, 0})) + Vec3{0, 0, -1});
-    engine::SpriteRenderer* sr = Picture(o, radio.String("picture", "house/radio"), "Characters", 0);
+    engine::SpriteRenderer* sr = Picture(o, radio.String("picture", defaults.radioPicture), "Characters", 0);
     Vec2 size = sr->sprite.NativeSize();
     o->AddComponent<engine::BoxCollider2D>()->SetSize(size.x > 0 ? size : Vec2{1.4f, 1.0f});
     auto* notes = o->AddComponent<RadioNotes>();
-    notes->notePicture = radio.String("note", "house/radio_note");
+    notes->notePicture = radio.String("note", defaults.radioNote);
     auto* trigger = o->AddComponent<TouchTrigger>();
     trigger->onTouchEvent.Connect([h = engine::Ref<HouseView>(house), n = engine::Ref<RadioNotes>(notes)] {
         if (n) n->Play();
@@ -385,8 +407,9 @@ void BuildVehicles(Object* houseRoot, const LayoutNode& layout, const std::map<s
 }
 
 FadeableCanvasGroup* CornerButton(Object* canvas, const std::string& name, const LayoutNode& entry, float fadeDuration, std::function<void()> onClick) {
-    Object* button = UiRect(canvas, name, entry.Vec2("anchor", {0, 1}), entry.Vec2("pivot", {0, 1}), entry.Vec2("at", {36, -36}),
-                            entry.RequiredVec2("size", {150, 150}));
+    const HouseSceneDefaults defaults;
+    Object* button = UiRect(canvas, name, entry.Vec2("anchor", defaults.buttonAnchor), entry.Vec2("pivot", defaults.buttonPivot),
+                            entry.Vec2("at", defaults.buttonAt), entry.Vec2("size", defaults.buttonSize));
     UiPicture(button, entry.RequiredString("picture", ""));
     UiButton(button, std::move(onClick));
     button->AddComponent<engine::CanvasGroup>();
@@ -413,8 +436,9 @@ void BuildButtons(engine::Scene& scene, const LayoutNode& layout, HouseView* hou
     canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
     auto* view = canvas->AddComponent<HouseButtonsUIView>();
     LayoutNode buttons = layout.Child("buttons");
-    float fade = buttons.Float("fadeDuration", 0.3f);
-    float zoomOutDuration = layout.Float("zoomOutDuration", 1.0f);
+    const HouseSceneDefaults defaults;
+    float fade = buttons.Float("fadeDuration", defaults.fadeDuration);
+    float zoomOutDuration = layout.Float("zoomOutDuration", defaults.zoomOutDuration);
     view->homeButton = CornerButton(canvas, "HomeButton", buttons.Child("home"), fade, [h = engine::Ref<HouseView>(house)] {
         if (h) h->OnHome();
     });
@@ -443,11 +467,12 @@ HouseBuilt BuildHouseFromLayout(engine::Scene& scene, const HouseBuildOptions& o
     built.view = house;
 
     LayoutNode cameraLayout = layout.Child("camera");
-    float depth = cameraLayout.Float("depth", -10);
+    const HouseSceneDefaults defaults;
+    float depth = cameraLayout.Float("depth", defaults.cameraDepth);
     Object* cameraObject = root->CreateChild("Main Camera");
     cameraObject->tag = "MainCamera";
     auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->backgroundColor = Rgb(cameraLayout.Color("background", engine::Color::FromHex(0x9FD8F5)));
+    camera->backgroundColor = Rgb(cameraLayout.Color("background", defaults.background));
     cameraObject->AddComponent<AspectRatioWidthScaler>();
     auto* controller = cameraObject->AddComponent<CameraControllerHouseView>();
     controller->mainCamera = camera;
