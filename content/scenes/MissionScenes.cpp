@@ -62,11 +62,31 @@ using engine::Vec3;
 
 namespace {
 
+// The missions' look where a layout leaves a field out (the vehicles' driving numbers are their
+// controllers' members): these numbers stand here alone, and the layouts name what differs.
+struct MissionSceneDefaults {
+    float cameraSize = 5.4f;
+    // A band's pieces: the width of the road's ground, its depth, and where the pieces draw.
+    float pieceWidth = 19.2f;
+    float groundDepth = 1.0f;
+    const char* bandLayer = "Default";
+    int bandOrder = 0;
+    bool vehicleFlipX = true;  // the vehicles' pictures face right and drive left
+    Vec2 truckSize{4.8f, 2.4f};
+    float truckMass = 4;
+    float wheelRadius = 0.32f;
+    float wheelMass = 0.5f;
+    Vec2 helicopterSize{5.6f, 2.4f};
+    Vec2 helicopterCollider{4.4f, 1.8f};
+    Vec2 steeringArea{19.2f, 10.8f};
+};
+
 // The ground under the road of a piece: a static box whose top is the road's surface.
 void Ground(Object* piece, const LayoutNode& band, float extraLeft) {
     auto* ground = piece->AddComponent<engine::BoxCollider2D>();
-    float width = band.RequiredFloat("pieceWidth", 19.2f) + extraLeft;
-    float depth = band.Float("groundDepth", 1.0f);
+    const MissionSceneDefaults defaults;
+    float width = band.Float("pieceWidth", defaults.pieceWidth) + extraLeft;
+    float depth = band.Float("groundDepth", defaults.groundDepth);
     ground->SetSize({width, depth});
     ground->SetOffset({-extraLeft / 2, band.RequiredFloat("groundTop", 0) - depth / 2});
     ground->SetFriction(1.0f);
@@ -77,7 +97,7 @@ engine::Prefab BandPiece(const LayoutNode& band, const std::string& art, bool wi
     std::string name = art.substr(art.find_last_of('/') + 1);
     return engine::Prefab(name, [band, art, withGround](Object& root) {
         Vec2 size = band.RequiredVec2("pieceSize", {19.2f, 7.6f});
-        Picture(&root, art, size, band.String("layer", "Default"), band.Int("order", 0));
+        Picture(&root, art, size, band.String("layer", MissionSceneDefaults{}.bandLayer), band.Int("order", MissionSceneDefaults{}.bandOrder));
         root.AddComponent<SceneryElement>()->width = size.x;
         if (withGround) Ground(&root, band, 0);
         Puddles(&root, band, art);
@@ -194,7 +214,7 @@ void BuildLocations(Object* root, Object* roadObject, const LayoutNode& road, co
     for (const LayoutNode& entry : top.RequiredList("locations")) {
         std::string id = entry.RequiredString("id", "");
         Object* piece = roadObject->CreateChild("Location_" + id);
-        Picture(piece, entry.RequiredString("art", ""), size, road.String("layer", "Default"), road.Int("order", 0));
+        Picture(piece, entry.RequiredString("art", ""), size, road.String("layer", MissionSceneDefaults{}.bandLayer), road.Int("order", MissionSceneDefaults{}.bandOrder));
         BuildAmbient(*piece, "Ambient_" + id, entry);
         auto* scenery = piece->AddComponent<SceneryElement>();
         scenery->width = size.x;
@@ -247,15 +267,15 @@ TruckController* BuildTruck(Object* root, const LayoutNode& look, ObjectFollower
     Object* truck = root->CreateChild("Truck");
     truck->transform.SetLocalPosition(look.Vec3("at", {0, 0, 0}));
     auto* body = truck->AddComponent<engine::Rigidbody2D>();
-    body->SetMass(look.Float("mass", 4));
+    body->SetMass(look.Float("mass", MissionSceneDefaults{}.truckMass));
     auto* hull = truck->AddComponent<engine::BoxCollider2D>();
     LayoutNode hullLook = look.Child("collider");
     hull->SetSize(hullLook.RequiredVec2("size", {4.6f, 1.6f}));
     hull->SetOffset(hullLook.Vec2("offset", {0, 0}));
 
     Object* bodyLook = truck->CreateChild("Body");
-    auto* sr = Picture(bodyLook, look.RequiredString("body", ""), look.RequiredVec2("size", {4.8f, 2.4f}), "Characters", 0);
-    sr->flipX = look.Bool("flipX", true);
+    auto* sr = Picture(bodyLook, look.RequiredString("body", ""), look.Vec2("size", MissionSceneDefaults{}.truckSize), "Characters", 0);
+    sr->flipX = look.Bool("flipX", MissionSceneDefaults{}.vehicleFlipX);
     Object* siren = PictureChild(bodyLook, "SirenLights", look.Child("siren"), "Characters", 2);
     siren->SetActive(false);
 
@@ -272,7 +292,7 @@ TruckController* BuildTruck(Object* root, const LayoutNode& look, ObjectFollower
     spine->sirenLights = siren;
     controller->spineController = spine;
 
-    float radius = look.RequiredFloat("wheelRadius", 0.32f);
+    float radius = look.Float("wheelRadius", MissionSceneDefaults{}.wheelRadius);
     LayoutNode suspension = look.Child("suspension");
     int index = 0;
     for (const LayoutNode& at : look.List("wheels")) {
@@ -281,7 +301,7 @@ TruckController* BuildTruck(Object* root, const LayoutNode& look, ObjectFollower
         Vec3 origin = truck->transform.localPosition();
         wheel->transform.SetLocalPosition({origin.x + anchor.x, origin.y + anchor.y, origin.z - 0.1f});
         auto* wheelBody = wheel->AddComponent<engine::Rigidbody2D>();
-        wheelBody->SetMass(look.Float("wheelMass", 0.5f));
+        wheelBody->SetMass(look.Float("wheelMass", MissionSceneDefaults{}.wheelMass));
         auto* circle = wheel->AddComponent<engine::CircleCollider2D>();
         circle->SetRadius(radius);
         circle->SetFriction(1.0f);
@@ -338,7 +358,7 @@ MissionFrame BuildFrame(engine::Scene& scene, const LayoutNode& top) {
     Object* cameraObject = frame.root->CreateChild("Mission Camera");
     cameraObject->transform.SetLocalPosition(cameraLayout.Vec3("position", {0, 0, -10}));
     frame.camera = cameraObject->AddComponent<engine::Camera>();
-    frame.camera->orthographicSize = cameraLayout.RequiredFloat("size", 5.4f);
+    frame.camera->orthographicSize = cameraLayout.Float("size", MissionSceneDefaults{}.cameraSize);
     engine::Color32 clear = cameraLayout.Color("background", engine::Color::White()).ToColor32();
     frame.camera->backgroundColor = uint32_t{clear.r} << 16 | uint32_t{clear.g} << 8 | clear.b;
     frame.follower = cameraObject->AddComponent<ObjectFollower>();
@@ -396,12 +416,13 @@ MissionHeliController* BuildHelicopter(Object* root, Object* camera, const Layou
     body->SetGravityScale(0);
     body->SetFreezeRotation(true);
     auto* hull = container->AddComponent<engine::BoxCollider2D>();
-    hull->SetSize(look.Child("collider").RequiredVec2("size", {4.4f, 1.8f}));
+    hull->SetSize(look.Child("collider").Vec2("size", MissionSceneDefaults{}.helicopterCollider));
     hull->SetTrigger(true);
 
     Object* hoover = container->CreateChild("Hoover");
     Object* bodyLook = hoover->CreateChild("Body");
-    Picture(bodyLook, look.RequiredString("body", ""), look.RequiredVec2("size", {5.6f, 2.4f}), "Characters", 0)->flipX = look.Bool("flipX", true);
+    Picture(bodyLook, look.RequiredString("body", ""), look.Vec2("size", MissionSceneDefaults{}.helicopterSize), "Characters", 0)->flipX =
+        look.Bool("flipX", MissionSceneDefaults{}.vehicleFlipX);
     Object* rotor = PictureChild(hoover, "Rotor", look.Child("rotor"), "Characters", 1);
 
     auto* spine = container->AddComponent<HeliSpineController>();
@@ -423,7 +444,7 @@ MissionHeliController* BuildHelicopter(Object* root, Object* camera, const Layou
     Object* steering = camera->CreateChild("SteeringArea");
     steering->transform.SetLocalPosition({0, 0, 10});
     auto* steeringBox = steering->AddComponent<engine::BoxCollider2D>();
-    steeringBox->SetSize(look.RequiredVec2("steeringArea", {19.2f, 10.8f}));
+    steeringBox->SetSize(look.Vec2("steeringArea", MissionSceneDefaults{}.steeringArea));
     steeringBox->SetTrigger(true);
     auto* touchFollower = steering->AddComponent<TouchFollower>();
     touchFollower->catchAll = true;
