@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -119,9 +120,16 @@ bool PageRenderer::LoadText(const std::string& html, const std::string& root, in
     if (_base.empty()) _base = root;
     _language = language;
     _width = std::max(1, width);
-    _document = litehtml::document::createFromUTF8(html.c_str(), this, &_context);
+    // litehtml throws on some malformed style sheets (a media query's number that is none): such
+    // a page is refused like any page that cannot be read.
+    try {
+        _document = litehtml::document::createFromUTF8(html.c_str(), this, &_context);
+        if (_document) _document->render(_width);
+    } catch (const std::exception& e) {
+        engine::Log::Warning("[PageRenderer::LoadText] The page cannot be laid out: {0}", std::string(e.what()));
+        _document.reset();
+    }
     if (!_document) return false;
-    _document->render(_width);
     _height = std::clamp(_document->height(), 1, MAX_PAGE_HEIGHT);
     return true;
 }
