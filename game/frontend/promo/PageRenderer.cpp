@@ -141,7 +141,13 @@ SDL_Surface* PageRenderer::Render() {
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
     litehtml::position clip(0, 0, _width, _height);
     _clips.clear();
-    _document->draw(reinterpret_cast<litehtml::uint_ptr>(surface), 0, 0, &clip);
+    try {
+        _document->draw(reinterpret_cast<litehtml::uint_ptr>(surface), 0, 0, &clip);
+    } catch (const std::exception& e) {
+        engine::Log::Warning("[PageRenderer::Render] The page cannot be drawn: {0}", std::string(e.what()));
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
     SDL_SetClipRect(surface, nullptr);
     return surface;
 }
