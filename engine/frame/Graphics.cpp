@@ -70,6 +70,7 @@ Graphics::Graphics(Display& display, Runtime& runtime)
 
 Graphics::~Graphics() {
     ReleaseReuse();
+    _scaled.Release();
     _runtime.scenes().SetScenePreparer(nullptr);
     _runtime.RemoveHook(_hook);
     Physics2D::SetDrawOrderProvider(nullptr);
@@ -106,6 +107,7 @@ void Graphics::RenderFrame() {
         return;
     }
     _textures->BeginFrame();
+    _scaled.BeginFrame();
     // The drawing's scratch surfaces of earlier frames that were not asked for again go.
     LargeBlockPool::Shared().ReleaseIdle();
     // Frames drawn every frame never wait for a new raster width: the worker makes it (see
@@ -197,7 +199,7 @@ void Graphics::Composite() {
             _reuseRenderer = RendererIds::Of(sdl);
         }
         if (_reuse && SDL_SetRenderTarget(sdl, _reuse) == 0) {
-            now.Execute(sdl, start, prefix);
+            now.Execute(sdl, start, prefix, &_scaled);
             SDL_SetRenderTarget(sdl, nullptr);
             _reuseFrom = start;
             _reuseTo = prefix;
@@ -208,11 +210,11 @@ void Graphics::Composite() {
     _recorded = {now.size(), covered ? start : 0, 0};
     if (valid && start < _reuseTo) {
         SDL_RenderCopy(sdl, _reuse, nullptr, nullptr);
-        now.Execute(sdl, _reuseTo, now.size());
+        now.Execute(sdl, _reuseTo, now.size(), &_scaled);
         _recorded.hidden = _reuseFrom;
         _recorded.reused = _reuseTo - _reuseFrom;
     } else {
-        now.Execute(sdl, covered ? start : 0, now.size());
+        now.Execute(sdl, covered ? start : 0, now.size(), &_scaled);
     }
 }
 

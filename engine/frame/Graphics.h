@@ -20,6 +20,7 @@
 
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ScaledCopies.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -59,6 +60,9 @@ public:
     // when first drawn (no preparing over loading frames, no stand-ins), so a scripted run's
     // frames match a headless run's line for line; frames that rasterise take longer.
     void SetExactFrames(bool exact) { _exactFrames = exact; }
+
+    // The scaled copies of recorded frames (tests and figures).
+    const ScaledCopies& scaledCopies() const { return _scaled; }
 
     // Draw calls and frames drawn, for figures and tests.
     int lastDrawCalls() const { return _lastDrawCalls; }
@@ -107,6 +111,7 @@ private:
     RecordedFrame _recorded;
     uint64_t _reuseTextures = 0, _reuseRenderer = 0;
     int _reuseWidth = 0, _reuseHeight = 0;
+    ScaledCopies _scaled;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/render/ScaledCopies.h"
+
 namespace engine {
 
 void DrawList::Reset() {
@@ -109,7 +111,7 @@ size_t DrawList::CommonPrefix(const DrawList& other) const {
     return i;
 }
 
-void DrawList::Execute(SDL_Renderer* renderer, size_t from, size_t to) const {
+void DrawList::Execute(SDL_Renderer* renderer, size_t from, size_t to, ScaledCopies* scaled) const {
     for (size_t i = from; i < to && i < _commands.size(); ++i) {
         const Command& c = _commands[i];
         if (c.kind == Command::Kind::Clear) {
@@ -117,6 +119,8 @@ void DrawList::Execute(SDL_Renderer* renderer, size_t from, size_t to) const {
             SDL_RenderClear(renderer);
             continue;
         }
+        if (c.kind == Command::Kind::Copy && scaled && scaled->Copy(renderer, c.texture, c.src.w > 0 ? &c.src : nullptr, c.dst, c.r, c.g, c.b, c.a, c.blend))
+            continue;
         if (c.texture) {
             SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(c.texture, c.a);

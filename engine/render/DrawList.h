@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class ScaledCopies;
+
 class DrawList {
 public:
     struct Command {
@@ -48,8 +50,9 @@ public:
     bool Covers(size_t i, int width, int height) const;
     // How many leading commands this list shares with `other`.
     size_t CommonPrefix(const DrawList& other) const;
-    // Sends commands [from, to) to the renderer's current target.
-    void Execute(SDL_Renderer* renderer, size_t from, size_t to) const;
+    // Sends commands [from, to) to the renderer's current target; large scaled copies go through
+    // `scaled` when given.
+    void Execute(SDL_Renderer* renderer, size_t from, size_t to, ScaledCopies* scaled = nullptr) const;
 
 private:
     bool Same(const DrawList& other, size_t i) const;

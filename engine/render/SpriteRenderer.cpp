@@ -109,9 +109,7 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
     }
     float sx = xAxis.Length() / native.x, sy = yAxis.Length() / native.y;
     float screenWidth = sprite.PixelSize().x / sprite.pixelsPerUnit * std::max(sx, sy) * ctx.pixelsPerUnit;
-    bool changing = _lastScreenWidth >= 0 && std::fabs(screenWidth - _lastScreenWidth) > 0.5f;
-    _lastScreenWidth = screenWidth;
-    DrawPicture(ctx, ctx.textures->GetPicture(sprite.path, TextureCache::RasterWidth(screenWidth, changing)), {m.tx, m.ty}, xAxis, yAxis,
+    DrawPicture(ctx, ctx.textures->GetPicture(sprite.path, _raster.Pick(screenWidth, ctx.list != nullptr)), {m.tx, m.ty}, xAxis, yAxis,
                 sprite.pivot, flipX, flipY, c);
 }
 

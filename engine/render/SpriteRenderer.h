@@ -4,6 +4,7 @@
 // mirrored sprites are drawn with SDL_RenderCopyEx.
 
 #include "engine/render/Color.h"
+#include "engine/render/RasterSizer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -30,7 +31,7 @@ public:
     void Draw(DrawContext& context) override;
 
 private:
-    float _lastScreenWidth = -1;
+    RasterSizer _raster;
 };
 
 // Draws `texture` with its pivot at world point `origin`: `xAxis`/`yAxis` are the world vectors of

@@ -23,10 +23,11 @@ TextureCache::~TextureCache() {
     Clear();
 }
 
-int TextureCache::RasterWidth(float width, bool sizeChanging) {
+int TextureCache::RasterWidth(float width, bool sizeChanging, int previous) {
     if (!(width >= 1)) return 1;  // also not a number
     if (!(width < MAX_RASTER_SIDE)) return MAX_RASTER_SIDE;
     if (!sizeChanging) return static_cast<int>(std::lround(width));
+    if (previous >= width && previous <= width * RASTER_HOLD) return previous;
     float step = std::ceil(std::log2(width) * 8.0f) / 8.0f;
     return static_cast<int>(std::ceil(std::exp2(step)));
 }

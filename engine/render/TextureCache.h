@@ -54,8 +54,11 @@ public:
     const TexturePicture* GetPicture(const std::string& artPath, int pixelWidth);
     // The width to rasterise for a picture shown `width` pixels wide: exact while its size is
     // steady; while it changes (a scale tween), the next of 8 steps per octave, so an animation
-    // reuses a few textures instead of rasterising every frame.
-    static int RasterWidth(float width, bool sizeChanging);
+    // reuses a few textures instead of rasterising every frame. `previous` (the width asked for
+    // in the last frame, 0: none) keeps serving a changing size it is at most RASTER_HOLD times,
+    // so a picture that swells and shrinks settles on one raster instead of making two in turn.
+    static int RasterWidth(float width, bool sizeChanging, int previous = 0);
+    static constexpr float RASTER_HOLD = 1.3f;
 
     // Whether GetPicture crops (on by default unless the renderer is SDL's software one, which
     // places copies at whole pixels: a cropped part would land on other pixels).

@@ -57,10 +57,8 @@ void Image::DrawGraphic(DrawContext& ctx, float groupAlpha) {
     } else if (!sprite.path.empty()) {
         float width = std::max(m.ApplyVector({r.width, 0}).Length(), m.ApplyVector({0, r.height}).Length() * sprite.PixelSize().x /
                                                                             std::max(1.0f, sprite.PixelSize().y)) * ctx.pixelsPerUnit;
-        bool changing = _lastWidth >= 0 && std::fabs(width - _lastWidth) > 0.5f;
-        _lastWidth = width;
         // Partly filled pictures map UVs over the whole raster.
-        int raster = TextureCache::RasterWidth(width, changing);
+        int raster = _raster.Pick(width, ctx.list != nullptr);
         if (filled) {
             tex = ctx.textures->Get(sprite.path, raster);
         } else if ((picture = ctx.textures->GetPicture(sprite.path, raster))) {

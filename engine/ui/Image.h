@@ -3,6 +3,7 @@
 // rectangle. Filled images show only part of the picture: horizontally or vertically from one
 // side, or radially like a clock hand from the top.
 
+#include "engine/render/RasterSizer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
@@ -29,7 +30,7 @@ public:
     void DrawGraphic(DrawContext& canvasContext, float groupAlpha) override;
 
 private:
-    float _lastWidth = -1;
+    RasterSizer _raster;
 };
 
 }  // namespace engine
