@@ -2,6 +2,7 @@
 
 #include "app/Driver.h"
 
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/frame/Graphics.h"
+#include "engine/platform/Resources.h"
 #include "engine/rig/SkeletonData.h"
 
 namespace app {
@@ -43,6 +45,11 @@ bool ResetMemoryPeak() {
     return static_cast<bool>(clear);
 }
 
+namespace {
+// Pictures a memory mark names.
+constexpr size_t LARGEST_PICTURES = 6;
+}  // namespace
+
 void RegisterMemoryCommands() {
     // With --frame-stats: the frames since the previous frame mark, their longest and how many
     // took over 33 ms ("[FrameStats] mark=tap_to_drag frames=95 over33ms=0 longest=21.3 ms").
@@ -66,6 +73,17 @@ void RegisterMemoryCommands() {
                           double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0), sounds.clips, double(sounds.bytes) / (1024.0 * 1024.0),
                           engine::SkeletonData::CacheCount(), graphics ? graphics->textures().Count() : 0,
                           graphics ? double(graphics->textures().Bytes()) / (1024.0 * 1024.0) : 0.0);
+        // Where the pictures' memory goes: the largest rasters held.
+        if (graphics) {
+            std::string largest;
+            for (const auto& [key, bytes] : graphics->textures().Largest(LARGEST_PICTURES)) {
+                const std::string& data = engine::Resources::DataRoot();
+                std::string name = key.rfind(data, 0) == 0 ? key.substr(data.size() + 1) : key;
+                if (name.rfind("art/", 0) == 0) name = name.substr(4);
+                largest += fmt::format("{}{}={:.1f}", largest.empty() ? "" : " ", name, double(bytes) / (1024.0 * 1024.0));
+            }
+            engine::Log::Info("[Driver::MemoryMark] label={0} largest pictures_mb {1}", l.args[0], largest);
+        }
         if (!ResetMemoryPeak()) engine::Log::Warning("[Driver::MemoryMark] label={0} the peak cannot be reset; the next mark reports the peak of the whole run", l.args[0]);
         return {};
     });

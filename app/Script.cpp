@@ -132,7 +132,10 @@ void RegisterCoreCommands() {
     });
     Script::RegisterCommand("unload-scene", 1, 1, [](Driver& d, const ScriptLine& l) -> std::string {
         if (!d.runtime().scenes().IsLoaded(l.args[0])) return "scene '" + l.args[0] + "' is not loaded";
-        d.runtime().scenes().UnloadSceneAsync(l.args[0]);
+        // As the game leaves a scene: what no scene uses any more goes once it is gone.
+        engine::SceneManager* scenes = &d.runtime().scenes();
+        if (auto unload = scenes->UnloadSceneAsync(l.args[0]))
+            unload->completed.Connect([scenes](engine::AsyncOperation&) { scenes->UnloadUnusedAssetsAfterFrame(); }).Release();
         d.StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
         return {};
     });

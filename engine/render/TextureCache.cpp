@@ -351,6 +351,16 @@ size_t TextureCache::Bytes() const {
     return bytes;
 }
 
+std::vector<std::pair<std::string, size_t>> TextureCache::Largest(size_t count) const {
+    std::vector<std::pair<std::string, size_t>> all;
+    for (const auto& [key, entry] : _entries)
+        if (entry.picture.texture) all.emplace_back(key, size_t(entry.picture.content.w) * size_t(entry.picture.content.h) * 4);
+    const size_t n = std::min(count, all.size());
+    std::partial_sort(all.begin(), all.begin() + n, all.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    all.resize(n);
+    return all;
+}
+
 void TextureCache::Clear() {
     // Textures of a renderer that is gone went with it.
     bool live = RendererIds::Of(_renderer) == _rendererId;

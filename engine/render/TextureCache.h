@@ -20,6 +20,8 @@
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include <SDL_rect.h>
 
@@ -91,6 +93,8 @@ public:
     size_t Count() const { return _entries.size(); }
     // Bytes of the textures made (4 a pixel of their content).
     size_t Bytes() const;
+    // The `count` largest textures made: their keys ("<file>@<width>") and bytes, largest first.
+    std::vector<std::pair<std::string, size_t>> Largest(size_t count) const;
     // Pictures rasterised since the cache was made (for tests and figures), and of them those
     // rasterised while drawing (on this thread, not by the worker).
     int64_t LoadCount() const { return _loads; }
