@@ -379,6 +379,44 @@ TEST_F(ParentAreaFixture, RatingDialogWhenBound) {
     EXPECT_EQ(engine::Platform::OpenedLinks()[0], context().injector().Get<ParentLinks>().Link("help"));
 }
 
+// The one binding turns the prompt on: a bound dialog asks by itself on the home screen while
+// ShouldReview() holds, once per app start; unbound, or before a second start, it never does.
+TEST_F(ParentAreaFixture, TheBindingAloneTurnsTheRatingPromptOn) {
+    auto visit = [this] {
+        UnloadHome();
+        runtime->scenes().LoadSceneAsync(SceneNames::Home);
+        runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
+        Seconds(1.2);
+    };
+    auto asked = [this] { return log.Contains("Showing screen with id=RateUs"); };
+    LoadHomeVisited();
+    struct Case { bool bound; int sessions; const char* reviewed; bool asks; };
+    const Case cases[] = {{false, 5, "-1", false},
+                          {true, 1, "-1", false},
+                          {true, 3, ReviewState::appVersion().c_str(), false},
+                          {true, 2, "-1", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bound) + " " + std::to_string(c.sessions) + " " + c.reviewed);
+        if (c.bound) context().mediationBinder().Bind<RateUsView, RateUsMediator>();
+        ReviewState::SetSessions(c.sessions);
+        ReviewState::SetAppVersionReviewed(c.reviewed);
+        visit();
+        EXPECT_EQ(asked(), c.asks);
+        EXPECT_EQ(Active("LikeUsPopup"), c.asks);
+    }
+    // Declined: the dialog goes, the home screen is there, and this run does not ask again.
+    Tap("RateLikeNo");
+    Seconds(1.2);
+    Tap("SupportNo");
+    Seconds(1.5);
+    EXPECT_FALSE(Active("RateUsContent"));
+    EXPECT_EQ(home().state(), State::Shown);
+    log.Clear();
+    visit();
+    EXPECT_FALSE(asked());
+    EXPECT_EQ(ReviewState::appVersionReviewed(), "-1");
+}
+
 // The promo button's own gate: the store search opens only on the right answer.
 TEST_F(ParentAreaFixture, PromoButtonOpensTheStoreBehindItsOwnGate) {
     OpenParentArea();
