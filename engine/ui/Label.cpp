@@ -178,6 +178,12 @@ void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
                 size = std::max(smallest, size - std::max(1, size / 10));
                 continue;
             }
+            // An unwrapped line shrinks while it is wider than the rectangle.
+            if (int lineWidth = 0; canShrink && wrapWidth == 0 && TTF_SizeUTF8(font, laidOut.c_str(), &lineWidth, nullptr) == 0 &&
+                                   lineWidth + 2 * outline > pixels(r.width, MAX_RASTER_SIDE)) {
+                size = std::max(smallest, size - std::max(1, size / 10));
+                continue;
+            }
             glyphs = RenderText(font, laidOut, {rgb.r, rgb.g, rgb.b, 255}, wrapWidth, alignment);
             if (!glyphs) {
                 Log::Error("[Label::DrawGraphic] Cannot render text: {0}", TTF_GetError());
