@@ -20,9 +20,9 @@ for l in "${languages[@]}"; do
   done
 done
 wait
-# Rows: a language and a page; columns: the three screens, all 270 pixels high.
+# Rows: a language and a page; columns: the three screens, all 216 pixels high.
 inputs=() filters="" layout="" tiles="" n=0 y=0
-h=270
+h=216
 for l in "${languages[@]}"; do
   for shot in "${shots[@]}"; do
     x=0
