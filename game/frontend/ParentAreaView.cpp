@@ -1,5 +1,7 @@
 #include "game/frontend/ParentAreaView.h"
 
+#include <array>
+
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,7 +30,7 @@ void ParentAreaView::Setup(const ParentLinks& links) {
         if (Language* language = mvc::FindInContext<Language>())
             // The player's chosen language stays: set up again, not from the device.
             QuillmossUtils::LanguageHelper::SetUpLocalization(*language, language->GetCurrent());
-    for (SlidingPage* page : {teamScreen.Get(), moreAppsScreen.Get(), privacyScreen.Get()})
+    for (SlidingPage* page : Pages())
         if (page) page->Setup();
     if (links.thisApp() != AppId::None) appId = links.thisApp();
     appIcons.clear();
@@ -99,9 +101,11 @@ void ParentAreaView::CancelGate() {
         if (QuillmossUtils::QMGate* gate = promo->gate.Get()) gate->Close();
 }
 
+std::array<SlidingPage*, 3> ParentAreaView::Pages() const { return {teamScreen.Get(), moreAppsScreen.Get(), privacyScreen.Get()}; }
+
 bool ParentAreaView::PanelAcceptsInput() const {
     if (!_panelIn) return false;
-    for (const SlidingPage* page : {teamScreen.Get(), moreAppsScreen.Get(), privacyScreen.Get()})
+    for (const SlidingPage* page : Pages())
         if (page && (page->IsShown() || page->IsSliding())) return false;
     return true;
 }
@@ -113,7 +117,7 @@ void ParentAreaView::ApplyPanelInput() {
     auto* group = close ? close->GetComponent<engine::CanvasGroup>() : nullptr;
     if (!group) return;
     bool pageUp = false;
-    for (const SlidingPage* page : {teamScreen.Get(), moreAppsScreen.Get(), privacyScreen.Get()})
+    for (const SlidingPage* page : Pages())
         pageUp = pageUp || (page && page->IsShown());
     float alpha = pageUp ? 0.0f : 1.0f;
     if (_closeFade) _closeFade.Kill(false);
@@ -168,7 +172,7 @@ void ParentAreaView::Hide() {
     }
     _panelIn = false;
     CancelGate();
-    for (SlidingPage* page : {teamScreen.Get(), moreAppsScreen.Get(), privacyScreen.Get()})
+    for (SlidingPage* page : Pages())
         if (page) page->Setup();
     ApplyPanelInput();
     SlideOut(c, [this] { onHidden.Raise(); });

@@ -5,6 +5,7 @@
 // only on the right answer. The panel's buttons answer only while it is fully in and no page
 // slides or lies over it.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -119,6 +120,8 @@ protected:
 private:
     void SlideIn(engine::Object* item, std::function<void()> onFinished);
     void SlideOut(engine::Object* item, std::function<void()> onFinished);
+    // The three pages (null where the scene has none).
+    std::array<SlidingPage*, 3> Pages() const;
     void ShowPage(SlidingPage* page);
     void HidePage(SlidingPage* page);
     // Locks or unlocks the panel's buttons as PanelAcceptsInput() says.
