@@ -1,7 +1,5 @@
 #include "game/frontend/ParentAreaView.h"
 
-#include <array>
-
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
