@@ -158,6 +158,23 @@ TEST_F(PuzzleFixture, ThePuzzleMusicPlaysMuted) {
     EXPECT_TRUE(audio->musicMuted());
 }
 
+TEST_F(PuzzleFixture, TheSceneIsBuiltWithItsTableFittedToTheViewAndNoFrameBeforeTheBoard) {
+    // What the loader's preparation rasterises: the scene as its builder leaves it, before any
+    // frame has run.
+    engine::Scene built("PuzzleAsBuilt");
+    const engine::SceneRegistry::Builder* builder = engine::SceneRegistry::Get(SceneNames::GAME_PUZZLE);
+    ASSERT_TRUE(builder);
+    (*builder)(built);
+    const Puzzle* fresh = built.Find("Puzzle")->GetComponent<Puzzle>();
+    const engine::Object* table = built.Find("Table");
+    ASSERT_TRUE(fresh && table && fresh->camera.Get());
+    EXPECT_NEAR(table->transform.localScale().y, fresh->camera.Get()->orthographicSize * 2 / fresh->tableHeight, 1e-5f);
+    EXPECT_FALSE(built.Find("BoardFrame")->activeSelf());
+    // In play the frame shows round the board.
+    Show(HOSPITAL);
+    EXPECT_TRUE(Find("BoardFrame")->activeSelf());
+}
+
 TEST_F(PuzzleFixture, TheSliderOffersEveryPieceAndScrolls) {
     Show(HELICOPTER);
     EXPECT_TRUE(Find("PuzzleSliderUp"));
