@@ -1,6 +1,7 @@
 // Jigsaw play in the real scene, headless on fixed frames: a finger picks pieces up and carries
 // them over the board.
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Collider2D.h"
@@ -173,6 +174,21 @@ TEST_F(PuzzleFixture, TheSceneIsBuiltWithItsTableFittedToTheViewAndNoFrameBefore
     // In play the frame shows round the board.
     Show(HOSPITAL);
     EXPECT_TRUE(Find("BoardFrame")->activeSelf());
+}
+
+TEST_F(PuzzleFixture, OnceDrawnTheBoardsPicturesAreKeptByTheRendererAlone) {
+    Show(AMBULANCE);  // cut at run time
+    graphics->Capture();  // a frame drawn
+    const PuzzlePieceMaker* maker = controller()->maker();
+    EXPECT_TRUE(maker->PuzzleImage()->pixelsReleased());
+    EXPECT_TRUE(maker->CreatedBackgroundImage()->pixelsReleased());
+    // The finished picture is not drawn before the end.
+    EXPECT_FALSE(maker->PuzzleOrigionalImage()->pixelsReleased());
+    EXPECT_EQ(maker->PuzzleImage()->width(), maker->PuzzleImageWidth());
+    const std::string file = (folder.path / "shown.pzl").string();
+    EXPECT_FALSE(maker->SaveData(file));
+    EXPECT_TRUE(log.Contains("[PuzzlePieceMaker::SaveData] Cannot save " + file + ": the puzzle's pictures were handed to the renderer"));
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(PuzzleFixture, TheSliderOffersEveryPieceAndScrolls) {
