@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/render/RendererIds.h"
 
 namespace engine {
@@ -41,8 +42,14 @@ void Texture::Release() {
 
 SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
     if (_texture && _owner == renderer && _ownerId == RendererIds::Of(renderer) && !_dirty) return _texture;
-    // Released pixels cannot be uploaded again (to another renderer).
-    if (_pixels.empty()) return nullptr;
+    if (_pixels.empty()) {
+        // Released pixels cannot be uploaded again (to another renderer): said once.
+        if (_released && !_reportedLost) {
+            _reportedLost = true;
+            Log::Warning("[Texture::Get] A {0}x{1} picture released its pixels to a renderer that is gone; it is not drawn", _width, _height);
+        }
+        return nullptr;
+    }
     Release();
     _opaque = std::all_of(_pixels.pixels().begin(), _pixels.pixels().end(), [](Color32 c) { return c.a == 255; });
     SDL_Surface* s = _pixels.ToSurface();

@@ -51,6 +51,7 @@ private:
     bool _opaque = false;
     bool _releaseOnUpload = false;
     bool _released = false;
+    bool _reportedLost = false;
 };
 
 }  // namespace engine

@@ -139,6 +139,12 @@ TEST_F(SpriteRenderTest, ATextureReleasingItsPixelsKeepsDrawingFromTheRenderersC
     EXPECT_FALSE(tex->pixelsReleased());
     EXPECT_TRUE(Near(Pixel(48, 50), GREEN));
     EXPECT_TRUE(tex->pixelsReleased());
+    // A new renderer cannot have them: the sprite is not drawn, and the log says why once.
+    engine::LogCapture log;
+    display->Resize(120, 100);
+    EXPECT_TRUE(Near(Pixel(58, 50), BLACK));
+    Pixel(58, 50);
+    EXPECT_EQ(log.Count("[Texture::Get] A 10x10 picture released its pixels to a renderer that is gone; it is not drawn"), 1);
 }
 
 TEST_F(SpriteRenderTest, SvgIsRasterisedAtTheDrawnSizeAndCached) {
