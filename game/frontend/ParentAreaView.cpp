@@ -18,8 +18,7 @@ void ParentAreaView::OnViewAwake() {
     engine::Object* c = content.Get();
     if (!c) return;
     _place = c->transform.localPosition();
-    for (engine::Object* group : {c, closeButton.Get()})
-        if (group && !group->GetComponent<engine::CanvasGroup>()) group->AddComponent<engine::CanvasGroup>();
+    if (engine::Object* close = closeButton.Get(); close && !close->GetComponent<engine::CanvasGroup>()) close->AddComponent<engine::CanvasGroup>();
     ApplyPanelInput();
 }
 
@@ -109,8 +108,7 @@ bool ParentAreaView::PanelAcceptsInput() const {
 }
 
 void ParentAreaView::ApplyPanelInput() {
-    if (engine::Object* c = content.Get())
-        if (auto* group = c->GetComponent<engine::CanvasGroup>()) group->interactable = PanelAcceptsInput();
+    if (engine::Object* lock = panelLock.Get()) lock->SetActive(!PanelAcceptsInput());
     engine::Object* close = closeButton.Get();
     auto* group = close ? close->GetComponent<engine::CanvasGroup>() : nullptr;
     if (!group) return;
