@@ -2,8 +2,11 @@
 // ParentAreaView: the grown-ups' screen. Its panel slides in from the right and out to the
 // right; the team, more-apps and privacy pages slide in over it without the gate; every link
 // out, every app icon and the rate button ask the parental gate first and raise their event
-// only on the right answer.
+// only on the right answer. The panel's buttons answer only while it is fully in and no page
+// slides or lies over it: till then its input lock (a clear cover over the panel) takes the
+// taps.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,6 +54,9 @@ public:
 
     // The main panel, slid in and out.
     engine::Ref<engine::Object> content;
+    // A clear cover over the panel (its close button included), active while the panel's buttons
+    // must do nothing.
+    engine::Ref<engine::Object> panelLock;
     engine::Ref<QuillmossUtils::QMGateView> parentGate;
     // Every app icon below the view, inactive ones included (filled at setup).
     std::vector<engine::Ref<AppIconView>> appIcons;
@@ -62,6 +68,9 @@ public:
     std::vector<LinkButton> linkButtons;
     // The maker's promo button, whose own gate is a question of the area too.
     engine::Ref<QuillmossUtils::QMPromoButton> promoButton;
+    // The panel's close button; it fades out while a page lies over the panel (it would peek
+    // out beside the page's own back button).
+    engine::Ref<engine::Object> closeButton;
     // The rate button; hidden when this app has no store page.
     engine::Ref<engine::Object> rateButton;
     // This app's own entry, for its store page.
@@ -101,6 +110,8 @@ public:
     bool GateShown() const;
     // Cancels the gate's question.
     void CancelGate();
+    // True while the panel's buttons answer: it has slid in and no page is open or sliding.
+    bool PanelAcceptsInput() const;
 
     void Show() override;
     void Hide() override;
@@ -113,7 +124,15 @@ protected:
 private:
     void SlideIn(engine::Object* item, std::function<void()> onFinished);
     void SlideOut(engine::Object* item, std::function<void()> onFinished);
+    // The three pages (null where the scene has none).
+    std::array<SlidingPage*, 3> Pages() const;
+    void ShowPage(SlidingPage* page);
+    void HidePage(SlidingPage* page);
+    // Locks or unlocks the panel's buttons as PanelAcceptsInput() says.
+    void ApplyPanelInput();
     engine::Tween _slide;
+    engine::Tween _closeFade;
+    bool _panelIn = false;
     engine::Vec3 _place{};
     std::vector<engine::Connection> _iconConnections;
 };
