@@ -48,9 +48,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
-    virtual void LateUpdate(float /*dt*/) {}
-    virtual void FixedUpdate(float /*dt*/) {}
+    // The empty defaults note that their type has nothing to do there, and the runtime stops
+    // calling them on this component.
+    virtual void Update(float /*dt*/) { _idle |= IDLE_UPDATE; }
+    virtual void LateUpdate(float /*dt*/) { _idle |= IDLE_LATE_UPDATE; }
+    virtual void FixedUpdate(float /*dt*/) { _idle |= IDLE_FIXED_UPDATE; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -62,6 +64,8 @@ public:
 private:
     friend class Object;
     friend class Runtime;
+    static constexpr unsigned char IDLE_UPDATE = 1, IDLE_LATE_UPDATE = 2, IDLE_FIXED_UPDATE = 4;
+    unsigned char _idle = 0;  // the per-frame callbacks this component leaves empty
     Object* _object = nullptr;
     bool _enabled = true;
     bool _awoken = false;

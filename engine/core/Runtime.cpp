@@ -121,10 +121,10 @@ void Runtime::Step(int64_t dtMicros) {
     RunPhase(Phase::Input, dt);
     RunStarts();
     RunFixedSteps();
-    ForEachActive("Update", [](Component* c, float d) { c->Update(d); }, dt);
+    ForEachActive("Update", [](Component* c, float d) { c->Update(d); }, dt, Component::IDLE_UPDATE);
     ResumeRoutines(false);
     RunPhase(Phase::Tweens, dt);
-    ForEachActive("LateUpdate", [](Component* c, float d) { c->LateUpdate(d); }, dt);
+    ForEachActive("LateUpdate", [](Component* c, float d) { c->LateUpdate(d); }, dt, Component::IDLE_LATE_UPDATE);
     RunPhase(Phase::Render, dt);
     ResumeRoutines(true);
     FlushDestroyQueue();
@@ -151,19 +151,19 @@ void Runtime::RunFixedSteps() {
     while (_fixedAccumulator >= FIXED_STEP_MICROS) {
         _fixedAccumulator -= FIXED_STEP_MICROS;
         _inFixedStep = true;
-        ForEachActive("FixedUpdate", [](Component* c, float d) { c->FixedUpdate(d); }, fdt);
+        ForEachActive("FixedUpdate", [](Component* c, float d) { c->FixedUpdate(d); }, fdt, Component::IDLE_FIXED_UPDATE);
         RunPhase(Phase::FixedStep, fdt);
         _inFixedStep = false;
     }
 }
 
-void Runtime::ForEachActive(const char* what, void (*call)(Component*, float), float dt) {
+void Runtime::ForEachActive(const char* what, void (*call)(Component*, float), float dt, unsigned char idleBit) {
     Compact();
     ++_iterating;
     const size_t n = _active.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = _active[i];
-        if (!c || !c->_started) continue;
+        if (!c || !c->_started || (c->_idle & idleBit)) continue;
         InvokeGuarded(*c, what, [c, call, dt] { call(c, dt); });
     }
     --_iterating;

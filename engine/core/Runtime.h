@@ -146,7 +146,8 @@ private:
     void RunStarts();
     void RunFixedSteps();
     void RunPhase(Phase phase, float dt);
-    void ForEachActive(const char* what, void (*call)(Component*, float), float dt);
+    // Calls `call` on every started active component that has not shown `idleBit` (an empty callback).
+    void ForEachActive(const char* what, void (*call)(Component*, float), float dt, unsigned char idleBit);
     void Compact();
     void ResumeRoutines(bool endOfFrame);
     void Resume(RoutineEntry* entry);

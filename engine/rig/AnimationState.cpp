@@ -50,6 +50,7 @@ void AnimationState::SetCurrent(Track& t, std::shared_ptr<TrackEntry> entry) {
 }
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
+    if (beforeChange) beforeChange();
     auto entry = MakeEntry(track, name, loop);
     if (!entry) return nullptr;
     Track& t = TrackAt(track);
@@ -59,6 +60,7 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_
 }
 
 std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay) {
+    if (beforeChange) beforeChange();
     auto entry = MakeEntry(track, name, loop);
     if (!entry) return nullptr;
     Track& t = TrackAt(track);
@@ -86,6 +88,7 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_
 
 void AnimationState::ClearTrack(int track) {
     if (track < 0 || track >= static_cast<int>(_tracks.size())) return;
+    if (beforeChange) beforeChange();
     Track& t = _tracks[track];
     t.queue.clear();
     if (t.current) Queue(EventType::End, t.current);
@@ -148,6 +151,11 @@ void AnimationState::Update(int64_t micros) {
 }
 
 void AnimationState::Apply(Skeleton& skeleton) {
+    Pose(skeleton);
+    Drain();
+}
+
+void AnimationState::Pose(Skeleton& skeleton) const {
     bool any = false;
     for (const Track& t : _tracks) any |= t.current && t.current->_wait <= 0;
     if (any) {
@@ -163,7 +171,6 @@ void AnimationState::Apply(Skeleton& skeleton) {
         }
     }
     skeleton.UpdateWorldTransform();
-    Drain();
 }
 
 void AnimationState::Drain() {

@@ -29,12 +29,14 @@ bool SkeletonAnimation::Initialize(std::shared_ptr<const SkeletonData> data) {
     _data = std::move(data);
     _skeleton = std::make_unique<Skeleton>(_data);
     _state = std::make_unique<AnimationState>(_data);
+    _state->beforeChange = [this] { PoseIfDue(); };
+    _poseDue = false;
     _lastMicros = Runtime::HasCurrent() ? Runtime::Current().timeMicros() : 0;
     return true;
 }
 
 void SkeletonAnimation::SetFlipX(bool flip) {
-    if (_skeleton) _skeleton->SetFlipX(flip);
+    if (_skeleton) skeleton().SetFlipX(flip);
 }
 
 void SkeletonAnimation::Awake() {
@@ -50,20 +52,35 @@ void SkeletonAnimation::Update(float) {
     const int64_t now = Runtime::Current().timeMicros();
     const int64_t delta = now - _lastMicros;
     _lastMicros = now;
-    Advance(timeScale == 1 ? delta : std::llround(static_cast<double>(delta) * timeScale));
+    if (!_skeleton) return;
+    _state->Update(timeScale == 1 ? delta : std::llround(static_cast<double>(delta) * timeScale));
+    // Listeners are told in this frame, after the pose they may read; otherwise pose when asked.
+    if (_state->HasPendingEvents()) {
+        _poseDue = false;
+        _state->Apply(*_skeleton);
+    } else {
+        _poseDue = true;
+    }
 }
 
 void SkeletonAnimation::Advance(int64_t micros) {
     if (!_skeleton) return;
     _state->Update(micros);
+    _poseDue = false;
     _state->Apply(*_skeleton);
+}
+
+void SkeletonAnimation::PoseIfDue() {
+    if (!_poseDue) return;
+    _poseDue = false;
+    _state->Pose(*_skeleton);
 }
 
 Affine2 SkeletonAnimation::RootMatrix() const { return object() ? object()->transform.LocalToWorld() : Affine2{}; }
 
 const std::vector<SkeletonDrawItem>& SkeletonAnimation::DrawItems() {
     _items.clear();
-    if (_skeleton) _skeleton->CollectDrawItems(RootMatrix(), _items);
+    if (_skeleton) skeleton().CollectDrawItems(RootMatrix(), _items);
     return _items;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // SkeletonAnimation: a rig on a scene object. It advances its animation state on the game clock
 // in Update, poses the skeleton and lists world-space draw data for the renderer.
+// Update poses only when the state has events to deliver; otherwise the pose waits until the
+// skeleton is next asked for (drawn, read, re-skinned) or the tracks are about to change, so a
+// rig that is not drawn costs no posing and every reader sees the pose of the frame's time.
 //
 //   auto* anim = object->AddComponent<engine::SkeletonAnimation>("rigs/nurse");
 //   anim->state().SetAnimation(0, "blink", true);
@@ -42,7 +45,10 @@ public:
     bool valid() const { return _skeleton != nullptr; }
 
     // The posed skeleton and its animation state; valid() must hold.
-    Skeleton& skeleton() { return *_skeleton; }
+    Skeleton& skeleton() {
+        PoseIfDue();
+        return *_skeleton;
+    }
     AnimationState& state() { return *_state; }
     const SkeletonData* data() const { return _data.get(); }
 
@@ -67,11 +73,15 @@ protected:
     virtual Affine2 RootMatrix() const;
 
 private:
+    // Poses the skeleton for the state's current time when Update left that undone.
+    void PoseIfDue();
+
     std::shared_ptr<const SkeletonData> _data;
     std::unique_ptr<Skeleton> _skeleton;
     std::unique_ptr<AnimationState> _state;
     std::vector<SkeletonDrawItem> _items;
     int64_t _lastMicros = 0;
+    bool _poseDue = false;
 };
 
 }  // namespace engine
