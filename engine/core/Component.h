@@ -64,7 +64,8 @@ public:
 private:
     friend class Object;
     friend class Runtime;
-    static constexpr unsigned char IDLE_UPDATE = 1, IDLE_LATE_UPDATE = 2, IDLE_FIXED_UPDATE = 4;
+    static constexpr unsigned char IDLE_UPDATE = 1, IDLE_LATE_UPDATE = 2, IDLE_FIXED_UPDATE = 4, IDLE_ALL = 7;
+    static constexpr int RESTING = -2;  // _slot of an active component with no per-frame callback
     unsigned char _idle = 0;  // the per-frame callbacks this component leaves empty
     Object* _object = nullptr;
     bool _enabled = true;
@@ -73,7 +74,7 @@ private:
     bool _delivered = false;  // OnEnable delivered and not yet matched by OnDisable
     bool _destroyPending = false;
     bool _destroyed = false;
-    int _slot = -1;  // index in the runtime's list of active components
+    int _slot = -1;  // index in the runtime's list of active components, -1 or RESTING
     int _routineCount = 0;  // routines it owns, so deactivation skips the search when none
 };
 

@@ -165,6 +165,13 @@ void Runtime::ForEachActive(const char* what, void (*call)(Component*, float), f
         Component* c = _active[i];
         if (!c || !c->_started || (c->_idle & idleBit)) continue;
         InvokeGuarded(*c, what, [c, call, dt] { call(c, dt); });
+        // Still there, and every per-frame callback of it empty: it leaves the list.
+        if (_active[i] == c && c->_idle == Component::IDLE_ALL) {
+            _active[i] = nullptr;
+            c->_slot = Component::RESTING;
+            ++_holes;
+            ++_resting;
+        }
     }
     --_iterating;
     Compact();
@@ -184,13 +191,18 @@ void Runtime::Compact() {
 }
 
 void Runtime::RegisterActive(Component* c) {
-    if (c->_slot >= 0) return;
+    if (c->_slot >= 0 || c->_slot == Component::RESTING) return;
     c->_slot = static_cast<int>(_active.size());
     _active.push_back(c);
     if (!c->_started) _pendingStart.emplace_back(c);
 }
 
 void Runtime::UnregisterActive(Component* c) {
+    if (c->_slot == Component::RESTING) {
+        c->_slot = -1;
+        --_resting;
+        return;
+    }
     if (c->_slot < 0) return;
     _active[c->_slot] = nullptr;
     c->_slot = -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/rig/Skeleton.h"
@@ -148,6 +149,23 @@ void AnimationState::Update(int64_t micros) {
             cur->_trackTime = overshoot;
         }
     }
+}
+
+int64_t AnimationState::MicrosToNextEvent() const {
+    int64_t next = INT64_MAX;
+    for (const Track& t : _tracks) {
+        const TrackEntry* e = t.current.get();
+        if (!e) continue;
+        if (e->_wait > 0) {
+            next = std::min(next, e->_wait);
+            continue;
+        }
+        if (!t.queue.empty()) next = std::min(next, t.queue.front()->_delay - e->_trackTime);
+        const int64_t length = e->_durationMicros;
+        if (e->_loop) next = std::min(next, length > 0 ? (e->_trackTime / length + 1) * length - e->_trackTime : 0);
+        else if (e->_completions == 0) next = std::min(next, length - e->_trackTime);
+    }
+    return std::max<int64_t>(0, next);
 }
 
 void AnimationState::Apply(Skeleton& skeleton) {

@@ -87,6 +87,9 @@ public:
     void Apply(Skeleton& skeleton);
     // Apply's pose alone; the listeners' events wait for the next Apply.
     void Pose(Skeleton& skeleton) const;
+    // Game time the tracks can advance before Update records an event (a completion, a queued
+    // entry starting, a delayed one beginning); 0 when one is due at once.
+    int64_t MicrosToNextEvent() const;
     // Events recorded since the last Apply, not yet delivered.
     bool HasPendingEvents() const { return !_events.empty(); }
     // Called first by SetAnimation, AddAnimation and ClearTrack(s), before the tracks change.
