@@ -28,13 +28,26 @@ std::string TreeLine(const std::string& tree, const std::string& name) {
     return tree.substr(at, tree.find('\n', at) - at);
 }
 
-TEST(HouseAmbientScriptTest, EveryAmbientThingOfEveryRoomAnswersATap) {
-    fs::path dir = fs::temp_directory_path() / ("rh-ambient-" + std::to_string(::getpid()));
+// A fresh folder with the preferences of a returning player past the house tutorial.
+fs::path ReturningPlayer(const char* name) {
+    fs::path dir = fs::temp_directory_path() / (std::string(name) + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "prefs");
-    // A returning player past the house tutorial.
     nlohmann::json user = {{"formatVersion", 1}, {"language", "en"}, {"progressMarker", {"prhmvst", "tuth0f", "tutm0h"}}};
     std::ofstream(dir / "prefs" / "preferences.json") << nlohmann::json{{"BRX_user_state", user.dump()}}.dump();
+    return dir;
+}
+
+// The dump line whose path ends in `suffix` followed by a space (empty when missing).
+std::string LineEndingIn(const std::string& tree, const std::string& suffix) {
+    const size_t at = tree.find(suffix + " ");
+    if (at == std::string::npos) return {};
+    const size_t start = tree.rfind('\n', at) + 1;
+    return tree.substr(start, tree.find('\n', at) - start);
+}
+
+TEST(HouseAmbientScriptTest, EveryAmbientThingOfEveryRoomAnswersATap) {
+    const fs::path dir = ReturningPlayer("rh-ambient-");
     auto run = RunGame("--headless --seed 3 --prefs-dir prefs --script " + SourceDir() + "/tests/scripts/house_ambient.txt", dir.string());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
@@ -85,6 +98,34 @@ TEST(HouseAmbientScriptTest, EveryAmbientThingOfEveryRoomAnswersATap) {
     EXPECT_NE(tree.find("House/BackgroundAudio/OutsideSounds"), std::string::npos);
     EXPECT_NE(tree.find("dock/Content/RiverSounds"), std::string::npos);
     EXPECT_NE(tree.find("op/Content/OpRoomSounds"), std::string::npos);
+    fs::remove_all(dir);
+}
+
+TEST(HouseAmbientScriptTest, ARoomIsHeardAsMuchAsItIsSeen) {
+    const fs::path dir = ReturningPlayer("rh-room-sounds-");
+    auto run = RunGame("--headless --seed 3 --prefs-dir prefs --script " + SourceDir() + "/tests/scripts/house_room_sounds.txt", dir.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    // The operating room and its monitor's loop, the whole house in view, zoomed into the
+    // operating room, then into the nursery.
+    struct View {
+        const char* dump;
+        const char* room;
+        const char* monitor;
+    };
+    const View views[] = {
+        {"sounds_overview.txt", "audible=0.19", "AmbientMonitorCalm volume=0.19"},
+        {"sounds_op.txt", "audible=1.00", "AmbientMonitorCalm volume=1.00"},
+        {"sounds_nursery.txt", "audible=0.00", "AmbientMonitorCalm volume=0.00"},
+    };
+    for (const View& v : views) {
+        SCOPED_TRACE(v.dump);
+        const std::string tree = ReadText(dir / v.dump);
+        EXPECT_NE(LineEndingIn(tree, "House/Floors/op/Content").find(v.room), std::string::npos) << LineEndingIn(tree, "House/Floors/op/Content");
+        EXPECT_NE(LineEndingIn(tree, "op/Content/Ambient_op_1").find(v.monitor), std::string::npos);
+    }
+    // The operating room's beeps came round while the nursery was in view: picked, not heard.
+    const std::string last = ReadText(dir / "sounds_nursery.txt");
+    EXPECT_NE(LineEndingIn(last, "op/Content/OpRoomSounds").find("plays=1 last=0 heard=0.00"), std::string::npos) << LineEndingIn(last, "op/Content/OpRoomSounds");
     fs::remove_all(dir);
 }
 
