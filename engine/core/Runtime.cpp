@@ -163,8 +163,8 @@ void Runtime::ForEachActive(const char* what, void (*call)(Component*, float), f
     const size_t n = _active.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = _active[i];
-        if (!c || !c->_started || (c->_idle & idleBit)) continue;
-        InvokeGuarded(*c, what, [c, call, dt] { call(c, dt); });
+        if (!c || !c->_started) continue;
+        if (!(c->_idle & idleBit)) InvokeGuarded(*c, what, [c, call, dt] { call(c, dt); });
         // Still there, and every per-frame callback of it empty: it leaves the list.
         if (_active[i] == c && c->_idle == Component::IDLE_ALL) {
             _active[i] = nullptr;
