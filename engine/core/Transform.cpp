@@ -78,9 +78,11 @@ void Transform::SetEulerAngles(Vec3 world) {
 }
 
 uint64_t Transform::worldStamp() const {
-    uint64_t stamp = _stamp;
-    for (const Transform* p = parent(); p; p = p->parent()) stamp = std::max(stamp, p->_stamp);
-    return stamp;
+    if (_memoClock == s_clock) return _memoStamp;
+    const Transform* p = parent();
+    _memoStamp = p ? std::max(_stamp, p->worldStamp()) : _stamp;
+    _memoClock = s_clock;
+    return _memoStamp;
 }
 
 Vec3 Transform::lossyScale() const {

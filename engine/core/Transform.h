@@ -74,6 +74,10 @@ public:
 private:
     static inline uint64_t s_clock = 0;
     uint64_t _stamp = ++s_clock;
+    // worldStamp as last worked out, valid while no transform anywhere changed (s_clock the same),
+    // so colliders under one parent walk up to it only once between changes.
+    mutable uint64_t _memoClock = 0;
+    mutable uint64_t _memoStamp = 0;
     Object* _object;
     Vec3 _localPosition{};
     Vec3 _localEuler{};
