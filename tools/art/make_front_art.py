@@ -230,6 +230,15 @@ def panel():
     return svg(1200, 760, b)
 
 
+def promo_frame():
+    # The promotion page's frame: a thick rounded outline laid over the page's edge (10 units out,
+    # 4 in, so the page's square corners stay under it), and its soft shadow below.
+    w, h = 1316, 992
+    border = rrect(7, 7, w - 14, h - 14, 23, "none", INK, 14)
+    shadow = rrect(0, 0, w, h, 30, "#1e1a2b", "none", 0, 'fill-opacity="0.35"')
+    return svg(w, h, border), svg(w, h, shadow)
+
+
 def key_button():
     b = rrect(8, 16, 144, 136, 36, "#d9cdb8", "none", 0) + rrect(8, 8, 144, 136, 36, WHITE, INK, 8)
     return svg(160, 160, b)
@@ -294,6 +303,9 @@ def main():
     round_button("sound_off", speaker(False), "#b8b2c4", "#918aa0")
     round_button("button_back", path("M98,46 L62,78 L98,110", "none", WHITE, 14), YELLOW, YELLOW_DARK)
     write("ui/panel.svg", panel())
+    frame, shadow = promo_frame()
+    write("ui/promo_frame.svg", frame)
+    write("ui/promo_frame_shadow.svg", shadow)
     write("ui/key_button.svg", key_button())
     wide_button("button_wide_coral", CORAL, CORAL_DARK)
     wide_button("button_wide_mint", MINT, MINT_DARK)

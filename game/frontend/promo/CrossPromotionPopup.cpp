@@ -161,7 +161,11 @@ void CrossPromotionPopup::ShowPopup() {
             page = ContentStore::RelativeContentPath() + "/index." + _languageCode + ".html";
     }
     std::string url = "file://" + store.persistentDataFolder() + "/" + page;
-    if (view) view->DisplayContentFromURL(url);
+    if (view) {
+        if (view->contentRoot.empty()) view->contentRoot = store.finalDirectory();
+        view->language = _languageCode;
+        view->DisplayContentFromURL(url);
+    }
     SaveData();
 }
 

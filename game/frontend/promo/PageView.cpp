@@ -1,0 +1,170 @@
+#include "game/frontend/promo/PageView.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/frontend/promo/PageRenderer.h"
+
+namespace Quillmoss::CrossPromotionPopup {
+
+namespace {
+
+// The scroll bar of a long page: its width and inset in CSS pixels, its colour (the page's
+// outline colour, half seen).
+constexpr float SCROLL_BAR_WIDTH = 8;
+constexpr float SCROLL_BAR_INSET = 6;
+constexpr engine::Color SCROLL_BAR_COLOUR{0.23f, 0.19f, 0.28f, 0.55f};
+
+}  // namespace
+
+PageView::PageView() = default;
+PageView::~PageView() = default;
+
+bool PageView::Open(const std::string& page, const std::string& root, const std::string& language) {
+    Clear();
+    auto renderer = std::make_unique<PageRenderer>();
+    if (!renderer->Load(page, root, LAYOUT_WIDTH, language)) return false;
+    SDL_Surface* surface = renderer->Render();
+    if (!surface) return false;
+    // Cut into tiles a renderer of any kind can hold.
+    std::vector<Tile> tiles;
+    for (int top = 0; top < surface->h; top += TILE_HEIGHT) {
+        int height = std::min(TILE_HEIGHT, surface->h - top);
+        SDL_Surface* band = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(top) * surface->pitch,
+                                                               surface->w, height, 32, surface->pitch, surface->format->format);
+        std::optional<engine::PixelBuffer> pixels = engine::PixelBuffer::FromSurface(band);
+        if (band) SDL_FreeSurface(band);
+        if (!pixels) {
+            SDL_FreeSurface(surface);
+            engine::Log::Warning("[PageView::Open] No room for the page's pictures ({0} x {1})", renderer->width(), renderer->height());
+            return false;
+        }
+        tiles.push_back({engine::Texture::Create(std::move(*pixels)), top, height});
+    }
+    SDL_FreeSurface(surface);
+    _renderer = std::move(renderer);
+    _renderer->onLink = [this](const std::string& link) {
+        if (onLink) onLink(link);
+    };
+    _tiles = std::move(tiles);
+    _pageHeight = _renderer->height();
+    _scroll = 0;
+    return true;
+}
+
+void PageView::Clear() {
+    _tiles.clear();
+    _renderer.reset();
+    _pageHeight = 0;
+    _scroll = 0;
+    acceptingInput = false;
+}
+
+float PageView::viewHeight() const {
+    engine::RectTransform* rt = rectTransform();
+    if (!rt) return 0;
+    engine::Rect r = rt->rect();
+    return r.width > 0 ? r.height * LAYOUT_WIDTH / r.width : 0;
+}
+
+float PageView::maxScroll() const { return std::max(0.0f, static_cast<float>(_pageHeight) - viewHeight()); }
+
+void PageView::SetScroll(float scroll) { _scroll = std::clamp(scroll, 0.0f, maxScroll()); }
+
+float PageView::PagePixelsPerScreenPixel() const {
+    engine::RectTransform* rt = rectTransform();
+    engine::Canvas* canvas = rt ? rt->canvas() : nullptr;
+    if (!canvas) return 1;
+    float widthPixels = rt->CanvasRect().width * canvas->scaleFactor();
+    return widthPixels > 0 ? LAYOUT_WIDTH / widthPixels : 1;
+}
+
+engine::Vec2 PageView::ScreenToPage(engine::Vec2 screen) const {
+    engine::RectTransform* rt = rectTransform();
+    engine::Canvas* canvas = rt ? rt->canvas() : nullptr;
+    if (!canvas) return {};
+    engine::Rect r = rt->CanvasRect();
+    float scale = canvas->scaleFactor();
+    float k = PagePixelsPerScreenPixel();
+    return {(screen.x - r.x * scale) * k, ((r.y + r.height) * scale - screen.y) * k + _scroll};
+}
+
+void PageView::DrawGraphic(engine::DrawContext& ctx, float groupAlpha) {
+    engine::RectTransform* rt = rectTransform();
+    if (!rt || _tiles.empty() || ctx.preparing) return;
+    engine::Color c = color * stateTint;
+    c.a *= groupAlpha;
+    if (c.a <= 0.001f) return;
+    engine::Affine2 m = rt->LocalToCanvas();
+    engine::Rect r = rt->rect();
+    float shown = viewHeight();
+    if (shown <= 0) return;
+    SetScroll(_scroll);  // the rectangle may have changed
+    auto at = [&](float x, float pageY) {
+        float y = r.y + r.height - (pageY - _scroll) * r.height / shown;
+        return ctx.ToScreen(m.Apply({r.x + x * r.width, y}));
+    };
+    static engine::GeometryBatch batch;
+    for (const Tile& tile : _tiles) {
+        float from = std::max<float>(static_cast<float>(tile.top), _scroll);
+        float to = std::min<float>(static_cast<float>(tile.top + tile.height), _scroll + shown);
+        if (to <= from) continue;
+        SDL_Texture* texture = tile.texture->Get(ctx.renderer);
+        if (!texture) continue;
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        float v0 = (from - static_cast<float>(tile.top)) / static_cast<float>(tile.height);
+        float v1 = (to - static_cast<float>(tile.top)) / static_cast<float>(tile.height);
+        batch.Clear();
+        int a = batch.AddVertex(at(0, from), c, {0, v0});
+        int b = batch.AddVertex(at(1, from), c, {1, v0});
+        int d = batch.AddVertex(at(1, to), c, {1, v1});
+        int e = batch.AddVertex(at(0, to), c, {0, v1});
+        batch.AddTriangle(a, b, d);
+        batch.AddTriangle(a, d, e);
+        batch.Draw(ctx, texture);
+    }
+    if (maxScroll() <= 0) return;
+    // Where the page stands: a thin bar at the right edge.
+    float track = shown - 2 * SCROLL_BAR_INSET;
+    float thumb = std::max(track * shown / static_cast<float>(_pageHeight), 3 * SCROLL_BAR_WIDTH);
+    float top = _scroll + SCROLL_BAR_INSET + (track - thumb) * _scroll / maxScroll();
+    float right = 1 - SCROLL_BAR_INSET / LAYOUT_WIDTH;
+    float left = right - SCROLL_BAR_WIDTH / LAYOUT_WIDTH;
+    engine::Color bar = SCROLL_BAR_COLOUR;
+    bar.a *= c.a;
+    batch.Clear();
+    batch.AddQuad(at(left, top), at(right, top), at(right, top + thumb), at(left, top + thumb), bar, bar, bar, bar);
+    batch.Draw(ctx);
+}
+
+void PageView::OnPointerClick(const engine::PointerEventData& event) {
+    if (!acceptingInput || !_renderer) return;
+    engine::Vec2 p = ScreenToPage(event.position);
+    _renderer->Tap(static_cast<int>(p.x), static_cast<int>(p.y));
+}
+
+void PageView::OnBeginDrag(const engine::PointerEventData& event) { OnDrag(event); }
+
+void PageView::OnDrag(const engine::PointerEventData& event) {
+    if (!acceptingInput) return;
+    // The page follows the finger: up shows what lies below.
+    SetScroll(_scroll + event.delta.y * PagePixelsPerScreenPixel());
+}
+
+std::string PageView::DebugText() const {
+    if (_tiles.empty()) return "empty";
+    return "height=" + std::to_string(_pageHeight) + " scroll=" + std::to_string(static_cast<int>(_scroll)) + " of " +
+           std::to_string(static_cast<int>(maxScroll())) + " tiles=" + std::to_string(_tiles.size());
+}
+
+}  // namespace Quillmoss::CrossPromotionPopup
