@@ -65,6 +65,75 @@ Uint32 MapColor(SDL_Surface* s, litehtml::web_color c) { return SDL_MapRGBA(s->f
 
 SDL_Rect ToRect(const litehtml::position& p) { return SDL_Rect{p.x, p.y, p.width, p.height}; }
 
+// A box with round corners (radii clockwise from the top left), for the page's border-radius.
+struct RoundBox {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    float r[4] = {0, 0, 0, 0};
+
+    static RoundBox Of(const litehtml::position& p, const litehtml::border_radiuses& radius) {
+        RoundBox b{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.right()), static_cast<float>(p.bottom())};
+        const int given[4] = {std::min(radius.top_left_x, radius.top_left_y), std::min(radius.top_right_x, radius.top_right_y),
+                              std::min(radius.bottom_right_x, radius.bottom_right_y), std::min(radius.bottom_left_x, radius.bottom_left_y)};
+        float most = std::max(0.0f, std::min(b.x1 - b.x0, b.y1 - b.y0) * 0.5f);
+        for (int i = 0; i < 4; ++i) b.r[i] = std::clamp(static_cast<float>(given[i]), 0.0f, most);
+        return b;
+    }
+    // Shrunk by the border's widths; the inner corners round less by as much.
+    RoundBox Inset(float left, float top, float right, float bottom) const {
+        RoundBox b{x0 + left, y0 + top, x1 - right, y1 - bottom};
+        b.r[0] = std::max(0.0f, r[0] - std::max(left, top));
+        b.r[1] = std::max(0.0f, r[1] - std::max(right, top));
+        b.r[2] = std::max(0.0f, r[2] - std::max(right, bottom));
+        b.r[3] = std::max(0.0f, r[3] - std::max(left, bottom));
+        return b;
+    }
+    bool Round() const { return r[0] > 0 || r[1] > 0 || r[2] > 0 || r[3] > 0; }
+    // How much of the pixel whose centre is (px, py) lies inside, 0..1 (smooth at the corners).
+    float Cover(float px, float py) const {
+        if (px < x0 || px >= x1 || py < y0 || py >= y1) return 0;
+        float cx = 0, cy = 0, radius = 0;
+        if (px < x0 + r[0] && py < y0 + r[0]) cx = x0 + r[0], cy = y0 + r[0], radius = r[0];
+        else if (px >= x1 - r[1] && py < y0 + r[1]) cx = x1 - r[1], cy = y0 + r[1], radius = r[1];
+        else if (px >= x1 - r[2] && py >= y1 - r[2]) cx = x1 - r[2], cy = y1 - r[2], radius = r[2];
+        else if (px < x0 + r[3] && py >= y1 - r[3]) cx = x0 + r[3], cy = y1 - r[3], radius = r[3];
+        else return 1;
+        float d = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy));
+        return std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
+    }
+};
+
+// Blends `color` into the pixel at (x, y) of an ARGB8888 surface with the extra opacity `cover`.
+void BlendPixel(SDL_Surface* s, int x, int y, litehtml::web_color color, float cover) {
+    auto* pixel = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch) + x;
+    float a = cover * static_cast<float>(color.alpha) / 255.0f;
+    if (a >= 0.999f) {
+        *pixel = SDL_MapRGBA(s->format, color.red, color.green, color.blue, 255);
+        return;
+    }
+    Uint8 r, g, b, da;
+    SDL_GetRGBA(*pixel, s->format, &r, &g, &b, &da);
+    auto mix = [a](Uint8 src, Uint8 dst) { return static_cast<Uint8>(std::lround(src * a + dst * (1 - a))); };
+    *pixel = SDL_MapRGBA(s->format, mix(color.red, r), mix(color.green, g), mix(color.blue, b),
+                         static_cast<Uint8>(std::lround(255 * a + da * (1 - a))));
+}
+
+// Fills the part of `outer` not inside `inner` (none: all of it) within `clip`; `colorAt` picks
+// the colour of a pixel (the border side it lies on).
+template <class ColorAt>
+void FillRound(SDL_Surface* s, const SDL_Rect& clip, const RoundBox& outer, const RoundBox* inner, ColorAt colorAt) {
+    int left = std::max(clip.x, static_cast<int>(std::floor(outer.x0)));
+    int right = std::min(clip.x + clip.w, static_cast<int>(std::ceil(outer.x1)));
+    int top = std::max(clip.y, static_cast<int>(std::floor(outer.y0)));
+    int bottom = std::min(clip.y + clip.h, static_cast<int>(std::ceil(outer.y1)));
+    left = std::max(left, 0), top = std::max(top, 0), right = std::min(right, s->w), bottom = std::min(bottom, s->h);
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            float cover = outer.Cover(px, py) - (inner ? inner->Cover(px, py) : 0.0f);
+            if (cover > 0.002f) BlendPixel(s, x, y, colorAt(px, py), cover);
+        }
+}
+
 }  // namespace
 
 struct PageRenderer::Font {
@@ -303,7 +372,14 @@ void PageRenderer::draw_background(litehtml::uint_ptr hdc, const litehtml::backg
     SDL_Rect both;
     if (!SDL_IntersectRect(&old, &clip, &both)) return;
     SDL_SetClipRect(target, &both);
-    Fill(target, bg.clip_box, bg.color);
+    RoundBox box = RoundBox::Of(bg.border_box, bg.border_radius);
+    if (box.Round() && bg.color.alpha > 0) {
+        SDL_LockSurface(target);
+        FillRound(target, both, box, nullptr, [&](float, float) { return bg.color; });
+        SDL_UnlockSurface(target);
+    } else {
+        Fill(target, bg.clip_box, bg.color);
+    }
     if (!bg.image.empty())
         if (SDL_Surface* image = Image(bg.image, bg.baseurl)) {
             int w = bg.image_size.width > 0 ? bg.image_size.width : image->w;
@@ -326,6 +402,25 @@ void PageRenderer::draw_background(litehtml::uint_ptr hdc, const litehtml::backg
 void PageRenderer::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& b, const litehtml::position& p, bool) {
     SDL_Surface* target = Surface(hdc);
     ApplyClip(target);
+    RoundBox outer = RoundBox::Of(p, b.radius);
+    if (outer.Round()) {
+        auto width = [](const litehtml::border& border) {
+            bool drawn = border.width > 0 && border.style != litehtml::border_style_none && border.style != litehtml::border_style_hidden;
+            return drawn ? static_cast<float>(border.width) : 0.0f;
+        };
+        RoundBox inner = outer.Inset(width(b.left), width(b.top), width(b.right), width(b.bottom));
+        litehtml::web_color none(0, 0, 0, 0);
+        auto colorAt = [&](float px, float py) {
+            const litehtml::border& side = py < inner.y0 ? b.top : py >= inner.y1 ? b.bottom : px < inner.x0 ? b.left : b.right;
+            return width(side) > 0 ? side.color : none;
+        };
+        SDL_Rect clip;
+        SDL_GetClipRect(target, &clip);
+        SDL_LockSurface(target);
+        FillRound(target, clip, outer, &inner, colorAt);
+        SDL_UnlockSurface(target);
+        return;
+    }
     auto side = [&](const litehtml::border& border, litehtml::position box) {
         if (border.width > 0 && border.style != litehtml::border_style_none && border.style != litehtml::border_style_hidden)
             Fill(target, box, border.color);

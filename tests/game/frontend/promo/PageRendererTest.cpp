@@ -45,6 +45,29 @@ TEST(PageRendererTest, TheSamplePageIsDrawnInEachLanguageAndItsLinksAreItsMessag
     }
 }
 
+TEST(PageRendererTest, RoundCornersLeaveThePageShowingAtTheCornersAndFillTheRest) {
+    TempFolder folder;
+    folder.Write("index.html",
+                 "<html><body style='margin:0;padding:20px;background:#ffffff'>"
+                 "<div style='height:160px;background:#ffd966;border:10px solid #3a3048;border-radius:40px'></div></body></html>");
+    PageRenderer renderer;
+    ASSERT_TRUE(renderer.Load((folder.path / "index.html").string(), folder.path.string(), 400, "en"));
+    SDL_Surface* surface = renderer.Render();
+    ASSERT_TRUE(surface);
+    auto picture = engine::PixelBuffer::FromSurface(surface);
+    SDL_FreeSurface(surface);
+    ASSERT_TRUE(picture);
+    auto at = [&](int x, int y) {
+        engine::Color32 c = picture->GetPixel(x, picture->height() - 1 - y);
+        return (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+    };
+    // The box spans 20..380 x 20..200: its corner stays page, its edges are border, its middle fill.
+    struct Case { int x, y; uint32_t colour; };
+    for (const Case& c : {Case{22, 22, 0xffffffu}, Case{377, 197, 0xffffffu}, Case{200, 24, 0x3a3048u}, Case{24, 110, 0x3a3048u},
+                          Case{200, 110, 0xffd966u}, Case{35, 35, 0x3a3048u}, Case{50, 50, 0xffd966u}})
+        EXPECT_EQ(at(c.x, c.y), c.colour) << c.x << "," << c.y;
+}
+
 TEST(PageRendererTest, FilesOutsideTheContentAndNetworkAddressesAreRefused) {
     TempFolder folder;
     folder.Write("outside.png", "x");
