@@ -131,9 +131,9 @@ TEST_F(PromoServerFixture, KilledAtRandomMomentsOfTheDownloadTheContentIsAlwaysT
     int sawOld = 0, sawNew = 0;
     std::map<std::string, int> phases;
     int spanMicros = 0;
-    constexpr int KILLS = 150;
+    constexpr int KILLS = 200;
     for (int round = 0; round <= KILLS; ++round) {
-        if (round % 15 == 0 || Tree(current()) != oldTree) {
+        if (round % 20 == 0 || Tree(current()) != oldTree) {
             fs::remove_all(folder.path / "CrossPromotionPopup");
             Install("\"old\"", {{"index.html", "<p>old</p>"}});
         }
