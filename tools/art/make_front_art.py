@@ -231,12 +231,23 @@ def panel():
 
 
 def promo_frame():
-    # The promotion page's frame: a thick rounded outline laid over the page's edge (10 units out,
-    # 4 in, so the page's square corners stay under it), and its soft shadow below.
-    w, h = 1316, 992
-    border = rrect(7, 7, w - 14, h - 14, 23, "none", INK, 14)
-    shadow = rrect(0, 0, w, h, 30, "#1e1a2b", "none", 0, 'fill-opacity="0.35"')
-    return svg(w, h, border), svg(w, h, shadow)
+    # The promotion page's frame, in pieces so that drawing it stays cheap: a corner of the thick
+    # rounded outline laid over the page's edge (10 units out, 4 in, so the page's square corners
+    # stay under it; the straight sides are plain bars), and the soft shadow it drops below the
+    # frame, only where it shows.
+    corners = {}
+    for name, (cx, cy) in {"tl": (30, 30), "tr": (0, 30), "br": (0, 0), "bl": (30, 0)}.items():
+        sx = 1 if cx == 30 else -1
+        sy = 1 if cy == 30 else -1
+        # A quarter ring about (cx, cy): radius 30 outside, 16 inside.
+        d = (f"M{cx - 30 * sx},{cy} A30,30 0 0,{1 if sx == sy else 0} {cx},{cy - 30 * sy} L{cx},{cy - 16 * sy} "
+             f"A16,16 0 0,{0 if sx == sy else 1} {cx - 16 * sx},{cy} Z")
+        corners[name] = svg(30, 30, path(d, INK, None))
+    w, h, r, drop = 1316, 992, 30, 14
+    d = (f"M0,{h - r} L0,{h - r + drop} A{r},{r} 0 0,0 {r},{h + drop} L{w - r},{h + drop} A{r},{r} 0 0,0 {w},{h - r + drop} "
+         f"L{w},{h - r} A{r},{r} 0 0,1 {w - r},{h} L{r},{h} A{r},{r} 0 0,1 0,{h - r} Z")
+    shadow = svg(w, h + drop, path(d, "#1e1a2b", None, extra='fill-opacity="0.35"'))
+    return corners, shadow
 
 
 def key_button():
@@ -303,8 +314,9 @@ def main():
     round_button("sound_off", speaker(False), "#b8b2c4", "#918aa0")
     round_button("button_back", path("M98,46 L62,78 L98,110", "none", WHITE, 14), YELLOW, YELLOW_DARK)
     write("ui/panel.svg", panel())
-    frame, shadow = promo_frame()
-    write("ui/promo_frame.svg", frame)
+    corners, shadow = promo_frame()
+    for name, picture in corners.items():
+        write(f"ui/promo_frame_{name}.svg", picture)
     write("ui/promo_frame_shadow.svg", shadow)
     write("ui/key_button.svg", key_button())
     wide_button("button_wide_coral", CORAL, CORAL_DARK)

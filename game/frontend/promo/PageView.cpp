@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
@@ -113,26 +115,31 @@ void PageView::DrawGraphic(engine::DrawContext& ctx, float groupAlpha) {
         float y = r.y + r.height - (pageY - _scroll) * r.height / shown;
         return ctx.ToScreen(m.Apply({r.x + x * r.width, y}));
     };
-    static engine::GeometryBatch batch;
+    // Each visible band of a tile as a plain copy of part of it: an opaque page at full opacity
+    // needs no blending.
+    engine::Color32 tint = c.ToColor32();
     for (const Tile& tile : _tiles) {
         float from = std::max<float>(static_cast<float>(tile.top), _scroll);
         float to = std::min<float>(static_cast<float>(tile.top + tile.height), _scroll + shown);
         if (to <= from) continue;
         SDL_Texture* texture = tile.texture->Get(ctx.renderer);
         if (!texture) continue;
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        float v0 = (from - static_cast<float>(tile.top)) / static_cast<float>(tile.height);
-        float v1 = (to - static_cast<float>(tile.top)) / static_cast<float>(tile.height);
-        batch.Clear();
-        int a = batch.AddVertex(at(0, from), c, {0, v0});
-        int b = batch.AddVertex(at(1, from), c, {1, v0});
-        int d = batch.AddVertex(at(1, to), c, {1, v1});
-        int e = batch.AddVertex(at(0, to), c, {0, v1});
-        batch.AddTriangle(a, b, d);
-        batch.AddTriangle(a, d, e);
-        batch.Draw(ctx, texture);
+        SDL_FPoint a = at(0, from), b = at(1, to);
+        SDL_FRect dst{a.x, a.y, b.x - a.x, b.y - a.y};
+        int top = static_cast<int>(std::lround(from)) - tile.top;
+        SDL_Rect src{0, top, tile.texture->width(), std::max(1, std::min(tile.height - top, static_cast<int>(std::lround(to - from))))};
+        SDL_BlendMode blend = tile.texture->opaque() && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        ++ctx.drawCalls;
+        if (ctx.list) {
+            ctx.list->CopyPart(texture, src, dst, tint.r, tint.g, tint.b, tint.a, blend);
+            continue;
+        }
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_RenderCopyF(ctx.renderer, texture, &src, &dst);
     }
+    static engine::GeometryBatch batch;
     if (maxScroll() <= 0) return;
     // Where the page stands: a thin bar at the right edge.
     float track = shown - 2 * SCROLL_BAR_INSET;
