@@ -102,17 +102,19 @@ void ContentView::DisplayContentFromURL(const std::string& url) {
             else engine::Log::Warning("[CrossPromotionPopupView::HandleWebViewMessage] Ignoring a link that is no page message: {0}", link);
         };
     }
+    // The frame takes its size first: the page is drawn at the pixels it will fill.
+    if (frame) {
+        frame->SetActive(true);
+        PlaceFrame(0);
+    }
     if (page && !page->Open(file, contentRoot, language)) {
         engine::Log::Warning("[CrossPromotionPopupView::DisplayContentFromURL] The page cannot be shown: {0}", url);
+        if (frame && !isOpen()) frame->SetActive(false);
         return;
     }
     _pagePath = file;
     _state = State::Showing;
     _transition = 0;
-    if (frame) {
-        frame->SetActive(true);
-        PlaceFrame(0);
-    }
     if (background) background->SetActive(true);
     SetInputBlocked(true);
 }

@@ -137,10 +137,39 @@ void FillRound(SDL_Surface* s, const SDL_Rect& clip, const RoundBox& outer, cons
 }  // namespace
 
 struct PageRenderer::Font {
-    TTF_Font* font = nullptr;
+    TTF_Font* font = nullptr;  // at the layout's size, for measuring
+    std::string file;
+    int size = 0;
     bool underline = false;
     bool strike = false;
+    // The same face at the drawing's scale.
+    TTF_Font* Drawn(float scale) {
+        if (scale == 1 || !font) return font;
+        if (drawnScale != scale) {
+            drawn = engine::Fonts::Get(file, std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale))));
+            drawnScale = scale;
+        }
+        return drawn ? drawn : font;
+    }
+    TTF_Font* drawn = nullptr;
+    float drawnScale = 0;
 };
+
+int PageRenderer::Scaled(int v) const { return _scale == 1 ? v : static_cast<int>(std::lround(static_cast<float>(v) * _scale)); }
+
+litehtml::position PageRenderer::Scaled(const litehtml::position& p) const {
+    if (_scale == 1) return p;
+    int x = Scaled(p.x), y = Scaled(p.y);
+    return litehtml::position(x, y, Scaled(p.x + p.width) - x, Scaled(p.y + p.height) - y);
+}
+
+litehtml::border_radiuses PageRenderer::Scaled(const litehtml::border_radiuses& r) const {
+    litehtml::border_radiuses out = r;
+    for (int* v : {&out.top_left_x, &out.top_left_y, &out.top_right_x, &out.top_right_y, &out.bottom_right_x, &out.bottom_right_y,
+                   &out.bottom_left_x, &out.bottom_left_y})
+        *v = Scaled(*v);
+    return out;
+}
 
 PageRenderer::PageRenderer() { _context.load_master_stylesheet(MASTER_CSS); }
 
@@ -203,9 +232,12 @@ bool PageRenderer::LoadText(const std::string& html, const std::string& root, in
     return true;
 }
 
-SDL_Surface* PageRenderer::Render() {
+SDL_Surface* PageRenderer::Render(float scale) {
     if (!_document) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Never more than MAX_SURFACE_PIXELS: a long page is drawn less sharp rather than huge.
+    const float most = std::sqrt(static_cast<float>(MAX_SURFACE_PIXELS) / (static_cast<float>(_width) * static_cast<float>(_height)));
+    _scale = std::clamp(std::min(scale, most), 0.25f, 4.0f);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Scaled(_width), Scaled(_height), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
     litehtml::position clip(0, 0, _width, _height);
@@ -232,7 +264,9 @@ void PageRenderer::Tap(int x, int y) {
 litehtml::uint_ptr PageRenderer::create_font(const litehtml::tchar_t*, int size, int weight, litehtml::font_style, unsigned int decoration,
                                              litehtml::font_metrics* fm) {
     auto font = std::make_unique<Font>();
-    font->font = engine::Fonts::Get(engine::Fonts::FileFor(_language.empty() ? "en" : _language, weight >= 600), SnapFontSize(size));
+    font->file = engine::Fonts::FileFor(_language.empty() ? "en" : _language, weight >= 600);
+    font->size = SnapFontSize(size);
+    font->font = engine::Fonts::Get(font->file, font->size);
     font->underline = decoration & litehtml::font_decoration_underline;
     font->strike = decoration & litehtml::font_decoration_linethrough;
     if (fm) {
@@ -271,19 +305,20 @@ void PageRenderer::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* te
                              const litehtml::position& pos) {
     auto* font = reinterpret_cast<Font*>(hFont);
     if (!font || !font->font || !text || !*text) return;
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font->font, text, SDL_Color{color.red, color.green, color.blue, color.alpha});
+    TTF_Font* face = font->Drawn(_scale);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face, text, SDL_Color{color.red, color.green, color.blue, color.alpha});
     if (!glyphs) return;
     SDL_Surface* target = Surface(hdc);
     ApplyClip(target);
-    SDL_Rect at{pos.x, pos.y, glyphs->w, glyphs->h};
+    SDL_Rect at{Scaled(pos.x), Scaled(pos.y), glyphs->w, glyphs->h};
     SDL_BlitSurface(glyphs, nullptr, target, &at);
-    int line = std::max(1, TTF_FontHeight(font->font) / 14);
+    int line = std::max(1, TTF_FontHeight(face) / 14);
     if (font->underline) {
-        SDL_Rect under{pos.x, pos.y + TTF_FontAscent(font->font) + line, glyphs->w, line};
+        SDL_Rect under{at.x, at.y + TTF_FontAscent(face) + line, glyphs->w, line};
         SDL_FillRect(target, &under, MapColor(target, color));
     }
     if (font->strike) {
-        SDL_Rect strike{pos.x, pos.y + TTF_FontAscent(font->font) * 2 / 3, glyphs->w, line};
+        SDL_Rect strike{at.x, at.y + TTF_FontAscent(face) * 2 / 3, glyphs->w, line};
         SDL_FillRect(target, &strike, MapColor(target, color));
     }
     SDL_FreeSurface(glyphs);
@@ -296,7 +331,7 @@ const litehtml::tchar_t* PageRenderer::get_default_font_name() const { return "s
 void PageRenderer::draw_list_marker(litehtml::uint_ptr hdc, const litehtml::list_marker& marker) {
     SDL_Surface* target = Surface(hdc);
     ApplyClip(target);
-    litehtml::position box = marker.pos;
+    litehtml::position box = Scaled(marker.pos);
     if (marker.marker_type == litehtml::list_style_type_disc || marker.marker_type == litehtml::list_style_type_circle) {
         int r = std::max(1, box.width / 2);
         for (int dy = -r; dy <= r; ++dy) {
@@ -359,11 +394,20 @@ void PageRenderer::ApplyClip(SDL_Surface* target) {
         SDL_SetClipRect(target, nullptr);
         return;
     }
-    SDL_Rect clip = ToRect(_clips.back());
+    SDL_Rect clip = ToRect(Scaled(_clips.back()));
     SDL_SetClipRect(target, &clip);
 }
 
-void PageRenderer::draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& bg) {
+void PageRenderer::draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& paint) {
+    litehtml::background_paint bg = paint;
+    bg.clip_box = Scaled(paint.clip_box);
+    bg.origin_box = Scaled(paint.origin_box);
+    bg.border_box = Scaled(paint.border_box);
+    bg.border_radius = Scaled(paint.border_radius);
+    bg.image_size.width = Scaled(paint.image_size.width);
+    bg.image_size.height = Scaled(paint.image_size.height);
+    bg.position_x = Scaled(paint.position_x);
+    bg.position_y = Scaled(paint.position_y);
     SDL_Surface* target = Surface(hdc);
     ApplyClip(target);
     SDL_Rect clip = ToRect(bg.clip_box);
@@ -382,8 +426,8 @@ void PageRenderer::draw_background(litehtml::uint_ptr hdc, const litehtml::backg
     }
     if (!bg.image.empty())
         if (SDL_Surface* image = Image(bg.image, bg.baseurl)) {
-            int w = bg.image_size.width > 0 ? bg.image_size.width : image->w;
-            int h = bg.image_size.height > 0 ? bg.image_size.height : image->h;
+            int w = bg.image_size.width > 0 ? bg.image_size.width : Scaled(image->w);
+            int h = bg.image_size.height > 0 ? bg.image_size.height : Scaled(image->h);
             SDL_Rect at{bg.position_x, bg.position_y, w, h};
             if (bg.repeat == litehtml::background_repeat_no_repeat) {
                 SDL_BlitScaled(image, nullptr, target, &at);
@@ -399,7 +443,12 @@ void PageRenderer::draw_background(litehtml::uint_ptr hdc, const litehtml::backg
     SDL_SetClipRect(target, &old);
 }
 
-void PageRenderer::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& b, const litehtml::position& p, bool) {
+void PageRenderer::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& given, const litehtml::position& at, bool) {
+    litehtml::borders b = given;
+    for (litehtml::border* side : {&b.left, &b.top, &b.right, &b.bottom})
+        if (side->width > 0) side->width = std::max(1, Scaled(side->width));
+    b.radius = Scaled(given.radius);
+    const litehtml::position p = Scaled(at);
     SDL_Surface* target = Surface(hdc);
     ApplyClip(target);
     RoundBox outer = RoundBox::Of(p, b.radius);

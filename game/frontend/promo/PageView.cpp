@@ -35,7 +35,8 @@ bool PageView::Open(const std::string& page, const std::string& root, const std:
     Clear();
     auto renderer = std::make_unique<PageRenderer>();
     if (!renderer->Load(page, root, LAYOUT_WIDTH, language)) return false;
-    SDL_Surface* surface = renderer->Render();
+    // Drawn at the screen's pixels, so a large screen shows it sharp.
+    SDL_Surface* surface = renderer->Render(1 / PagePixelsPerScreenPixel());
     if (!surface) return false;
     // Cut into tiles a renderer of any kind can hold.
     std::vector<Tile> tiles;
@@ -52,6 +53,7 @@ bool PageView::Open(const std::string& page, const std::string& root, const std:
         }
         tiles.push_back({engine::Texture::Create(std::move(*pixels)), top, height});
     }
+    const int surfaceHeight = surface->h;
     SDL_FreeSurface(surface);
     _renderer = std::move(renderer);
     _renderer->onLink = [this](const std::string& link) {
@@ -59,6 +61,7 @@ bool PageView::Open(const std::string& page, const std::string& root, const std:
     };
     _tiles = std::move(tiles);
     _pageHeight = _renderer->height();
+    _pixelsPerPagePixel = static_cast<float>(surfaceHeight) / static_cast<float>(std::max(1, _pageHeight));
     _scroll = 0;
     return true;
 }
@@ -118,13 +121,15 @@ void PageView::DrawGraphic(engine::DrawContext& ctx, float groupAlpha) {
     // Each visible band of a tile as a plain copy of part of it: an opaque page at full opacity
     // needs no blending.
     engine::Color32 tint = c.ToColor32();
+    // Tiles count rows of their pictures; the page's rows are CSS pixels.
+    const float k = _pixelsPerPagePixel;
     for (const Tile& tile : _tiles) {
-        float from = std::max<float>(static_cast<float>(tile.top), _scroll);
-        float to = std::min<float>(static_cast<float>(tile.top + tile.height), _scroll + shown);
+        float from = std::max<float>(static_cast<float>(tile.top), _scroll * k);
+        float to = std::min<float>(static_cast<float>(tile.top + tile.height), (_scroll + shown) * k);
         if (to <= from) continue;
         SDL_Texture* texture = tile.texture->Get(ctx.renderer);
         if (!texture) continue;
-        SDL_FPoint a = at(0, from), b = at(1, to);
+        SDL_FPoint a = at(0, from / k), b = at(1, to / k);
         SDL_FRect dst{a.x, a.y, b.x - a.x, b.y - a.y};
         int top = static_cast<int>(std::lround(from)) - tile.top;
         SDL_Rect src{0, top, tile.texture->width(), std::max(1, std::min(tile.height - top, static_cast<int>(std::lround(to - from))))};

@@ -1,7 +1,7 @@
 #pragma once
 // The page of the popup's web view drawn in the game: the installed page is laid out and drawn
-// once (PageRenderer) into textures of at most TILE_HEIGHT rows, which are shown in this
-// element's rectangle; a page longer than the rectangle scrolls by drag. A tap (not a drag) runs
+// once (PageRenderer), at the screen's pixels, into textures of at most TILE_HEIGHT rows shown
+// in this element's rectangle; a page longer than the rectangle scrolls by drag. A tap (not a drag) runs
 // the page's link under the finger and hands it to `onLink`.
 
 #include <functional>
@@ -73,6 +73,7 @@ private:
     std::unique_ptr<PageRenderer> _renderer;
     std::vector<Tile> _tiles;
     int _pageHeight = 0;
+    float _pixelsPerPagePixel = 1;  // rows of the tiles per CSS pixel
     float _scroll = 0;
 };
 
