@@ -100,4 +100,12 @@ TEST(PromotionScriptTest, ASwedishPlayerGetsTheSwedishPageAndItsStoreLinkWaitsFo
     fs::remove_all(dir);
 }
 
+TEST(PromotionScriptTest, TheBackKeyClosesThePageAndLeavesTheHomeScreen) {
+    fs::path dir = Play("promo_due.json", "home_promotion_back.txt");
+    nlohmann::json models = Models(dir / "promo_back.json");
+    EXPECT_EQ(models.at("CrossPromotionPopup").at("view").at("state"), "Hidden");
+    EXPECT_TRUE(models.at("OpenedLinks").empty());
+    fs::remove_all(dir);
+}
+
 }  // namespace

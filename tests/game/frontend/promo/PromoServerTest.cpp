@@ -1,16 +1,15 @@
 // The refresh with libcurl against the local promotion server over TLS on 127.0.0.1, with a test
 // CA made for the run: install, 304, server errors, drops, slow and stalled bodies, an untrusted
 // certificate and a hostile archive. Each test is bounded to a few seconds.
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <thread>
 
 #include "PromoArchives.h"
+#include "KillRounds.h"
 #include "PromoFixture.h"
 #include "PromoServer.h"
 
@@ -127,21 +126,16 @@ TEST_F(PromoServerFixture, KilledAtRandomMomentsOfTheDownloadTheContentIsAlwaysT
     entries["Data/index.html"] = "<p>new</p>";
     server->SetArchive(promo::PackEntries(entries), "\"new\"");
     const PromotionSettings settings = Served();
-    std::mt19937 random(11);
+    RandomKiller killer(11);
     int sawOld = 0, sawNew = 0;
     std::map<std::string, int> phases;
-    int spanMicros = 0;
     constexpr int KILLS = 200;
     for (int round = 0; round <= KILLS; ++round) {
         if (round % 20 == 0 || Tree(current()) != oldTree) {
             fs::remove_all(folder.path / "CrossPromotionPopup");
             Install("\"old\"", {{"index.html", "<p>old</p>"}});
         }
-        std::fflush(nullptr);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            engine::Log::SetStderr(false);
+        bool killed = killer.Round(round, [this, &settings] {
             auto executor = std::make_shared<MainThreadExecutor>();
             auto service = std::make_shared<DataService>(root(), settings, std::make_shared<CrossPromoPopupDataVerifier>(), executor);
             service->SetUp();
@@ -150,45 +144,24 @@ TEST_F(PromoServerFixture, KilledAtRandomMomentsOfTheDownloadTheContentIsAlwaysT
                 executor->Drain();
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
-            _exit(service->isBusy() ? 1 : 0);
-        }
-        auto started = std::chrono::steady_clock::now();
-        int status = 0;
-        if (round == 0) {
-            waitpid(child, &status, 0);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the refresh did not end";
-            spanMicros = static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count());
-        } else {
-            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, spanMicros * 11 / 10)(random)));
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
+            if (service->isBusy()) _exit(1);
+        });
+        if (round > 0) {
             const fs::path base = folder.path / "CrossPromotionPopup";
             const char* phase = fs::exists(base / "Previous") ? "install"
                                 : fs::exists(base / "TMP/Data") ? "unpacking"
                                 : fs::exists(base / "TMP/Data.zip") ? "download"
                                 : Tree(current()) == oldTree ? "before" : "after";
-            ++phases[WIFSIGNALED(status) ? phase : "ended"];
+            ++phases[killed ? phase : "ended"];
         }
         MakeService(settings, true);  // the restart
-        auto tree = Tree(current());
-        if (tree == oldTree) {
-            ++sawOld;
-            EXPECT_EQ(service->currentETag, "\"old\"");
-        } else {
-            ASSERT_EQ(tree.size(), entries.size() + 1) << "round " << round << ": neither the old nor the whole new content";
-            for (const auto& [name, bytes] : entries) ASSERT_EQ(tree[name.substr(5)], bytes) << name;
-            EXPECT_EQ(service->currentETag, "\"new\"");
-            ++sawNew;
-        }
+        ExpectOldOrNewWhole(*this, oldTree, entries, "\"new\"", round, sawOld, sawNew);
         service.reset();
     }
     std::string where;
     for (const auto& [phase, count] : phases) where += " " + phase + "=" + std::to_string(count);
-    std::printf("[ kills    ] %d kills over a refresh of %d us:%s; old %d, new %d\n", KILLS, spanMicros, where.c_str(), sawOld, sawNew);
-    RecordProperty("old", sawOld);
-    RecordProperty("new", sawNew);
-    EXPECT_GT(sawOld, 0);
-    EXPECT_GT(sawNew, 0);
+    std::printf("[ kills    ] %d kills over a refresh of %d us:%s; old %d, new %d\n", KILLS, killer.spanMicros, where.c_str(), sawOld, sawNew);
+    ExpectBothSeen(sawOld, sawNew);
 }
 
 }  // namespace
