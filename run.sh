@@ -73,6 +73,8 @@ play returning_player.json 3 pharmacy_lab_entrances.txt
 # the banner of the fifth home visit.
 play returning_player.json 5 parent_area.txt
 play banner_due.json 5 home_banner.txt
+# The rating dialog with the one binding a publisher adds (bind-rate-us), on a second start.
+play rating_due.json 5 rate_us.txt
 # The promotion popup of the third home start, from the sample page installed as a finished
 # download leaves it (English, then Swedish with its store link behind the gate). Played where
 # the source tree's sample page is at hand.

@@ -31,6 +31,7 @@
 #include "engine/render/Display.h"
 #include "engine/frame/Graphics.h"
 #include "engine/ui/Fonts.h"
+#include "game/minigames/puzzle/PuzzlePieceMaker.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
 
@@ -121,7 +122,11 @@ int Driver::Setup() {
     }
     _sdlStarted = true;
     _log = std::make_unique<engine::LogCapture>();
-    if (_options.seed) engine::Random::SeedShared(*_options.seed);
+    if (_options.seed) {
+        engine::Random::SeedShared(*_options.seed);
+        // The jigsaw's cut reads the clock's second: fixed too, so a seeded run repeats itself.
+        PuzzlePieceMaker::FixClockSecond(static_cast<int>(*_options.seed % 60));
+    }
     engine::Platform::SetLanguageOverride(_options.lang);
     engine::Platform::Init(_options.prefsDir);
     // A headless run opens no browser: the links it would open are recorded for dump-models.
@@ -194,6 +199,7 @@ void Driver::Teardown() {
     _audio.reset();
     _input.reset();
     _runtime.reset();
+    if (_options.seed) PuzzlePieceMaker::FixClockSecond(std::nullopt);
     engine::Fonts::CloseAll();
     _display.reset();
     _log.reset();
