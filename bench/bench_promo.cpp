@@ -97,6 +97,11 @@ struct HomeWithPopup : bench::BenchGame {
         return std::chrono::duration<double>(Clock::now() - start).count();
     }
     void Open() { view->DisplayContentFromURL("file://" + Sample() + "/index.html"); }
+    // Opens the page and runs frames until it is drawn.
+    void OpenAll() {
+        Open();
+        for (int i = 0; i < 5 && !view->page->hasPage(); ++i) Frame();
+    }
     // Closes the view and runs frames until it is gone.
     void CloseAll() {
         view->Close();
@@ -110,31 +115,40 @@ HomeWithPopup& Home() {
     return home;
 }
 
-// The frame in which the page opens: laid out, drawn into its textures and shown.
-void BM_GameFrameOpeningThePage(benchmark::State& state) {
+// The frames in which the page opens: laid out in one, drawn into its textures in the next, the
+// fade's first in the third. Timed: the longest of them; counted: all of them together.
+void BM_GameFramesOpeningThePage(benchmark::State& state) {
     HomeWithPopup& home = Home();
     if (!home.view) return state.SkipWithError("no popup view on the home screen");
-    double longest = 0;
+    double longest = 0, together = 0;
+    int64_t openings = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
         home.Open();
-        home.Frame();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        longest = std::max(longest, seconds);
+        double slowest = 0, sum = 0;
+        for (int i = 0; i < 3; ++i) {
+            double seconds = home.TimedFrame();
+            slowest = std::max(slowest, seconds);
+            sum += seconds;
+        }
+        state.SetIterationTime(slowest);
+        longest = std::max(longest, slowest);
+        together += sum;
+        ++openings;
         state.PauseTiming();
+        if (!home.view->page->hasPage()) state.SkipWithError("the page was not drawn within three frames");
         home.CloseAll();
         state.ResumeTiming();
     }
     state.counters["longest_ms"] = longest * 1000;
+    state.counters["three_frames_ms"] = openings ? together / static_cast<double>(openings) * 1000 : 0;
 }
-BENCHMARK(BM_GameFrameOpeningThePage)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameFramesOpeningThePage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Later frames while the page shows, scrolled a little every frame (the textures stay).
 void BM_GameFrameWithThePageShown(benchmark::State& state) {
     HomeWithPopup& home = Home();
     if (!home.view) return state.SkipWithError("no popup view on the home screen");
-    home.Open();
+    home.OpenAll();
     for (int i = 0; i < 30; ++i) home.Frame();
     auto* page = home.view->page.Get();
     double longest = 0;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The frames while the promotion content refreshes at the home screen, in a window on two cores:
+# The promotion popup's frames in a window on two cores. First the refresh at the home screen:
 # serves a 10 MB archive (the sample page and 10 MB of pictures-like data) from the local
 # promotion server over TLS, starts the game with --frame-stats on a returning player whose
-# refresh is due, and prints the frame marks of tests/scripts/promo_refresh_window.txt.
+# refresh is due, and prints the frame marks of tests/scripts/promo_refresh_window.txt. Then the
+# page opening at the third start with the sample installed (promo_open_window.txt).
 #
 #   tools/promo-frame-figures.sh [--cores 6,7] [BUILD_DIR]     (WINDOW_RUN: the window-run.sh to use)
 set -euo pipefail
@@ -31,3 +32,11 @@ cp tests/scripts/returning_player.json "$work/prefs/preferences.json"
     --prefs-dir "$work/prefs" --script "$PWD/tests/scripts/promo_refresh_window.txt" >"$work/game.log" 2>&1 || true
 grep -E "\[FrameStats\]|Download completed|Refresh finished|Downloading data" "$work/game.log" || { tail -20 "$work/game.log"; exit 1; }
 du -sh "$work/prefs/CrossPromotionPopup/Current" | sed 's/^/installed: /'
+
+mkdir -p "$work/open/CrossPromotionPopup"
+cp tests/scripts/promo_due.json "$work/open/preferences.json"
+cp -r tools/promo-server/sample "$work/open/CrossPromotionPopup/Current"
+printf 'sample-1' > "$work/open/CrossPromotionPopup/Current/etag"
+"${WINDOW_RUN:-/work/shared/tools/window-run.sh}" --cores "$cores" --seconds 30 -- "$PWD/$build/app/rescue-hospital" --frame-stats --window \
+    --prefs-dir "$work/open" --script "$PWD/tests/scripts/promo_open_window.txt" >"$work/open.log" 2>&1 || true
+grep -E "\[FrameStats\] (mark|run)|Opening URL" "$work/open.log" || { tail -20 "$work/open.log"; exit 1; }

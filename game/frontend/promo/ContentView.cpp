@@ -102,16 +102,15 @@ void ContentView::DisplayContentFromURL(const std::string& url) {
             else engine::Log::Warning("[CrossPromotionPopupView::HandleWebViewMessage] Ignoring a link that is no page message: {0}", link);
         };
     }
-    // The frame takes its size first: the page is drawn at the pixels it will fill.
+    // The frame takes its size first: the page is drawn at the pixels it will fill. Like a web
+    // view's, the page loads over the next frames (laid out in one, drawn in the next) and the
+    // fade starts once it is drawn.
     if (frame) {
         frame->SetActive(true);
         PlaceFrame(0);
     }
-    if (page && !page->Open(file, contentRoot, language)) {
-        engine::Log::Warning("[CrossPromotionPopupView::DisplayContentFromURL] The page cannot be shown: {0}", url);
-        if (frame && !isOpen()) frame->SetActive(false);
-        return;
-    }
+    if (page) page->Clear();
+    _loading = page ? LoadStep::Layout : LoadStep::Done;
     _pagePath = file;
     _state = State::Showing;
     _transition = 0;
@@ -131,6 +130,7 @@ void ContentView::HandleWebViewClose() {
     if (!isOpen()) return;
     engine::Log::Info("[CrossPromotionPopupView::HandleWebViewClose] Closing webview");
     _state = State::Hiding;
+    _loading = LoadStep::Done;
     // Hiding from where the showing had come to.
     _transition = 1 - _transition;
     if (page) page->acceptingInput = false;
@@ -142,7 +142,31 @@ void ContentView::HandleWebViewClose() {
     }
 }
 
+bool ContentView::LoadPage() {
+    bool ok = true;
+    if (_loading == LoadStep::Layout) {
+        ok = page && page->Load(_pagePath, contentRoot, language);
+        _loading = LoadStep::Drawing;
+    } else if (_loading == LoadStep::Drawing) {
+        ok = page && page->Draw();
+        _loading = LoadStep::Done;
+    }
+    if (ok) return true;
+    engine::Log::Warning("[CrossPromotionPopupView::DisplayContentFromURL] The page cannot be shown: {0}", _pagePath);
+    _loading = LoadStep::Done;
+    _state = State::Hidden;
+    if (page) page->Clear();
+    if (frame) frame->SetActive(false);
+    if (background) background->SetActive(false);
+    SetInputBlocked(false);
+    return false;
+}
+
 void ContentView::Update(float dt) {
+    if (_state == State::Showing && _loading != LoadStep::Done) {
+        LoadPage();
+        return;
+    }
     if (_state != State::Showing && _state != State::Hiding) return;
     _transition = std::min(1.0f, _transition + dt / TRANSITION_DURATION);
     PlaceFrame(_state == State::Showing ? _transition : 1 - _transition);

@@ -66,6 +66,10 @@ private:
     // Places the frame for a transition at `t` (0: at the top edge, unseen; 1: in place).
     void PlaceFrame(float t);
     void SetInputBlocked(bool blocked);
+    // One step of loading the page; false (and closed again) when it cannot be shown.
+    bool LoadPage();
+    enum class LoadStep { Layout, Drawing, Done };
+    LoadStep _loading = LoadStep::Done;
     State _state = State::Hidden;
     float _transition = 0;
     bool _blocking = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
@@ -31,12 +32,22 @@ constexpr engine::Color SCROLL_BAR_COLOUR{0.23f, 0.19f, 0.28f, 0.55f};
 PageView::PageView() = default;
 PageView::~PageView() = default;
 
-bool PageView::Open(const std::string& page, const std::string& root, const std::string& language) {
+bool PageView::Load(const std::string& page, const std::string& root, const std::string& language) {
     Clear();
     auto renderer = std::make_unique<PageRenderer>();
     if (!renderer->Load(page, root, LAYOUT_WIDTH, language)) return false;
+    _renderer = std::move(renderer);
+    _renderer->onLink = [this](const std::string& link) {
+        if (onLink) onLink(link);
+    };
+    _pageHeight = _renderer->height();
+    return true;
+}
+
+bool PageView::Draw() {
+    if (!_renderer) return false;
     // Drawn at the screen's pixels, so a large screen shows it sharp.
-    SDL_Surface* surface = renderer->Render(1 / PagePixelsPerScreenPixel());
+    SDL_Surface* surface = _renderer->Render(1 / PagePixelsPerScreenPixel());
     if (!surface) return false;
     // Cut into tiles a renderer of any kind can hold.
     std::vector<Tile> tiles;
@@ -47,27 +58,22 @@ bool PageView::Open(const std::string& page, const std::string& root, const std:
         std::optional<engine::PixelBuffer> pixels = engine::PixelBuffer::FromSurface(band);
         if (band) SDL_FreeSurface(band);
         if (!pixels) {
+            engine::Log::Warning("[PageView::Draw] No room for the page's pictures ({0} x {1})", surface->w, surface->h);
             SDL_FreeSurface(surface);
-            engine::Log::Warning("[PageView::Open] No room for the page's pictures ({0} x {1})", renderer->width(), renderer->height());
             return false;
         }
         tiles.push_back({engine::Texture::Create(std::move(*pixels)), top, height});
     }
-    const int surfaceHeight = surface->h;
+    _pixelsPerPagePixel = static_cast<float>(surface->h) / static_cast<float>(std::max(1, _pageHeight));
     SDL_FreeSurface(surface);
-    _renderer = std::move(renderer);
-    _renderer->onLink = [this](const std::string& link) {
-        if (onLink) onLink(link);
-    };
     _tiles = std::move(tiles);
-    _pageHeight = _renderer->height();
-    _pixelsPerPagePixel = static_cast<float>(surfaceHeight) / static_cast<float>(std::max(1, _pageHeight));
     _scroll = 0;
     return true;
 }
 
 void PageView::Clear() {
     _tiles.clear();
+    _pixelsPerPagePixel = 1;
     _renderer.reset();
     _pageHeight = 0;
     _scroll = 0;

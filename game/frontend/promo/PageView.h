@@ -34,9 +34,13 @@ public:
     PageView();
     ~PageView() override;
 
-    // Lays out and draws the page file `page` (inside `root`); false, with nothing shown, when it
+    // Reads and lays out the page file `page` (inside `root`); false, with nothing kept, when it
     // cannot be read or laid out.
-    bool Open(const std::string& page, const std::string& root, const std::string& language);
+    bool Load(const std::string& page, const std::string& root, const std::string& language);
+    // Draws the laid-out page into its textures at the screen's pixels; false when it cannot.
+    bool Draw();
+    // Both, in one go.
+    bool Open(const std::string& page, const std::string& root, const std::string& language) { return Load(page, root, language) && Draw(); }
     // Drops the page and its textures.
     void Clear();
     bool hasPage() const { return !_tiles.empty(); }
