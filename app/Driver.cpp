@@ -31,9 +31,9 @@
 #include "engine/render/Display.h"
 #include "engine/frame/Graphics.h"
 #include "engine/ui/Fonts.h"
-#include "game/minigames/puzzle/PuzzlePieceMaker.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
+#include "game/minigames/puzzle/PuzzlePieceMaker.h"
 
 namespace app {
 

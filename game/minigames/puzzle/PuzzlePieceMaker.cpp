@@ -61,10 +61,9 @@ std::pair<int, int> CalculateCustomJointDimensions(const PixelBuffer& mask) {
     return {maxX - minX + 1, maxY - minY + 1};
 }
 
-}  // namespace
-
-namespace {
+// The second a seeded run reads from the clock; -1: the time of day.
 std::atomic<int> g_fixedSecond{-1};
+
 }  // namespace
 
 void PuzzlePieceMaker::FixClockSecond(std::optional<int> second) {
