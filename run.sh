@@ -81,6 +81,20 @@ play returning_player.json 5 parent_area.txt
 play banner_due.json 5 home_banner.txt
 # The rating dialog with the one binding a publisher adds (bind-rate-us), on a second start.
 play rating_due.json 5 rate_us.txt
+# The promotion popup of the third home start, from the sample page installed as a finished
+# download leaves it (English, then Swedish with its store link behind the gate). Played where
+# the source tree's sample page is at hand.
+play_promo() {
+  local prefs=$1 script=$2 sample=../../tools/promo-server/sample
+  [ -d "$sample" ] || return 0
+  rm -rf prefs_part && mkdir -p prefs_part/CrossPromotionPopup
+  cp "../../tests/scripts/$prefs" prefs_part/preferences.json
+  cp -r "$sample" prefs_part/CrossPromotionPopup/Current
+  printf 'sample-1' > prefs_part/CrossPromotionPopup/Current/etag
+  "$game" --headless --seed 5 --prefs-dir prefs_part --script "../../tests/scripts/$script" "${extra[@]}"
+}
+play_promo promo_due.json home_promotion.txt
+play_promo promo_due_sv.json home_promotion_link.txt
 # The whole loop: home, house, two finds, the alarm, the bike accident, the celebration, back in
 # the house and home again.
 play returning_player.json 5 whole_loop.txt

@@ -6,6 +6,7 @@
 #include "content/layout/SceneLayout.h"
 #include "content/prefabs/AmbientLayout.h"
 #include "content/scenes/HomeParentSide.h"
+#include "content/scenes/HomePromotion.h"
 #include "content/scenes/InitScene.h"
 #include "content/ui/GatePanel.h"
 #include "content/ui/UiParts.h"
@@ -261,6 +262,8 @@ void RegisterHomeScene() {
         BuildRateUs(canvas, top.Child("rateUs"));
         // The banner fades with the home content and asks the home screen's gate.
         BuildBanner(canvas->FindChild("HomeContent"), view->gate.Get(), top.Child("banner"));
+        // Over all of it, the promotion popup; each start of the scene counts.
+        BuildPromotionPopup(scene, top.Child("promotionPopup"));
     });
 }
 
