@@ -126,7 +126,10 @@ Rigidbody2D* Collider2D::attachedRigidbody() const { return _rigidbody; }
 
 void Collider2D::Refresh() { MarkDirty(); }
 
-void Collider2D::MarkDirty() { _dirty = true; }
+void Collider2D::MarkDirty() {
+    _dirty = true;
+    if (_world) _world->MarkDirty();
+}
 
 void Collider2D::OnEnable() {
     Scene* scene = object()->scene();
