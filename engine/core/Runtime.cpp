@@ -140,6 +140,7 @@ void Runtime::RunStarts() {
             Component* c = ref.Get();
             if (!c || c->_started || !c->_delivered) continue;
             c->_started = true;
+            if (c->_slot >= 0) _active[c->_slot].skip &= ~NOT_STARTED;
             InvokeGuarded(*c, "Start", [c] { c->Start(); });
         }
     }
@@ -162,12 +163,15 @@ void Runtime::ForEachActive(const char* what, void (*call)(Component*, float), f
     ++_iterating;
     const size_t n = _active.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = _active[i];
-        if (!c || !c->_started) continue;
-        if (!(c->_idle & idleBit)) InvokeGuarded(*c, what, [c, call, dt] { call(c, dt); });
-        // Still there, and every per-frame callback of it empty: it leaves the list.
-        if (_active[i] == c && c->_idle == Component::IDLE_ALL) {
-            _active[i] = nullptr;
+        // Skipped from the list alone: a component not started or empty here is not looked at.
+        Component* c = _active[i].component;
+        if (!c || (_active[i].skip & (NOT_STARTED | idleBit))) continue;
+        InvokeGuarded(*c, what, [c, call, dt] { call(c, dt); });
+        if (_active[i].component != c) continue;
+        _active[i].skip = c->_idle;
+        // Every per-frame callback of it empty: it leaves the list.
+        if (c->_idle == Component::IDLE_ALL) {
+            _active[i] = {};
             c->_slot = Component::RESTING;
             ++_holes;
             ++_resting;
@@ -181,9 +185,9 @@ void Runtime::Compact() {
     if (_iterating > 0 || _holes == 0) return;
     size_t w = 0;
     for (size_t r = 0; r < _active.size(); ++r) {
-        if (!_active[r]) continue;
+        if (!_active[r].component) continue;
         _active[w] = _active[r];
-        _active[w]->_slot = static_cast<int>(w);
+        _active[w].component->_slot = static_cast<int>(w);
         ++w;
     }
     _active.resize(w);
@@ -192,8 +196,13 @@ void Runtime::Compact() {
 
 void Runtime::RegisterActive(Component* c) {
     if (c->_slot >= 0 || c->_slot == Component::RESTING) return;
+    if (c->_started && c->_idle == Component::IDLE_ALL) {  // known to have nothing to call a frame
+        c->_slot = Component::RESTING;
+        ++_resting;
+        return;
+    }
     c->_slot = static_cast<int>(_active.size());
-    _active.push_back(c);
+    _active.push_back({c, static_cast<unsigned char>(c->_idle | (c->_started ? 0 : NOT_STARTED))});
     if (!c->_started) _pendingStart.emplace_back(c);
 }
 
@@ -204,7 +213,7 @@ void Runtime::UnregisterActive(Component* c) {
         return;
     }
     if (c->_slot < 0) return;
-    _active[c->_slot] = nullptr;
+    _active[c->_slot] = {};
     c->_slot = -1;
     ++_holes;
     // Closing the holes costs the whole list: only once they are half of it, so that taking N

@@ -170,7 +170,14 @@ private:
     bool _inFixedStep = false;
     int _screenWidth = 1920, _screenHeight = 1080;
 
-    std::vector<Component*> _active;
+    // An active component and the callbacks to pass over without looking at it: its empty ones
+    // (Component::_idle) and, before it starts, all.
+    struct ActiveSlot {
+        Component* component = nullptr;
+        unsigned char skip = 0;
+    };
+    static constexpr unsigned char NOT_STARTED = 8;
+    std::vector<ActiveSlot> _active;
     size_t _holes = 0;
     size_t _resting = 0;  // active components left out of _active: nothing to call a frame
     int _iterating = 0;
