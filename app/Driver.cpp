@@ -169,9 +169,9 @@ int Driver::Setup() {
     RegisterMemoryCommands();
     RegisterHouseCommands();
     RegisterMiniGameCommands();
+    // The first scene is there before the first frame, so that frame already shows it.
     std::string first = _options.scene.empty() ? FIRST_SCENE : _options.scene;
-    auto op = _runtime->scenes().LoadSceneAsync(first, engine::LoadSceneMode::Additive);
-    if (op->failed) return 2;
+    if (!_runtime->scenes().LoadScene(first)) return 2;
     return 0;
 }
 

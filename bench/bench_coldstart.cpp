@@ -7,7 +7,7 @@
 // prepared before it shows. Each run is a new process: this program runs itself again as the
 // measured child and reads the moments of its stages; prints the median and spread of each
 // stage, the longest frame from the skip to half a second after the home is active, and the
-// peak resident set size.
+// peak resident set size. The home counts as on screen once no movie plays over it.
 //
 //   build/bench/bench_coldstart [--runs N] [--window] [--size WxH] [--prefs-dir DIR]
 //       (default 11 runs; each run gets a fresh preferences folder, a first run, unless given)
@@ -31,6 +31,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/movie/MoviePlayer.h"
 #include "game/core/SceneNames.h"
 
 namespace {
@@ -43,9 +44,9 @@ constexpr const char* CHILD = "RH_COLDSTART_REPORT";  // the child's report file
 constexpr int FRAME_LIMIT = 1200;
 // Frames after the home is active that still count towards the skip's longest frame.
 constexpr int FRAMES_AFTER_HOME = 30;
-constexpr int STAGES = 6;
+constexpr int STAGES = 7;
 const char* const STAGE_NAMES[STAGES] = {"main entered (loader done)", "SDL, runtime, content", "start-up scene active, chain run",
-                                         "intro on screen", "skip tapped", "home active"};
+                                         "intro on screen", "skip tapped", "home active", "home on screen (no movie over it)"};
 
 // CLOCK_MONOTONIC in milliseconds: the same clock in the parent and in the child.
 double NowMs() {
@@ -93,6 +94,9 @@ std::string ColdStart(app::Driver& d, double* at, double& longestAfterSkip) {
     at[4] = NowMs();
     if (!StepUntil(d, [&] { return scenes.IsLoaded(HOME); })) return std::string(HOME) + " never became active";
     at[5] = NowMs();
+    auto* movies = d.runtime().Service<engine::MoviePlayer>();
+    if (!StepUntil(d, [&] { return !movies || !movies->IsPlaying(); })) return "the logo movie still plays over the home";
+    at[6] = NowMs();
     d.StepFrames(FRAMES_AFTER_HOME);
     longestAfterSkip = 0;
     for (size_t i = 1; i < ends.ms.size(); ++i) longestAfterSkip = std::max(longestAfterSkip, ends.ms[i] - ends.ms[i - 1]);

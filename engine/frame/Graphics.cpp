@@ -111,7 +111,7 @@ void Graphics::RenderFrame() {
     // Frames drawn every frame never wait for a new raster width: the worker makes it (see
     // TextureCache::SetRefining) and what it finished is uploaded here.
     _textures->SetRefining(_policy == FramePolicy::EveryFrame && !_exactFrames);
-    if (_policy == FramePolicy::EveryFrame && !_preparingScene) _textures->FinishPrepared(REFINE_BUDGET_MS);
+    if (_policy == FramePolicy::EveryFrame && _preparing.empty()) _textures->FinishPrepared(REFINE_BUDGET_MS);
 
     std::vector<SortItem> items;
     items.reserve(Renderer::All().size());
@@ -232,22 +232,31 @@ bool Graphics::PrepareScene(Scene& scene) {
     // their frame counts).
     if (_policy != FramePolicy::EveryFrame || _exactFrames) return true;
     SyncDisplay();
-    if (_preparingScene != &scene) {
-        _preparingScene = &scene;
-        _prepareStartMs = NowMs();
-        AskForPictures(scene);
+    const double now = NowMs();
+    // A scene that went while it prepared leaves its entry behind: it times out here.
+    std::erase_if(_preparing, [&](const auto& entry) { return entry.first != &scene && now - entry.second.startMs >= 2 * PREPARE_LIMIT_MS; });
+    auto [it, fresh] = _preparing.try_emplace(&scene);
+    Preparing& preparing = it->second;
+    if (fresh) {
+        preparing.startMs = now;
+        preparing.pictures = AskForPictures(scene);
     }
-    bool done = _textures->FinishPrepared(PREPARE_BUDGET_MS);
-    if (done || NowMs() - _prepareStartMs >= PREPARE_LIMIT_MS) {
-        _preparingScene = nullptr;
-        // The worker's rasters were freed in its own malloc arena: hand that memory back.
-        malloc_trim(0);
+    // Scenes loading side by side share one upload budget a frame.
+    if (_uploadFrame != _runtime.frameCount()) {
+        _uploadFrame = _runtime.frameCount();
+        _textures->FinishPrepared(PREPARE_BUDGET_MS);
+    }
+    std::erase_if(preparing.pictures, [this](const std::string& key) { return !_textures->IsQueued(key); });
+    if (preparing.pictures.empty() || now - preparing.startMs >= PREPARE_LIMIT_MS) {
+        _preparing.erase(it);
+        // The workers' rasters were freed in their own malloc arenas: hand that memory back.
+        if (_preparing.empty()) malloc_trim(0);
         return true;
     }
     return false;
 }
 
-void Graphics::AskForPictures(Scene& scene) {
+std::vector<std::string> Graphics::AskForPictures(Scene& scene) {
     DrawList scratch;
     DrawContext ctx;
     ctx.renderer = _display.renderer();
@@ -267,7 +276,7 @@ void Graphics::AskForPictures(Scene& scene) {
     ctx.camera = camera;
     ctx.cameraPosition = camera ? camera->transform().position().xy() : Vec2{};
     ctx.pixelsPerUnit = ctx.screenHeight / (2.0f * std::max(1e-4f, size));
-    _textures->SetPreparing(true);
+    _textures->BeginPreparing();
     for (Object* root : scene.Roots())
         VisitObjects(root, [&](Object* o) {
             for (size_t i = 0; i < o->ComponentCount(); ++i) {
@@ -277,7 +286,7 @@ void Graphics::AskForPictures(Scene& scene) {
                 else if (auto* r = dynamic_cast<Renderer*>(c); r && !Canvas::Draws(*r)) r->Draw(ctx);
             }
         });
-    _textures->SetPreparing(false);
+    return _textures->EndPreparing();
 }
 
 void Graphics::ReleaseReuse() {

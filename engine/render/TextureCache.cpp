@@ -148,7 +148,8 @@ TextureCache::Entry* TextureCache::Find(const std::string& artPath, int pixelWid
     auto queue = [&](Entry& e) {
         e.queued = true;
         std::lock_guard lock(_mutex);
-        if (!_worker.joinable()) _worker = std::thread([this] { WorkerLoop(); });
+        if (_workers.empty())
+            for (int i = 0; i < WORKERS; ++i) _workers.emplace_back([this] { WorkerLoop(); });
         _todo.push_back({key, *file, width, crop && _crops});
         ++_inFlight;
         _wake.notify_one();
@@ -156,7 +157,11 @@ TextureCache::Entry* TextureCache::Find(const std::string& artPath, int pixelWid
     auto it = _entries.find(key);
     if (it != _entries.end()) {
         Entry& e = it->second;
-        if (_preparing) return e.queued ? nullptr : &e;
+        if (_preparing) {
+            if (!e.queued) return &e;
+            _asked.push_back(key);
+            return nullptr;
+        }
         e.lastUsed = e.lastAsked = _frame;
         e.undrawn = false;
         if (!e.queued) return &e;
@@ -168,6 +173,7 @@ TextureCache::Entry* TextureCache::Find(const std::string& artPath, int pixelWid
     if (_preparing) {
         e.undrawn = true;
         queue(e);
+        _asked.push_back(key);
         return nullptr;
     }
     if (_refining) {
@@ -250,6 +256,21 @@ void TextureCache::DropSupersededJobs() {
     }
 }
 
+void TextureCache::BeginPreparing() {
+    _preparing = true;
+    _asked.clear();
+}
+
+std::vector<std::string> TextureCache::EndPreparing() {
+    _preparing = false;
+    return std::move(_asked);
+}
+
+bool TextureCache::IsQueued(const std::string& key) const {
+    auto it = _entries.find(key);
+    return it != _entries.end() && it->second.queued;
+}
+
 bool TextureCache::FinishPrepared(double budgetMs) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
@@ -294,7 +315,8 @@ void TextureCache::StopWorker() {
         _todo.clear();
     }
     _wake.notify_all();
-    if (_worker.joinable()) _worker.join();
+    for (std::thread& worker : _workers) worker.join();
+    _workers.clear();
     for (Job& job : _done)
         if (job.surface) SDL_FreeSurface(job.surface);
     _done.clear();
