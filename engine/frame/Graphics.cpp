@@ -8,7 +8,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
@@ -34,14 +33,6 @@ constexpr double REFINE_BUDGET_MS = 3.0;
 
 double NowMs() { return static_cast<double>(SDL_GetTicks64()); }
 
-struct SortItem {
-    Renderer* renderer;
-    int layer;
-    int order;
-    float z;
-    uint64_t sequence;
-    Scene* scene;
-};
 }  // namespace
 
 Graphics::Graphics(Display& display, Runtime& runtime)
@@ -113,24 +104,29 @@ void Graphics::RenderFrame() {
     _textures->SetRefining(_policy == FramePolicy::EveryFrame && !_exactFrames);
     if (_policy == FramePolicy::EveryFrame && _preparing.empty()) _textures->FinishPrepared(REFINE_BUDGET_MS);
 
-    std::vector<SortItem> items;
-    items.reserve(Renderer::All().size());
+    // Kept from frame to frame, so drawing allocates nothing per renderer.
+    std::vector<SortItem>& items = _sortItems;
+    items.clear();
     for (Renderer* r : Renderer::All()) {
         if (Canvas::Draws(*r)) continue;  // drawn by its canvas
         Object* o = r->object();
-        items.push_back({r, SortingLayer::IndexOf(r->sortingLayerName), r->sortingOrder, r->SortDepth(), r->enableSequence(), o->scene()});
+        items.push_back({r, r->sortingLayerIndex(), r->sortingOrder, r->SortDepth(), r->enableSequence(), o->scene()});
     }
-    std::sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) {
+    auto drawnBefore = [](const SortItem& a, const SortItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         if (a.z != b.z) return a.z > b.z;
         return a.sequence < b.sequence;
-    });
+    };
+    // The order is total, so a frame whose renderers kept their order needs no sort.
+    if (!std::is_sorted(items.begin(), items.end(), drawnBefore)) std::sort(items.begin(), items.end(), drawnBefore);
 
     auto cameras = Camera::AllCameras();
     Camera* mainCamera = Camera::Main();
-    std::unordered_set<Scene*> scenesWithCamera;
-    for (Camera* c : cameras) scenesWithCamera.insert(c->object()->scene());
+    // A few cameras at most: a list beats a hash set for the lookup per renderer.
+    std::vector<Scene*> scenesWithCamera;
+    for (Camera* c : cameras) scenesWithCamera.push_back(c->object()->scene());
+    auto hasCamera = [&](Scene* s) { return std::find(scenesWithCamera.begin(), scenesWithCamera.end(), s) != scenesWithCamera.end(); };
     // Frames drawn every frame are recorded, so what repeats the last frame can be reused.
     DrawList* list = _policy == FramePolicy::EveryFrame ? &_lists[_currentList] : nullptr;
     if (list) list->Reset();
@@ -159,7 +155,7 @@ void Graphics::RenderFrame() {
         ctx.pixelsPerUnit = ctx.screenHeight / (2.0f * std::max(1e-4f, cam->orthographicSize));
         Scene* own = cam->object()->scene();
         for (const SortItem& it : items) {
-            bool mine = it.scene == own || (cam == mainCamera && !scenesWithCamera.count(it.scene));
+            bool mine = it.scene == own || (cam == mainCamera && !hasCamera(it.scene));
             if (mine) it.renderer->Draw(ctx);
         }
     }

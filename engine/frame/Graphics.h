@@ -26,6 +26,7 @@
 
 namespace engine {
 
+class Renderer;
 class Runtime;
 class Scene;
 
@@ -107,6 +108,16 @@ private:
         std::vector<std::string> pictures;
     };
     std::unordered_map<Scene*, Preparing> _preparing;
+    // A renderer to draw this frame with the keys it is sorted by.
+    struct SortItem {
+        Renderer* renderer;
+        int layer;
+        int order;
+        float z;
+        uint64_t sequence;
+        Scene* scene;
+    };
+    std::vector<SortItem> _sortItems;
     int64_t _uploadFrame = -1;
     DrawList _lists[2];
     int _currentList = 0;

@@ -25,12 +25,18 @@ void Texture::Release() {
     _texture = nullptr;
     _owner = nullptr;
     _ownerId = 0;
+    _checkedGeneration = 0;
     _dirty = true;
 }
 
 SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
     if (_pixels.empty()) return nullptr;
-    if (_texture && _owner == renderer && _ownerId == RendererIds::Of(renderer) && !_dirty) return _texture;
+    // Drawn many times a frame: the owner's liveness is looked up again only after renderers came or went.
+    if (_texture && _owner == renderer && !_dirty && _checkedGeneration == RendererIds::Generation()) return _texture;
+    if (_texture && _owner == renderer && _ownerId == RendererIds::Of(renderer) && !_dirty) {
+        _checkedGeneration = RendererIds::Generation();
+        return _texture;
+    }
     Release();
     _opaque = std::all_of(_pixels.pixels().begin(), _pixels.pixels().end(), [](Color32 c) { return c.a == 255; });
     SDL_Surface* s = _pixels.ToSurface();
@@ -41,6 +47,7 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
     if (_texture) SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
     _owner = renderer;
     _ownerId = RendererIds::Of(renderer);
+    _checkedGeneration = RendererIds::Generation();
     _dirty = false;
     return _texture;
 }
