@@ -73,6 +73,8 @@ play returning_player.json 3 pharmacy_lab_entrances.txt
 # the banner of the fifth home visit.
 play returning_player.json 5 parent_area.txt
 play banner_due.json 5 home_banner.txt
+# The rating dialog with the one binding a publisher adds (bind-rate-us), on a second start.
+play rating_due.json 5 rate_us.txt
 # The whole loop: home, house, two finds, the alarm, the bike accident, the celebration, back in
 # the house and home again.
 play returning_player.json 5 whole_loop.txt

@@ -31,8 +31,11 @@
 #include "game/frontend/BannerModel.h"
 #include "game/frontend/ParentAreaMediator.h"
 #include "game/frontend/ParentAreaView.h"
+#include "game/frontend/RateUsMediator.h"
+#include "game/frontend/RateUsView.h"
 #include "game/frontend/ReviewState.h"
 #include "game/frontend/SlidingPage.h"
+#include "game/ui/FadeableCanvasGroup.h"
 #include "mvc/Context.h"
 
 namespace app {
@@ -165,6 +168,14 @@ void AddParentSide(json& out) {
             if (p && p->IsShown()) page = name;
         out["ParentArea"] = {{"state", EnumName(mediator->state())}, {"page", page}, {"gateShown", view->GateShown()}};
     }
+    engine::Object* dialogObject = home ? home->Find("RateUsScreen") : nullptr;
+    RateUsView* dialog = dialogObject ? dialogObject->GetComponent<RateUsView>() : nullptr;
+    auto* rate = dialog && context ? dynamic_cast<RateUsMediator*>(context->GetMediator(*dialog)) : nullptr;
+    if (dialog) {
+        const FadeableCanvasGroup* popup = dialog->currentActive.Get();
+        out["RateUs"] = {{"bound", rate != nullptr}, {"state", rate ? json(EnumName(rate->state())) : json(nullptr)},
+                         {"popup", popup ? json(popup->object()->name) : json(nullptr)}};
+    }
     out["OpenedLinks"] = engine::Platform::OpenedLinks();
 }
 
@@ -226,6 +237,15 @@ void RegisterModelCommands() {
         std::ofstream file(l.args[0], std::ios::binary | std::ios::trunc);
         file << models.dump(2) << "\n";
         if (!file) return "cannot write '" + l.args[0] + "'";
+        return {};
+    });
+    // Development: the publisher's one binding that turns the rating prompt on (the game leaves
+    // the dialog unbound). Home screens loaded from now on ask while ShouldReview() holds.
+    Script::RegisterCommand("bind-rate-us", 0, 0, [](Driver&, const ScriptLine&) -> std::string {
+        mvc::Context* context = engine::Runtime::CurrentService<mvc::Context>();
+        if (!context) return "bind-rate-us needs the game's context (start from 01_Init, wait a frame or two)";
+        context->mediationBinder().Bind<RateUsView, RateUsMediator>();
+        engine::Log::Info("[Driver::BindRateUs] RateUsView is bound to RateUsMediator");
         return {};
     });
     // Development: an accepted alarm for VEHICLE, as the touched alarm point sets it.

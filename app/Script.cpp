@@ -15,6 +15,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/core/EnumExtensions.h"
 #include "game/core/EventId.h"
+#include "game/ui/UIScreenId.h"
 #include "mvc/Context.h"
 
 namespace app {
@@ -190,6 +191,21 @@ void RegisterCoreCommands() {
         mvc::Context* context = engine::Runtime::CurrentService<mvc::Context>();
         if (!context) return "no game context";
         context->dispatcher().Dispatch(id);
+        return {};
+    });
+    // Development: asks for screens by their UIScreenId names ("UI_SCREENS_SHOW" with that list),
+    // as a screen's button would.
+    Script::RegisterCommand("show-screen", 1, -1, [](Driver&, const ScriptLine& l) -> std::string {
+        UIScreenIdList ids;
+        for (const std::string& name : l.args) {
+            const EnumInfo& screens = EnumInfoOf(UIScreenId{});
+            if (std::none_of(screens.entries.begin(), screens.entries.end(), [&name](const EnumEntry& e) { return name == e.name; }))
+                return "unknown screen '" + name + "'";
+            ids.push_back(EnumExtensions::ToEnum<UIScreenId>(name));
+        }
+        mvc::Context* context = engine::Runtime::CurrentService<mvc::Context>();
+        if (!context) return "no game context";
+        context->dispatcher().Dispatch(UIEventId::UI_SCREENS_SHOW, ids);
         return {};
     });
     Script::RegisterCommand("quit", 0, 0, [](Driver& d, const ScriptLine&) -> std::string {

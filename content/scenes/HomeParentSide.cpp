@@ -153,9 +153,11 @@ void BuildParentArea(Object* canvas, const LayoutNode& layout) {
     view->content = panel;
     Title(panel, "ParentAreaTitle", "parent_title", layout.Child("title"));
     Paragraph(panel, "ParentAreaIntro", "parent_intro", layout.Child("intro"))->alignment = engine::HorizontalAlign::Center;
-    UiButton(UiPictureRect(panel, "ParentAreaCloseButton", layout.Child("closeButton")), [self] {
+    Object* close = UiPictureRect(panel, "ParentAreaCloseButton", layout.Child("closeButton"));
+    UiButton(close, [self] {
         if (self) self->Close();
     });
+    view->closeButton = close;
 
     struct Entry { const char* name; const char* look; void (ParentAreaView::*action)(); };
     const Entry pages[] = {{"ParentAreaTeamButton", "teamButton", &ParentAreaView::OnTeam},

@@ -9,6 +9,7 @@
 #include "game/frontend/ParentAreaMediator.h"
 #include "game/frontend/ParentAreaView.h"
 #include "game/frontend/ParentLinks.h"
+#include "game/frontend/ReviewState.h"
 #include "game/frontend/SettingsMediator.h"
 #include "game/frontend/SettingsView.h"
 #include "mvc/CommandBinder.h"
@@ -17,12 +18,15 @@
 
 void BindFrontend::Services(mvc::Injector&) {}
 
-void BindFrontend::Models(mvc::Injector& injector) { injector.BindSingleton<ParentLinks>(); }
+void BindFrontend::Models(mvc::Injector& injector) {
+    injector.BindSingleton<ParentLinks>();
+    injector.BindSingleton<RatingPrompt>();
+}
 
 void BindFrontend::Mediators(mvc::MediationBinder& mediators) {
-    // RateUsView stays unbound: the game never raises the rating dialog on its own. To ask
-    // returning players, bind it here (mediators.Bind<RateUsView, RateUsMediator>()) and
-    // dispatch "UI_SCREENS_SHOW" with [RateUs] where ReviewState::ShouldReview() holds.
+    // RateUsView stays unbound: the game never raises the rating dialog on its own. Binding it
+    // here (mediators.Bind<RateUsView, RateUsMediator>()) turns the prompt on: the dialog then
+    // asks on the home screen once per app start while ReviewState::ShouldReview() holds.
     mediators.Bind<HomeView, HomeMediator>();
     mediators.Bind<SettingsView, SettingsMediator>();
     mediators.Bind<ParentAreaView, ParentAreaMediator>();

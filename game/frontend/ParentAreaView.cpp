@@ -2,6 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTweens.h"
 #include "game/frontend/AppIconView.h"
 #include "game/frontend/ParentLinks.h"
 #include "game/frontend/QMGate.h"
@@ -13,7 +15,12 @@
 #include "mvc/Context.h"
 
 void ParentAreaView::OnViewAwake() {
-    if (engine::Object* c = content.Get()) _place = c->transform.localPosition();
+    engine::Object* c = content.Get();
+    if (!c) return;
+    _place = c->transform.localPosition();
+    for (engine::Object* group : {c, closeButton.Get()})
+        if (group && !group->GetComponent<engine::CanvasGroup>()) group->AddComponent<engine::CanvasGroup>();
+    ApplyPanelInput();
 }
 
 void ParentAreaView::Setup(const ParentLinks& links) {
@@ -52,29 +59,29 @@ void ParentAreaView::OnFacebook() { ShowGateAndContinueWith([this] { onFacebook.
 void ParentAreaView::OnTwitter() { ShowGateAndContinueWith([this] { onTwitter.Raise(); }); }
 void ParentAreaView::OnYoutube() { ShowGateAndContinueWith([this] { onYoutube.Raise(); }); }
 
-void ParentAreaView::ShowTeam() {
-    if (SlidingPage* page = teamScreen.Get()) page->Show();
+void ParentAreaView::ShowPage(SlidingPage* page) {
+    if (!page || !PanelAcceptsInput()) return;
+    page->Show();
+    ApplyPanelInput();
 }
-void ParentAreaView::HideTeam() {
-    if (SlidingPage* page = teamScreen.Get()) page->Hide();
+
+void ParentAreaView::HidePage(SlidingPage* page) {
+    if (!page) return;
+    page->Hide([this] { ApplyPanelInput(); });
+    ApplyPanelInput();
 }
-void ParentAreaView::ShowMoreApps() {
-    if (SlidingPage* page = moreAppsScreen.Get()) page->Show();
-}
-void ParentAreaView::HideMoreApps() {
-    if (SlidingPage* page = moreAppsScreen.Get()) page->Hide();
-}
-void ParentAreaView::ShowPrivacy() {
-    if (SlidingPage* page = privacyScreen.Get()) page->Show();
-}
-void ParentAreaView::HidePrivacy() {
-    if (SlidingPage* page = privacyScreen.Get()) page->Hide();
-}
+
+void ParentAreaView::ShowTeam() { ShowPage(teamScreen.Get()); }
+void ParentAreaView::HideTeam() { HidePage(teamScreen.Get()); }
+void ParentAreaView::ShowMoreApps() { ShowPage(moreAppsScreen.Get()); }
+void ParentAreaView::HideMoreApps() { HidePage(moreAppsScreen.Get()); }
+void ParentAreaView::ShowPrivacy() { ShowPage(privacyScreen.Get()); }
+void ParentAreaView::HidePrivacy() { HidePage(privacyScreen.Get()); }
 
 bool ParentAreaView::HideOpenPage() {
     for (SlidingPage* page : {privacyScreen.Get(), moreAppsScreen.Get(), teamScreen.Get()})
         if (page && page->IsShown()) {
-            page->Hide();
+            HidePage(page);
             return true;
         }
     return false;
@@ -90,6 +97,29 @@ void ParentAreaView::CancelGate() {
     if (QuillmossUtils::QMGateView* gate = parentGate.Get(); gate && gate->IsShown()) gate->OnCloseClick();
     if (QuillmossUtils::QMPromoButton* promo = promoButton.Get())
         if (QuillmossUtils::QMGate* gate = promo->gate.Get()) gate->Close();
+}
+
+bool ParentAreaView::PanelAcceptsInput() const {
+    if (!_panelIn) return false;
+    for (const SlidingPage* page : {teamScreen.Get(), moreAppsScreen.Get(), privacyScreen.Get()})
+        if (page && (page->IsShown() || page->IsSliding())) return false;
+    return true;
+}
+
+void ParentAreaView::ApplyPanelInput() {
+    if (engine::Object* c = content.Get())
+        if (auto* group = c->GetComponent<engine::CanvasGroup>()) group->interactable = PanelAcceptsInput();
+    engine::Object* close = closeButton.Get();
+    auto* group = close ? close->GetComponent<engine::CanvasGroup>() : nullptr;
+    if (!group) return;
+    bool pageUp = false;
+    for (const SlidingPage* page : {teamScreen.Get(), moreAppsScreen.Get(), privacyScreen.Get()})
+        pageUp = pageUp || (page && page->IsShown());
+    float alpha = pageUp ? 0.0f : 1.0f;
+    if (_closeFade) _closeFade.Kill(false);
+    _closeFade = {};
+    if (!close->activeInHierarchy()) group->SetAlpha(alpha);
+    else if (group->GetAlpha() != alpha) _closeFade = engine::Tweens::Fade(group, alpha, SlidingPage::PAGE_SLIDE_DURATION / 2);
 }
 
 void ParentAreaView::SlideIn(engine::Object* item, std::function<void()> onFinished) {
@@ -121,7 +151,13 @@ void ParentAreaView::Show() {
         onShown.Raise();
         return;
     }
-    SlideIn(c, [this] { onShown.Raise(); });
+    _panelIn = false;
+    ApplyPanelInput();
+    SlideIn(c, [this] {
+        _panelIn = true;
+        ApplyPanelInput();
+        onShown.Raise();
+    });
 }
 
 void ParentAreaView::Hide() {
@@ -130,9 +166,11 @@ void ParentAreaView::Hide() {
         onHidden.Raise();
         return;
     }
+    _panelIn = false;
     CancelGate();
     for (SlidingPage* page : {teamScreen.Get(), moreAppsScreen.Get(), privacyScreen.Get()})
         if (page) page->Setup();
+    ApplyPanelInput();
     SlideOut(c, [this] { onHidden.Raise(); });
 }
 

@@ -2,7 +2,8 @@
 // ParentAreaView: the grown-ups' screen. Its panel slides in from the right and out to the
 // right; the team, more-apps and privacy pages slide in over it without the gate; every link
 // out, every app icon and the rate button ask the parental gate first and raise their event
-// only on the right answer.
+// only on the right answer. The panel's buttons answer only while it is fully in and no page
+// slides or lies over it.
 
 #include <functional>
 #include <string>
@@ -62,6 +63,9 @@ public:
     std::vector<LinkButton> linkButtons;
     // The maker's promo button, whose own gate is a question of the area too.
     engine::Ref<QuillmossUtils::QMPromoButton> promoButton;
+    // The panel's close button; it fades out while a page lies over the panel (it would peek
+    // out beside the page's own back button).
+    engine::Ref<engine::Object> closeButton;
     // The rate button; hidden when this app has no store page.
     engine::Ref<engine::Object> rateButton;
     // This app's own entry, for its store page.
@@ -101,6 +105,8 @@ public:
     bool GateShown() const;
     // Cancels the gate's question.
     void CancelGate();
+    // True while the panel's buttons answer: it has slid in and no page is open or sliding.
+    bool PanelAcceptsInput() const;
 
     void Show() override;
     void Hide() override;
@@ -113,7 +119,13 @@ protected:
 private:
     void SlideIn(engine::Object* item, std::function<void()> onFinished);
     void SlideOut(engine::Object* item, std::function<void()> onFinished);
+    void ShowPage(SlidingPage* page);
+    void HidePage(SlidingPage* page);
+    // Locks or unlocks the panel's buttons as PanelAcceptsInput() says.
+    void ApplyPanelInput();
     engine::Tween _slide;
+    engine::Tween _closeFade;
+    bool _panelIn = false;
     engine::Vec3 _place{};
     std::vector<engine::Connection> _iconConnections;
 };

@@ -4,12 +4,17 @@
 #include "engine/platform/Platform.h"
 #include "game/frontend/ParentLinks.h"
 #include "game/frontend/RateUsView.h"
+#include "game/frontend/ReviewState.h"
 #include "game/frontend/QMGateView.h"
 #include "game/ui/UIState.h"
 #include "mvc/Injector.h"
 
 RateUsMediator::RateUsMediator(mvc::Injector& injector, RateUsView& view)
-    : UIScreenMediator(injector, view), rateUsView(view), links(injector.Get<ParentLinks>()), uiState(injector.Get<UIState>()) {}
+    : UIScreenMediator(injector, view),
+      rateUsView(view),
+      links(injector.Get<ParentLinks>()),
+      uiState(injector.Get<UIState>()),
+      prompt(injector.Get<RatingPrompt>()) {}
 
 void RateUsMediator::OnRegister() {
     UIScreenMediator::OnRegister();
@@ -19,6 +24,10 @@ void RateUsMediator::OnRegister() {
     _onRateNo = rateUsView.onRateNo.Connect([this] { OnRateNo(); });
     _onSupportYes = rateUsView.onSupportYes.Connect([this] { OnSupportYes(); });
     _onSupportNo = rateUsView.onSupportNo.Connect([this] { OnSupportNo(); });
+    if (prompt.askedThisRun || !ReviewState::ShouldReview()) return;
+    prompt.askedThisRun = true;
+    engine::Log::Info("[RateUsMediator::OnRegister] Asking for a rating");
+    dispatcher.Dispatch(UIEventId::UI_SCREENS_SHOW, UIScreenIdList{UIScreenId::RateUs});
 }
 
 bool RateUsMediator::acceptingInput() const { return UIScreenMediator::acceptingInput() && !rateUsView.IsFading() && !_closing; }

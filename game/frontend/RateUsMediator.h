@@ -1,15 +1,16 @@
 #pragma once
 // RateUsMediator: the rating dialog's go-between. Like → the rate popup, dislike → the support
 // popup; rating opens this app's store page and support the maker's help page, each behind the
-// gate, then the dialog closes. Every press is ignored unless the dialog is shown. The game
-// binds no view to it (the dialog is never raised on its own); a publisher binds
-// RateUsView → RateUsMediator in BindFrontend::Mediators and dispatches "UI_SCREENS_SHOW" with
-// [RateUs] where ReviewState::ShouldReview() holds.
+// gate, then the dialog closes. Every press is ignored unless the dialog is shown. Once bound,
+// it raises the dialog itself when it registers (on the home screen), at most once per app
+// start and only while ReviewState::ShouldReview() holds. The game binds no view to it, so the
+// dialog never comes; a publisher binds RateUsView → RateUsMediator in BindFrontend::Mediators.
 
 #include "engine/core/Connection.h"
 #include "game/ui/UIScreenMediator.h"
 
 class ParentLinks;
+class RatingPrompt;
 class RateUsView;
 class UIState;
 
@@ -26,6 +27,7 @@ public:
     RateUsView& rateUsView;
     ParentLinks& links;
     UIState& uiState;
+    RatingPrompt& prompt;
 
     UIScreenId screenId() const override { return UIScreenId::RateUs; }
     // Shown, no popup fading and not closing.

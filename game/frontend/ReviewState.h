@@ -33,3 +33,9 @@ public:
 private:
     static std::string Key(const char* name);
 };
+
+// The rating prompt's record of this run: the bound dialog asks at most once per app start.
+class RatingPrompt {
+public:
+    bool askedThisRun = false;
+};

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -11,6 +12,12 @@ float SlidingPage::ScreenWidthOf(const engine::Object* object) {
     return canvas ? canvas->size().x : engine::Canvas::REFERENCE_WIDTH;
 }
 
+void SlidingPage::SetInteractable(bool on) {
+    auto* group = object()->GetComponent<engine::CanvasGroup>();
+    if (!group) group = object()->AddComponent<engine::CanvasGroup>();
+    group->interactable = on;
+}
+
 void SlidingPage::Setup() {
     if (_slide) _slide.Kill(false);
     _slide = {};
@@ -18,6 +25,7 @@ void SlidingPage::Setup() {
     _placed = true;
     object()->transform.SetLocalPosition(_place);
     _shown = false;
+    SetInteractable(false);
     object()->SetActive(false);
 }
 
@@ -25,21 +33,27 @@ void SlidingPage::Show() {
     if (_slide) _slide.Kill(false);
     _shown = true;
     engine::Object* page = object();
+    SetInteractable(false);
     page->SetActive(true);
     page->transform.SetLocalPosition({_place.x + ScreenWidthOf(page), _place.y, _place.z});
-    _slide = engine::Tweens::LocalMoveX(page, _place.x, PAGE_SLIDE_DURATION).SetEase(engine::Ease::OutCubic).OnComplete([this] { _slide = {}; });
+    _slide = engine::Tweens::LocalMoveX(page, _place.x, PAGE_SLIDE_DURATION).SetEase(engine::Ease::OutCubic).OnComplete([this] {
+        _slide = {};
+        SetInteractable(true);
+    });
 }
 
-void SlidingPage::Hide() {
+void SlidingPage::Hide(std::function<void()> onHidden) {
     if (!_shown) return;
     if (_slide) _slide.Kill(false);
     _shown = false;
+    SetInteractable(false);
     engine::Object* page = object();
     _slide = engine::Tweens::LocalMoveX(page, _place.x + ScreenWidthOf(page), PAGE_SLIDE_DURATION)
                  .SetEase(engine::Ease::InCubic)
-                 .OnComplete([this] {
+                 .OnComplete([this, onHidden = std::move(onHidden)] {
                      _slide = {};
                      object()->transform.SetLocalPosition(_place);
                      object()->SetActive(false);
+                     if (onHidden) onHidden();
                  });
 }

@@ -1,8 +1,11 @@
 #pragma once
 // SlidingPage: an information page of the parent area that stays inside the game. Setup()
 // hides it and remembers its place; Show() brings it in from one screen width to the right over
-// PAGE_SLIDE_DURATION, Hide() moves it back out and deactivates it. TeamPageView, MoreAppsView
+// PAGE_SLIDE_DURATION, Hide() moves it back out and deactivates it. Its buttons answer only
+// while it lies still in its place. TeamPageView, MoreAppsView
 // and PrivacyPageView are the three pages.
+
+#include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -20,7 +23,8 @@ public:
     // Hides the page at once; the first call remembers its place.
     void Setup();
     void Show();
-    void Hide();
+    // Slides the page out; `onHidden` runs once it is gone (not when it was not shown).
+    void Hide(std::function<void()> onHidden = {});
     // True from Show() until Hide() begins.
     bool IsShown() const { return _shown; }
     // True while the page slides.
@@ -30,6 +34,7 @@ public:
     static float ScreenWidthOf(const engine::Object* object);
 
 private:
+    void SetInteractable(bool on);
     engine::Tween _slide;
     engine::Vec3 _place{};
     bool _shown = false;

@@ -59,3 +59,21 @@ TEST(ParentSideScriptTest, TheFifthVisitShowsTheBannerAndClosingMovesOn) {
     EXPECT_TRUE(models.at("OpenedLinks").empty());
     fs::remove_all(dir);
 }
+
+// The rating dialog with the publisher's one binding: it asks on its own on the second start,
+// once per run; a cancelled gate opens nothing.
+TEST(ParentSideScriptTest, TheBoundRatingDialogAsksOnceAndOpensNothingUnanswered) {
+    fs::path dir = Play({"rating_due.json", "rate_us.txt",
+                         {"docs/rate_us_like.png", "docs/rate_us_rate.png", "docs/rate_us_gate.png", "docs/rate_us_support.png"}});
+    nlohmann::json closed = Models(dir / "rate_us_closed.json");
+    EXPECT_EQ(closed.at("RateUs"), nlohmann::json::parse(R"({"bound":true,"state":"Hidden","popup":null})"));
+    EXPECT_EQ(closed.at("ReviewState").at("sessions"), 2);
+    EXPECT_TRUE(closed.at("OpenedLinks").empty());
+    // The next home visit of the run: not asked again.
+    EXPECT_EQ(Models(dir / "rate_us_next_visit.json").at("RateUs").at("state"), "None");
+    nlohmann::json after = Models(dir / "rate_us_after.json");
+    EXPECT_EQ(after.at("RateUs").at("state"), "Hidden");
+    EXPECT_EQ(after.at("ReviewState").at("appVersionReviewed"), "-1");
+    EXPECT_TRUE(after.at("OpenedLinks").empty());
+    fs::remove_all(dir);
+}

@@ -2,6 +2,9 @@
 // record, the home banner and the promo button's labels.
 #include "HomeFixture.h"
 
+#include <optional>
+#include <set>
+
 #include "engine/platform/Preferences.h"
 #include "game/frontend/BannerModel.h"
 #include "game/frontend/ParentAreaMediator.h"
@@ -11,6 +14,7 @@
 #include "game/frontend/QMPromoButton.h"
 #include "game/frontend/RateUsMediator.h"
 #include "game/frontend/RateUsView.h"
+#include "game/frontend/SlidingPage.h"
 #include "mvc/MediationBinder.h"
 #include "game/frontend/ReviewState.h"
 
@@ -34,6 +38,26 @@ struct ParentAreaFixture : HomeFixture {
         Seconds(ParentAreaView::UI_TRANSITION_DURATION + 0.1);
         ASSERT_EQ(mediator().state(), State::Shown);
     }
+    // A point of the button `name` that a finger reaches (not covered by a page), in screen
+    // pixels; none when every point of it is covered.
+    std::optional<engine::Vec2> ExposedPoint(const std::string& name) {
+        engine::Object* button = Find(name);
+        auto* rect = button->GetComponent<engine::RectTransform>();
+        engine::Vec2 c = rect->ScreenCenter();
+        for (float dy = -60; dy <= 60; dy += 6)
+            for (float dx = -300; dx <= 300; dx += 6) {
+                engine::Vec2 p{c.x + dx, c.y + dy};
+                engine::Object* hit = engine::UiRaycast(p);
+                if (rect->ContainsScreenPoint(p) && hit && (hit == button || hit->IsChildOf(button))) return p;
+            }
+        return std::nullopt;
+    }
+    void TapAt(engine::Vec2 p) {
+        input->InjectTouchDown(1, p);
+        runtime->StepFrames(1);
+        input->InjectTouchUp(1, p);
+        runtime->StepFrames(1);
+    }
     // Answers the parent area's gate right or wrong, then waits for the check.
     void Answer(bool right) {
         ASSERT_TRUE(areaGate().IsShown());
@@ -56,6 +80,69 @@ TEST_F(ParentAreaFixture, SlidesInIgnoresCloseWhileSlidingAndBackReturnsHome) {
     EXPECT_EQ(mediator().state(), State::Hidden);
     Seconds(1);
     EXPECT_EQ(home().state(), State::Shown);
+}
+
+// While the panel slides in, while a page slides over it and while a page lies on it, the
+// panel's buttons that a finger still reaches do nothing; once the page has gone they answer.
+TEST_F(ParentAreaFixture, PanelButtonsDoNothingWhileSlidingOrUnderAPage) {
+    auto page = [this]() -> std::string {
+        for (auto [name, p] : {std::pair{"team", view().teamScreen.Get()}, {"moreApps", view().moreAppsScreen.Get()}, {"privacy", view().privacyScreen.Get()}})
+            if (p->IsShown()) return name;
+        return "none";
+    };
+    struct Case { const char* moment; const char* button; };
+    const Case cases[] = {{"area sliding in", "ParentAreaTeamButton"},   {"area sliding in", "ParentAreaLink_Website"},
+                          {"page sliding in", "ParentAreaTeamButton"},   {"page sliding in", "ParentAreaLink_Facebook"},
+                          {"page sliding in", "PromoButton"},            {"page open", "ParentAreaCloseButton"},
+                          {"page sliding out", "ParentAreaPrivacyButton"}, {"page sliding out", "ParentAreaCloseButton"}};
+    LoadHomeVisited();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.moment) + ": " + c.button);
+        const std::string moment = c.moment;
+        const bool areaSliding = moment == "area sliding in";
+        if (areaSliding || mediator().state() != State::Shown) {
+            ASSERT_EQ(home().state(), State::Shown);
+            Tap("ParentAreaButton");
+            Seconds(areaSliding ? 0.2 : 1);
+            ASSERT_EQ(mediator().state(), areaSliding ? State::Showing : State::Shown);
+        }
+        if (!areaSliding) {
+            Tap("ParentAreaMoreAppsButton");
+            Seconds(moment == "page sliding in" ? 0.05 : 0.6);
+            ASSERT_EQ(page(), "moreApps");
+            if (moment == "page sliding out") {
+                Tap("MoreAppsPageBackButton");
+                Seconds(0.4);
+            }
+        }
+        const std::string expected = moment == "page sliding in" || moment == "page open" ? "moreApps" : "none";
+        std::optional<engine::Vec2> at = ExposedPoint(c.button);
+        ASSERT_TRUE(at.has_value()) << "no point of the button is in reach";
+        TapAt(*at);
+        EXPECT_FALSE(areaGate().IsShown());
+        EXPECT_EQ(engine::Object::Find(QuillmossUtils::QMGate::RESOURCE), nullptr);
+        EXPECT_EQ(page(), expected);
+        Seconds(1);
+        EXPECT_EQ(mediator().state(), State::Shown);
+        EXPECT_EQ(page(), expected);
+        // Back: the page closes, or (after the area's own slide) the area.
+        if (page() != "none" || areaSliding) {
+            input->InjectBackKey();
+            Seconds(1.5);
+        }
+        ASSERT_EQ(page(), "none");
+        ASSERT_EQ(mediator().state(), areaSliding ? State::Hidden : State::Shown);
+    }
+    // Unlocked again: the same buttons answer.
+    ASSERT_EQ(mediator().state(), State::Shown);
+    Tap("ParentAreaTeamButton");
+    Seconds(0.6);
+    EXPECT_EQ(page(), "team");
+    input->InjectBackKey();
+    Seconds(0.6);
+    Tap("ParentAreaLink_Website");
+    EXPECT_TRUE(areaGate().IsShown());
+    EXPECT_TRUE(engine::Platform::OpenedLinks().empty());
 }
 
 // Every link out and every app icon: cancel and a wrong answer open nothing, the right one
@@ -225,12 +312,23 @@ TEST_F(ParentAreaFixture, BadLinksAreHiddenAndTheParentAreaStillOpens) {
         links->Load("config/parent_links.json", c.text);
         context().injector().BindInstance(links);
         OpenParentArea();
-        // The pages hold some of them: open both to look.
-        Tap("ParentAreaTeamButton");
-        Tap("ParentAreaMoreAppsButton");
-        Seconds(0.6);
-        for (const std::string& name : c.shown) EXPECT_TRUE(Active(name)) << name;
-        for (const std::string& name : c.hidden) EXPECT_FALSE(Active(name)) << name;
+        // The pages hold some of them: look on the panel and on each page.
+        std::set<std::string> seen;
+        auto look = [&] {
+            for (const auto* names : {&c.shown, &c.hidden})
+                for (const std::string& name : *names)
+                    if (Active(name)) seen.insert(name);
+        };
+        look();
+        for (const char* button : {"ParentAreaTeamButton", "ParentAreaMoreAppsButton"}) {
+            Tap(button);
+            Seconds(0.6);
+            look();
+            input->InjectBackKey();
+            Seconds(0.6);
+        }
+        for (const std::string& name : c.shown) EXPECT_TRUE(seen.count(name)) << name;
+        for (const std::string& name : c.hidden) EXPECT_FALSE(seen.count(name)) << name;
         UnloadHome();
     }
 }
@@ -279,6 +377,44 @@ TEST_F(ParentAreaFixture, RatingDialogWhenBound) {
     Seconds(0.6);
     ASSERT_EQ(engine::Platform::OpenedLinks().size(), 1u);
     EXPECT_EQ(engine::Platform::OpenedLinks()[0], context().injector().Get<ParentLinks>().Link("help"));
+}
+
+// The one binding turns the prompt on: a bound dialog asks by itself on the home screen while
+// ShouldReview() holds, once per app start; unbound, or before a second start, it never does.
+TEST_F(ParentAreaFixture, TheBindingAloneTurnsTheRatingPromptOn) {
+    auto visit = [this] {
+        UnloadHome();
+        runtime->scenes().LoadSceneAsync(SceneNames::Home);
+        runtime->StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
+        Seconds(1.2);
+    };
+    auto asked = [this] { return log.Contains("Showing screen with id=RateUs"); };
+    LoadHomeVisited();
+    struct Case { bool bound; int sessions; const char* reviewed; bool asks; };
+    const Case cases[] = {{false, 5, "-1", false},
+                          {true, 1, "-1", false},
+                          {true, 3, ReviewState::appVersion().c_str(), false},
+                          {true, 2, "-1", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bound) + " " + std::to_string(c.sessions) + " " + c.reviewed);
+        if (c.bound) context().mediationBinder().Bind<RateUsView, RateUsMediator>();
+        ReviewState::SetSessions(c.sessions);
+        ReviewState::SetAppVersionReviewed(c.reviewed);
+        visit();
+        EXPECT_EQ(asked(), c.asks);
+        EXPECT_EQ(Active("LikeUsPopup"), c.asks);
+    }
+    // Declined: the dialog goes, the home screen is there, and this run does not ask again.
+    Tap("RateLikeNo");
+    Seconds(1.2);
+    Tap("SupportNo");
+    Seconds(1.5);
+    EXPECT_FALSE(Active("RateUsContent"));
+    EXPECT_EQ(home().state(), State::Shown);
+    log.Clear();
+    visit();
+    EXPECT_FALSE(asked());
+    EXPECT_EQ(ReviewState::appVersionReviewed(), "-1");
 }
 
 // The promo button's own gate: the store search opens only on the right answer.

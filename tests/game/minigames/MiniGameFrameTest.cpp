@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "MiniGameFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -128,6 +130,32 @@ TEST_F(MiniGameFixture, TheBackKeyAndTheBackControlReturnToTheHouseWithClickAndC
         for (int i = 0; i < 200 && runtime->scenes().IsLoaded(SceneNames::HOUSE); ++i) runtime->StepFrames(1);
         ASSERT_FALSE(runtime->scenes().IsLoaded(SceneNames::HOUSE));
         Seconds(1.2);
+    }
+}
+
+// Every mini-game shows the house's home button as its way back, where the house shows it, and
+// the button leads back into the house.
+TEST_F(MiniGameFixture, EveryMiniGameShowsTheHousesHomeButtonAsItsWayBack) {
+    EnterHouse();
+    ASSERT_FALSE(HasFatalFailure());
+    auto look = [](const char* name) {
+        engine::Object* button = engine::Object::Find(name);
+        return std::pair{button->GetComponent<engine::Image>()->sprite.path, button->GetComponent<engine::RectTransform>()->CanvasRect().min()};
+    };
+    const auto house = look("HomeButton");
+    ASSERT_FALSE(house.first.empty());
+    for (const char* game : {SceneNames::GAME_WHACK_A_MOLE, SceneNames::GAME_PUZZLE, SceneNames::GAME_DRAWING, SceneNames::GAME_MEMORY,
+                             SceneNames::GAME_SORT_THE_THINGS}) {
+        SCOPED_TRACE(game);
+        EnterGame(game);
+        ASSERT_FALSE(HasFatalFailure());
+        const auto back = look("MiniGameBackButton");
+        EXPECT_EQ(back.first, house.first);
+        EXPECT_FLOAT_EQ(back.second.x, house.second.x);
+        EXPECT_FLOAT_EQ(back.second.y, house.second.y);
+        Tap("MiniGameBackButton");
+        ASSERT_TRUE(WaitForScene(SceneNames::HOUSE));
+        Seconds(1.5);
     }
 }
 
