@@ -29,6 +29,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Display.h"
+#include "engine/render/RasterCache.h"
 #include "engine/frame/Graphics.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/RectTransform.h"
@@ -147,6 +148,9 @@ int Driver::Setup() {
         return 2;
     }
     _graphics = std::make_unique<engine::Graphics>(*_display, *_runtime);
+    // Windowed runs prepare scenes from the rasters an earlier run kept; headless runs make
+    // every picture when drawn, as ever.
+    if (!headless) engine::RasterCache::SetFolder((std::filesystem::path(engine::Platform::DataFolder()) / RASTER_FOLDER).string());
     // A scripted windowed run's screenshots show the frames the window showed.
     _graphics->SetKeepPresented(_options.window);
     _graphics->SetExactFrames(_options.exactFrames);
@@ -190,6 +194,7 @@ void Driver::KeepLogInDataFolder() {
 void Driver::Teardown() {
     if (_runtime) _runtime->scenes().UnloadAll();  // components may still reach input and audio as they go
     _graphics.reset();
+    engine::RasterCache::SetFolder("");
     _movies.reset();
     _audio.reset();
     _input.reset();

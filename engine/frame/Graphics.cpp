@@ -26,7 +26,7 @@ namespace {
 
 // Upload time a loading frame may spend on prepared pictures, and how long a scene waits for
 // them at most (then what is missing is made when first drawn).
-constexpr double PREPARE_BUDGET_MS = 6.0;
+constexpr double PREPARE_BUDGET_MS = 10.0;
 constexpr double PREPARE_LIMIT_MS = 3000.0;
 // Upload time a frame may spend on refined rasters.
 constexpr double REFINE_BUDGET_MS = 3.0;

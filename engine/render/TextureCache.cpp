@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Art.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/RendererIds.h"
 
 namespace engine {
@@ -150,7 +151,13 @@ TextureCache::Entry* TextureCache::Find(const std::string& artPath, int pixelWid
         std::lock_guard lock(_mutex);
         if (_workers.empty())
             for (int i = 0; i < WORKERS; ++i) _workers.emplace_back([this] { WorkerLoop(); });
-        _todo.push_back({key, *file, width, crop && _crops});
+        Job job;
+        job.key = key;
+        job.file = *file;
+        job.width = width;
+        job.crop = crop && _crops;
+        job.keep = _preparing && svg;
+        _todo.push_back(std::move(job));
         ++_inFlight;
         _wake.notify_one();
     };
@@ -223,7 +230,12 @@ void TextureCache::WorkerLoop() {
         Job job = std::move(_todo.front());
         _todo.pop_front();
         lock.unlock();
-        job.surface = LoadPictureSurface(job.file, job.width);
+        // A scene's pictures come from the disk when an earlier run kept them.
+        if (IsSvgFile(job.file)) job.surface = RasterCache::Load(job.file, job.width);
+        if (!job.surface) {
+            job.surface = LoadPictureSurface(job.file, job.width);
+            if (job.keep) RasterCache::Store(job.file, job.width, job.surface);
+        }
         if (job.surface) job.measured = Measure(job.surface, job.crop);
         lock.lock();
         _done.push_back(std::move(job));

@@ -122,6 +122,7 @@ private:
         std::string key, file;
         int width = 0;
         bool crop = false;
+        bool keep = false;  // a scene's prepared picture: its raster is kept on disk (RasterCache)
         SDL_Surface* surface = nullptr;
         TexturePicture measured;
     };
