@@ -14,7 +14,7 @@ const char* UsageText() {
            "  --data-dir DIR      folder of the game's shipped data (development; default: found beside the\n"
            "                      program, or named by RESCUE_HOSPITAL_DATA_DIR)\n"
            "  --lang CODE         device language, as a locale code (sv, zh-TW, th, ...)\n"
-           "  --seed N            seed of the game's random generator\n"
+           "  --seed N            seed of the game's random generator (and the second the jigsaw reads from the clock: N mod 60)\n"
            "  --size WxH          window or surface size in pixels (default 1280x720)\n"
            "  --fullscreen        start in fullscreen (F11 toggles)\n"
            "  --fixed-dt S        frame duration in seconds for fixed frames (default 1/60)\n"

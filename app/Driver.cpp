@@ -34,6 +34,7 @@
 #include "engine/ui/Fonts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
+#include "game/minigames/puzzle/PuzzlePieceMaker.h"
 
 namespace app {
 
@@ -122,7 +123,11 @@ int Driver::Setup() {
     }
     _sdlStarted = true;
     _log = std::make_unique<engine::LogCapture>();
-    if (_options.seed) engine::Random::SeedShared(*_options.seed);
+    if (_options.seed) {
+        engine::Random::SeedShared(*_options.seed);
+        // The jigsaw's cut reads the clock's second: fixed too, so a seeded run repeats itself.
+        PuzzlePieceMaker::FixClockSecond(static_cast<int>(*_options.seed % 60));
+    }
     engine::Platform::SetLanguageOverride(_options.lang);
     engine::Platform::Init(_options.prefsDir);
     // A headless run opens no browser: the links it would open are recorded for dump-models.
@@ -199,6 +204,7 @@ void Driver::Teardown() {
     _audio.reset();
     _input.reset();
     _runtime.reset();
+    if (_options.seed) PuzzlePieceMaker::FixClockSecond(std::nullopt);
     engine::Fonts::CloseAll();
     _display.reset();
     _log.reset();

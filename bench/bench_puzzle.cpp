@@ -2,7 +2,8 @@
 //   BM_CutVersusMemcpy     a 2048 x 1536 picture cut into 6 x 4 pieces with 3 masks, and in the
 //                          same run the memcpy of the bytes the cut must write (nine picture-sized
 //                          RGBA grids), into grids kept from round to round and into grids made
-//                          anew as the cut makes its own; counters: the times in ms, the ratios
+//                          anew as the cut makes its own; counters: the times in ms, the ratios,
+//                          and the first cut of the run (cold), which the timed rounds leave out
 //   BM_CutGamePicture      the game's cut: the hospital picture (1024 x 768) in 3 x 3 with the
 //                          four shipped masks, on one core
 //   BM_PuzzleFrame24       a frame of the jigsaw scene drawn at 1280 x 720 by the software
@@ -48,6 +49,14 @@ void BM_CutVersusMemcpy(benchmark::State& state) {
     const size_t bytes = picture->pixels().pixels().size() * sizeof(engine::Color32);
     std::vector<std::vector<uint8_t>> grids(9, std::vector<uint8_t>(bytes, 1));
     const auto* source = reinterpret_cast<const uint8_t*>(picture->pixels().pixels().data());
+    // The process's first cut of this size takes some ten times as long as later ones: it is
+    // timed on its own and left out, as the kept grids are written once before their copies are.
+    state.counters["first_cut_ms"] = [&] {
+        auto t0 = std::chrono::steady_clock::now();
+        PuzzlePieceMaker maker(picture, masks, 6, 4, [] { return 17; });
+        benchmark::DoNotOptimize(maker.PuzzleImage());
+        return Ms(std::chrono::steady_clock::now() - t0);
+    }();
     double cut = 0, copy = 0, fresh = 0;
     int rounds = 0;
     for (auto _ : state) {

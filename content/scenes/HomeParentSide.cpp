@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScaleToFit.h"
 #include "game/frontend/AppIconView.h"
 #include "game/frontend/Banner.h"
 #include "game/frontend/BannerView.h"
@@ -28,6 +29,10 @@ using engine::Object;
 
 namespace {
 
+// Canvas units between a button's edge and its caption, so a shrunk or wrapped caption stays on
+// the button's face.
+constexpr float CAPTION_INSET = 12;
+
 // A bold caption with the front's dark outline.
 engine::Label* Outlined(engine::Label* label, float width = 3) {
     label->bold = true;
@@ -45,11 +50,11 @@ engine::Label* Title(Object* panel, const std::string& name, const std::string& 
     return label;
 }
 
-// A block of running text, left-aligned from the top.
+// A block of running text, left-aligned from the top (or about the middle, "verticalAlign").
 engine::Label* Paragraph(Object* panel, const std::string& name, const std::string& textID, const LayoutNode& look) {
     engine::Label* label = UiLocalizedText(UiRect(panel, name, look), "Label", textID, UiFontSize(look), palette::OUTLINE);
     label->alignment = engine::HorizontalAlign::Left;
-    label->verticalAlignment = engine::VerticalAlign::Top;
+    label->verticalAlignment = look.String("verticalAlign", "top") == "middle" ? engine::VerticalAlign::Middle : engine::VerticalAlign::Top;
     label->shrinkToFit = true;
     return label;
 }
@@ -65,6 +70,13 @@ Object* WideButton(Object* parent, const std::string& name, const LayoutNode& lo
     return button;
 }
 
+// Scales `element` down evenly where its parent is smaller than its laid-out size (less
+// "fitMargin" on each side): the panels laid out for 16:9 on 4:3 screens.
+Object* FitInside(Object* element, const LayoutNode& look) {
+    element->AddComponent<engine::ScaleToFit>()->margin = look.Vec2("fitMargin", {0, 0});
+    return element;
+}
+
 QuillmossUtils::QMGateView* Gate(Object* parent, const std::string& name) {
     Object* gateObject = UiStretch(parent, name);
     auto* gate = gateObject->AddComponent<QuillmossUtils::QMGateView>();
@@ -77,7 +89,7 @@ QuillmossUtils::QMGateView* Gate(Object* parent, const std::string& name) {
 // A page of the parent area: its panel, title and back button.
 template <class Page>
 Object* BuildPage(Object* screen, const std::string& name, const char* titleID, const LayoutNode& frame, std::function<void()> onBack) {
-    Object* page = UiPictureRect(screen, name, frame.Child("panel"));
+    Object* page = FitInside(UiPictureRect(screen, name, frame.Child("panel")), frame.Child("panel"));
     page->AddComponent<Page>();
     Title(page, name + "Title", titleID, frame.Child("title"));
     Object* back = UiPictureRect(page, name + "BackButton", frame.Child("backButton"));
@@ -149,7 +161,7 @@ void BuildParentArea(Object* canvas, const LayoutNode& layout) {
     auto* view = screen->AddComponent<ParentAreaView>();
     engine::Ref<ParentAreaView> self(view);
 
-    Object* panel = UiPictureRect(screen, "ParentAreaContent", layout.Child("panel"));
+    Object* panel = FitInside(UiPictureRect(screen, "ParentAreaContent", layout.Child("panel")), layout.Child("panel"));
     view->content = panel;
     Title(panel, "ParentAreaTitle", "parent_title", layout.Child("title"));
     Paragraph(panel, "ParentAreaIntro", "parent_intro", layout.Child("intro"))->alignment = engine::HorizontalAlign::Center;
@@ -174,6 +186,7 @@ void BuildParentArea(Object* canvas, const LayoutNode& layout) {
     LayoutNode linkRow = layout.Child("links");
     engine::Label* follow = Paragraph(panel, "ParentAreaFollow", "parent_follow", linkRow.Child("label"));
     follow->bold = true;
+    follow->wrap = false;  // a short caption: smaller rather than broken in two
     struct Link { const char* name; const char* link; void (ParentAreaView::*action)(); };
     const Link links[] = {{"Website", ParentAreaMediator::NEWSLETTER_URL, &ParentAreaView::OnNewsletter},
                           {"Facebook", ParentAreaMediator::FACEBOOK_URL, &ParentAreaView::OnFacebook},
@@ -237,7 +250,7 @@ void BuildRateUs(Object* canvas, const LayoutNode& layout) {
     LayoutNode frame = layout.Child("popup");
     for (const Popup& p : popups) {
         LayoutNode look = layout.Child(p.look);
-        Object* popup = UiPictureRect(content, p.name, frame.Child("panel"));
+        Object* popup = FitInside(UiPictureRect(content, p.name, frame.Child("panel")), frame.Child("panel"));
         popup->AddComponent<engine::CanvasGroup>();
         view->*p.field = popup->AddComponent<FadeableCanvasGroup>();
         Title(popup, std::string(p.name) + "Title", p.title, frame.Child("title"));
@@ -245,7 +258,8 @@ void BuildRateUs(Object* canvas, const LayoutNode& layout) {
         for (const auto& [choice, which] : {std::pair{p.yes, "yesButton"}, std::pair{p.no, "noButton"}}) {
             LayoutNode buttonLook = frame.Child(which);
             Object* button = UiPictureRect(popup, choice.name, buttonLook);
-            Outlined(UiLocalizedText(button, "Label", choice.text, UiFontSize(buttonLook), engine::Color::White()));
+            Outlined(UiLocalizedText(UiStretch(button, "Caption", CAPTION_INSET), "Label", choice.text, UiFontSize(buttonLook), engine::Color::White()))
+                ->shrinkToFit = true;
             UiButton(button, [self, action = choice.action] {
                 if (self) (self.Get()->*action)();
             });
@@ -261,10 +275,13 @@ void BuildBanner(Object* parent, QuillmossUtils::QMGateView* gate, const LayoutN
     auto* view = holder->AddComponent<BannerView>();
     engine::Ref<BannerView> self(view);
     view->parentGate = gate;
-    LayoutNode place = layout.Child("place");
+    // The place between the home's title and its corner buttons; a banner scales down to it
+    // where it is narrower than the banner.
+    Object* place = UiRect(holder, "BannerPlace", layout.Child("place"));
+    LayoutNode size = layout.Child("design");
     int n = 0;
     for (const LayoutNode& design : layout.RequiredList("designs")) {
-        Object* banner = UiRect(holder, "Banner_" + std::to_string(++n), place);
+        Object* banner = FitInside(UiRect(place, "Banner_" + std::to_string(++n), size), size);
         UiPicture(banner, design.RequiredString("picture", ""), false);
         LayoutNode textLook = design.Child("text");
         Outlined(UiLocalizedText(UiRect(banner, "Text", textLook), "Label", textLook.RequiredString("textID", ""), UiFontSize(textLook), engine::Color::White()),
@@ -276,7 +293,9 @@ void BuildBanner(Object* parent, QuillmossUtils::QMGateView* gate, const LayoutN
         LayoutNode action = design.Child("button");
         bool rate = action.RequiredString("action", "moreApps") == "rate";
         Object* button = UiPictureRect(banner, rate ? "BannerRateButton" : "BannerMoreAppsButton", action);
-        Outlined(UiLocalizedText(button, "Label", rate ? "banner_rate" : "banner_more_apps", UiFontSize(action), engine::Color::White()))->shrinkToFit = true;
+        Outlined(UiLocalizedText(UiStretch(button, "Caption", CAPTION_INSET), "Label", rate ? "banner_rate" : "banner_more_apps", UiFontSize(action),
+                                 engine::Color::White()))
+            ->shrinkToFit = true;
         UiButton(button, [self, rate] {
             if (!self) return;
             if (rate) self->OnRateUS();

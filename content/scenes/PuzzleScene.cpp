@@ -166,6 +166,7 @@ void RegisterPuzzleScene() {
         const LayoutNode frame = root.Child("boardFrame");
         puzzle->boardFrame = engine::Ref<engine::Object>(Backdrop(game, "BoardFrame", frame, "Default", 0));
         puzzle->frameWellWidth = frame.Float("wellWidth", puzzle->frameWellWidth);
+        puzzle->FitToCamera();
         puzzle->buildBoard = [camera, layout](const PuzzlePicture& picture) { return BuildBoard(*camera, layout, picture); };
 
         engine::Object* canvas = scene.CreateRoot("PuzzleControls");

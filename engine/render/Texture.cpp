@@ -4,11 +4,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/render/RendererIds.h"
 
 namespace engine {
 
-Texture::Texture(PixelBuffer pixels) : _pixels(std::move(pixels)) {}
+Texture::Texture(PixelBuffer pixels) : _pixels(std::move(pixels)), _width(_pixels.width()), _height(_pixels.height()) {}
 
 Texture::~Texture() { Release(); }
 
@@ -16,7 +17,18 @@ std::shared_ptr<Texture> Texture::Create(PixelBuffer pixels) { return std::make_
 
 void Texture::SetPixels(PixelBuffer pixels) {
     _pixels = std::move(pixels);
+    _width = _pixels.width();
+    _height = _pixels.height();
+    _released = false;
     _dirty = true;
+}
+
+void Texture::ReleasePixelsOnceUploaded() {
+    _releaseOnUpload = true;
+    if (_texture && !_dirty && !_pixels.empty()) {
+        _pixels = PixelBuffer();
+        _released = true;
+    }
 }
 
 void Texture::Release() {
@@ -30,12 +42,19 @@ void Texture::Release() {
 }
 
 SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
-    if (_pixels.empty()) return nullptr;
     // Drawn many times a frame: the owner's liveness is looked up again only after renderers came or went.
     if (_texture && _owner == renderer && !_dirty && _checkedGeneration == RendererIds::Generation()) return _texture;
     if (_texture && _owner == renderer && _ownerId == RendererIds::Of(renderer) && !_dirty) {
         _checkedGeneration = RendererIds::Generation();
         return _texture;
+    }
+    if (_pixels.empty()) {
+        // Released pixels cannot be uploaded again (to another renderer): said once.
+        if (_released && !_reportedLost) {
+            _reportedLost = true;
+            Log::Warning("[Texture::Get] A {0}x{1} picture released its pixels to a renderer that is gone; it is not drawn", _width, _height);
+        }
+        return nullptr;
     }
     Release();
     _opaque = std::all_of(_pixels.pixels().begin(), _pixels.pixels().end(), [](Color32 c) { return c.a == 255; });
@@ -49,6 +68,10 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
     _ownerId = RendererIds::Of(renderer);
     _checkedGeneration = RendererIds::Generation();
     _dirty = false;
+    if (_releaseOnUpload && _texture) {
+        _pixels = PixelBuffer();
+        _released = true;
+    }
     return _texture;
 }
 

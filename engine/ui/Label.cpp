@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Fonts.h"
+#include "engine/ui/LineBreaks.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -170,6 +171,11 @@ void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
         const int smallest = std::max(1, px / 2);
         const int heightPx = pixels(r.height, MAX_RASTER_SIDE);
         SDL_Surface* glyphs = nullptr;
+        // The text with its lines broken where Chinese and Japanese allow it, at the size drawn;
+        // SDL_ttf then wraps only a piece wider than a line (at its own measure a line of ours can
+        // come out a pixel too wide, and it would break it once more).
+        std::string lines;
+        int ttfWrap = wrapWidth;
         for (;;) {
             TTF_Font* font = Fonts::Get(file, size);
             if (!font) return;
@@ -178,7 +184,29 @@ void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
                 size = std::max(smallest, size - std::max(1, size / 10));
                 continue;
             }
-            glyphs = RenderText(font, laidOut, {rgb.r, rgb.g, rgb.b, 255}, wrapWidth, alignment);
+            // An unwrapped line shrinks while it is wider than the rectangle.
+            if (int lineWidth = 0; canShrink && wrapWidth == 0 && TTF_SizeUTF8(font, laidOut.c_str(), &lineWidth, nullptr) == 0 &&
+                                   lineWidth + 2 * outline > pixels(r.width, MAX_RASTER_SIDE)) {
+                size = std::max(smallest, size - std::max(1, size / 10));
+                continue;
+            }
+            auto measure = [font](const std::string& piece) {
+                int w = 0, h = 0;
+                return TTF_SizeUTF8(font, piece.c_str(), &w, &h) == 0 ? w : 0;
+            };
+            lines = BreakEastAsianLines(laidOut, wrapWidth, measure);
+            ttfWrap = wrapWidth;
+            if (lines != laidOut) {
+                // Broken here: SDL_ttf breaks at the newlines alone, unless a piece is wider than a line.
+                int widest = 0;
+                for (size_t at = 0; at <= lines.size();) {
+                    const size_t end = std::min(lines.find('\n', at), lines.size());
+                    widest = std::max(widest, measure(lines.substr(at, end - at)));
+                    at = end + 1;
+                }
+                if (widest <= wrapWidth) ttfWrap = 0;
+            }
+            glyphs = RenderText(font, lines, {rgb.r, rgb.g, rgb.b, 255}, ttfWrap, alignment);
             if (!glyphs) {
                 Log::Error("[Label::DrawGraphic] Cannot render text: {0}", TTF_GetError());
                 return;
@@ -194,7 +222,7 @@ void Label::DrawGraphic(DrawContext& ctx, float groupAlpha) {
             // The rim's lines are 2 x outline wider than the glyphs': it wraps that much later, so
             // both break their lines alike.
             TTF_Font* outlined = Fonts::Get(file, size, outline);
-            SDL_Surface* rim = outlined ? RenderText(outlined, laidOut, {orgb.r, orgb.g, orgb.b, orgb.a}, wrapWidth > 0 ? wrapWidth + 2 * outline : 0, alignment)
+            SDL_Surface* rim = outlined ? RenderText(outlined, lines, {orgb.r, orgb.g, orgb.b, orgb.a}, ttfWrap > 0 ? ttfWrap + 2 * outline : 0, alignment)
                                         : nullptr;
             if (rim) {
                 SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);

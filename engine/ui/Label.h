@@ -39,8 +39,9 @@ public:
     // Outline thickness in canvas units (0: none) and its colour.
     float outlineWidth = 0;
     Color outlineColor = Color::Black();
-    // Shrinks the font (down to half of fontSize) while a word is wider than the rectangle or the
-    // wrapped text taller than it, so a long title in any language stays whole inside its place.
+    // Shrinks the font (down to half of fontSize) while a word (or, unwrapped, the line) is wider
+    // than the rectangle or the wrapped text taller than it, so a long title in any language stays
+    // whole inside its place.
     bool shrinkToFit = false;
     // The language that picks the font; empty follows Fonts::CurrentLanguage().
     std::string language;

@@ -200,9 +200,9 @@ def play_button():
     return svg(320, 320, b)
 
 
-def round_button(name, symbol, fill=SKY, shade="#5aaee0"):
+def round_button(name, symbol, fill=SKY, shade="#5aaee0", folder="ui"):
     b = circle(80, 84, 68, shade, None) + circle(80, 78, 68, fill, INK, 9) + symbol
-    write(f"ui/{name}.svg", svg(160, 160, b))
+    write(f"{folder}/{name}.svg", svg(160, 160, b))
 
 
 def gear():

@@ -13,7 +13,7 @@ import os
 import re
 
 from make_front_art import (CORAL, CORAL_DARK, GRASS, GRASS_DARK, INK, MINT, MINT_DARK, SKY, WHITE, YELLOW, YELLOW_DARK,
-                            circle, cross, heart, path, rrect, svg, write)
+                            circle, cross, heart, path, round_button, rrect, svg, write)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 W, H = 1024, 768
@@ -178,21 +178,16 @@ def board():
     return svg(1240, 960, b)
 
 
-def round_button(name, symbol, fill=SKY, shade="#5aaee0"):
-    b = circle(80, 84, 68, shade, None) + circle(80, 78, 68, fill, INK, 9) + symbol
-    write(f"puzzle/{name}.svg", svg(160, 160, b))
-
-
 def buttons():
     arc = path("M112,60 A36,36 0 1 0 116,92", "none", INK, 22) + path("M112,60 A36,36 0 1 0 116,92", "none", WHITE, 12)
     arc += path("M96,38 L126,62 L94,78 Z", WHITE, INK, 6)
-    round_button("button_reset", arc, YELLOW, YELLOW_DARK)
+    round_button("button_reset", arc, YELLOW, YELLOW_DARK, "puzzle")
     right = path("M58,44 L108,78 L58,112 Z", WHITE, INK, 8)
-    round_button("button_next", right, MINT, MINT_DARK)
+    round_button("button_next", right, MINT, MINT_DARK, "puzzle")
     up = path("M44,98 L80,46 L116,98 Z", WHITE, INK, 8)
     down = path("M44,58 L80,110 L116,58 Z", WHITE, INK, 8)
-    round_button("button_up", up)
-    round_button("button_down", down)
+    round_button("button_up", up, folder="puzzle")
+    round_button("button_down", down, folder="puzzle")
 
 
 def piece_path(x, y, w, h, knob_right, knob_top):

@@ -27,7 +27,10 @@ void AudioManager::PlaySFXSound(const std::shared_ptr<engine::AudioClip>& clip) 
 void AudioManager::PlayMusic(const std::shared_ptr<engine::AudioClip>& clip) {
     if (!clip || !_music) return;
     _music->clip = clip;
-    _music->Play();
+    _musicOn = true;
+    // A looping clip is decoded whole when the mixer first plays it (a minute of music: tens of
+    // milliseconds and megabytes); while muted nobody hears it, so the mixer gets it on unmuting.
+    if (!_musicMuted) _music->Play();
     ApplyVolumes();
 }
 
@@ -38,12 +41,13 @@ void AudioManager::ToggleSFX(bool on) {
 
 void AudioManager::ToggleMusic(bool on) {
     _musicMuted = !on;
+    if (on && _musicOn && _music && !_music->isPlaying()) _music->Play();
     ApplyVolumes();
 }
 
 std::shared_ptr<engine::AudioClip> AudioManager::musicClip() const { return _music ? _music->clip : nullptr; }
 
-bool AudioManager::musicPlaying() const { return _music && _music->isPlaying(); }
+bool AudioManager::musicPlaying() const { return _musicOn && _music && (_musicMuted || _music->isPlaying()); }
 
 std::string AudioManager::DebugText() const {
     return std::string("music=") + (musicClip() ? musicClip()->name() : "none") + (_musicMuted ? " muted" : "") +

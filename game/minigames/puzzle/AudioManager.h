@@ -1,6 +1,7 @@
 #pragma once
 // AudioManager: the jigsaw's own two players, a looping music player (muted until
-// ToggleMusic(true)) and an effects player.
+// ToggleMusic(true)) and an effects player. Music played while muted reaches the mixer (and is
+// decoded) only once the player is unmuted.
 
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@ public:
     bool sfxMuted() const { return _sfxMuted; }
     // The clip the music player holds (null when none).
     std::shared_ptr<engine::AudioClip> musicClip() const;
+    // True once music was played, muted or not.
     bool musicPlaying() const;
     // The effects played so far, by clip path, oldest first.
     const std::vector<std::string>& effectsPlayed() const { return _effectsPlayed; }
@@ -43,6 +45,7 @@ private:
     engine::AudioSource* _music = nullptr;
     engine::AudioSource* _effects = nullptr;
     bool _musicMuted = true;
+    bool _musicOn = false;
     bool _sfxMuted = false;
     std::vector<std::string> _effectsPlayed;
 };

@@ -206,6 +206,13 @@ engine::Routine JigsawPuzzleCreator::CreateJigsawPuzzle() {
             _puzzlePieces[static_cast<size_t>(id)] = engine::Ref<engine::Object>(piece);
         }
     }
+    // The knobs are measured: from here on the board only draws its pictures, so each keeps just
+    // the renderer's copy once uploaded (the finished picture too, when it first shows, unless it
+    // is the scene's own PuzzleImage, which may be cut again).
+    for (const PuzzlePieceMaker::Image& image : {_maker->PuzzleImage(), _maker->LeftJointsMaskImage(), _maker->RightJointsMaskImage(),
+                                                 _maker->TopJointsMaskImage(), _maker->BotJointsMaskImage(),
+                                                 _maker->CreatedBackgroundImage(), _maker->PuzzleOrigionalImage()})
+        if (image && image != PuzzleImage) image->ReleasePixelsOnceUploaded();
     _piecesCreated = true;
     _isFileLoadingComplete = true;
 }

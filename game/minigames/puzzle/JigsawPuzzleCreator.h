@@ -8,6 +8,7 @@
 //
 // The cut runs on a worker thread for CUT_FRAMES frames (while the curtain still covers the
 // screen); the scene objects are then made on the main thread over two end-of-frame steps.
+// Once they are made, the board's pictures keep only the renderer's copy of their pixels.
 
 #include <memory>
 #include <string>

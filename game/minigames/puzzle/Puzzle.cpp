@@ -45,6 +45,16 @@ void Puzzle::OnBack() {
 }
 
 void Puzzle::LateUpdate(float) {
+    FitToCamera();
+    PPPuzzleController* c = _controller.Get();
+    const bool slider = c && c->started() && c->PiecesDisplayMode == EPieceDisplayMode::LeftSliderWithPieces && !c->complete();
+    // The next picture once this one is done, or at once when its board could not be made.
+    if (engine::Object* b = nextButton.Get()) b->SetActive(c ? c->complete() : _current >= 0);
+    if (engine::Object* b = sliderUpButton.Get()) b->SetActive(slider);
+    if (engine::Object* b = sliderDownButton.Get()) b->SetActive(slider);
+}
+
+void Puzzle::FitToCamera() {
     PPPuzzleController* c = _controller.Get();
     engine::Camera* cam = camera.Get();
     if (engine::Object* t = table.Get(); t && cam) {
@@ -63,11 +73,6 @@ void Puzzle::LateUpdate(float) {
             f->transform.SetLocalScale({s, s, 1});
         }
     }
-    const bool slider = c && c->started() && c->PiecesDisplayMode == EPieceDisplayMode::LeftSliderWithPieces && !c->complete();
-    // The next picture once this one is done, or at once when its board could not be made.
-    if (engine::Object* b = nextButton.Get()) b->SetActive(c ? c->complete() : _current >= 0);
-    if (engine::Object* b = sliderUpButton.Get()) b->SetActive(slider);
-    if (engine::Object* b = sliderDownButton.Get()) b->SetActive(slider);
 }
 
 std::string Puzzle::DebugText() const {

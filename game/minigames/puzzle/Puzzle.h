@@ -49,6 +49,10 @@ public:
     void SliderDown();
     // Back to the house at once: "05_House" loads and this scene unloads, with no transition.
     void OnBack();
+    // Fits the table to the camera's view and the frame round the board (shown only with a
+    // board): each frame, and once as the scene is built, so that its first pictures are
+    // rasterised at the size they are shown.
+    void FitToCamera();
 
     int currentPicture() const { return _current; }
     PPPuzzleController* controller() const { return _controller.Get(); }

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -60,9 +61,17 @@ std::pair<int, int> CalculateCustomJointDimensions(const PixelBuffer& mask) {
     return {maxX - minX + 1, maxY - minY + 1};
 }
 
+// The second a seeded run reads from the clock; -1: the time of day.
+std::atomic<int> g_fixedSecond{-1};
+
 }  // namespace
 
+void PuzzlePieceMaker::FixClockSecond(std::optional<int> second) {
+    g_fixedSecond = second ? std::clamp(*second, 0, 59) : -1;
+}
+
 int PuzzlePieceMaker::CurrentSecondOfMinute() {
+    if (const int fixed = g_fixedSecond; fixed >= 0) return fixed;
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

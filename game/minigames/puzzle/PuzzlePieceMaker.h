@@ -16,6 +16,7 @@
 #include <functional>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     // of loose pieces are seeded with it.
     using SecondsClock = std::function<int()>;
     static int CurrentSecondOfMinute();
+    // A run that must repeat itself (a script played with --seed) reads this second from the
+    // clock instead of the time of day; none: the time of day again.
+    static void FixClockSecond(std::optional<int> second);
 
     // The number written first into a saved puzzle and required to match when one is read.
     static constexpr int32_t FILE_FORMAT_NUMBER = 0x4A505A31;  // "JPZ1"

@@ -118,6 +118,11 @@ bool PuzzlePieceMaker::SaveData(const std::string& FilePath) const {
         engine::Log::Error("[PuzzlePieceMaker::SaveData] Nothing to save to {0}: the puzzle has no pieces", FilePath);
         return false;
     }
+    for (const Image* image : {&_original, &_cut, &_background, &_top, &_bottom, &_left, &_right})
+        if ((*image)->pixelsReleased()) {
+            engine::Log::Error("[PuzzlePieceMaker::SaveData] Cannot save {0}: the puzzle's pictures were handed to the renderer", FilePath);
+            return false;
+        }
     std::string out;
     for (int32_t v : {FILE_FORMAT_NUMBER, _columns, _rows, _pieceWidth, _pieceHeight}) PutInt(out, v);
     bool ok = true;

@@ -121,6 +121,32 @@ TEST_F(SpriteRenderTest, PivotPlacesTheSprite) {
     EXPECT_TRUE(Near(shot.GetPixel(45, 45), BLACK));
 }
 
+TEST_F(SpriteRenderTest, ATextureReleasingItsPixelsKeepsDrawingFromTheRenderersCopy) {
+    std::shared_ptr<Texture> tex = Quadrants();
+    tex->ReleasePixelsOnceUploaded();
+    EXPECT_FALSE(tex->pixelsReleased());  // nothing uploaded yet
+    AddSprite("Q", tex);
+    const Color32 red = Pixel(48, 50), blue = Pixel(52, 48);
+    EXPECT_TRUE(Near(red, RED)) << Str(red);
+    EXPECT_TRUE(Near(blue, BLUE)) << Str(blue);
+    EXPECT_TRUE(tex->pixelsReleased());
+    EXPECT_TRUE(tex->pixels().empty());
+    EXPECT_EQ(tex->width(), 10);
+    EXPECT_EQ(tex->height(), 10);
+    // Drawn again from the renderer's copy; new pixels are uploaded and released again.
+    EXPECT_TRUE(Near(Pixel(48, 50), RED));
+    tex->SetPixels(PixelBuffer(10, 10, GREEN));
+    EXPECT_FALSE(tex->pixelsReleased());
+    EXPECT_TRUE(Near(Pixel(48, 50), GREEN));
+    EXPECT_TRUE(tex->pixelsReleased());
+    // A new renderer cannot have them: the sprite is not drawn, and the log says why once.
+    engine::LogCapture log;
+    display->Resize(120, 100);
+    EXPECT_TRUE(Near(Pixel(58, 50), BLACK));
+    Pixel(58, 50);
+    EXPECT_EQ(log.Count("[Texture::Get] A 10x10 picture released its pixels to a renderer that is gone; it is not drawn"), 1);
+}
+
 TEST_F(SpriteRenderTest, SvgIsRasterisedAtTheDrawnSizeAndCached) {
     Object* o = scene->CreateRoot("Heart");
     auto* sr = o->AddComponent<SpriteRenderer>();

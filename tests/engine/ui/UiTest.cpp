@@ -297,7 +297,8 @@ protected:
     ClickCounter* worldClicks = nullptr;
 };
 
-// A label that shrinks to fit keeps a long word and a tall text inside its rectangle.
+// A label that shrinks to fit keeps a long word, a tall text and a long unwrapped line inside its
+// rectangle.
 TEST_F(UiTest, AShrinkingLabelKeepsItsTextInsideItsRectangle) {
     Open(960, 540);
     Object* o = canvasObject->CreateChild("Title");
@@ -310,13 +311,17 @@ TEST_F(UiTest, AShrinkingLabelKeepsItsTextInsideItsRectangle) {
         const char* what;
         const char* text;
         Vec2 size;
+        bool wrap;
     };
-    const Case cases[] = {{"a word wider than the rectangle", "Krankenhaus!", {300, 400}},
-                          {"a text wrapped taller than the rectangle", "Добро пожаловать в больницу!", {520, 160}}};
+    const Case cases[] = {{"a word wider than the rectangle", "Krankenhaus!", {300, 400}, true},
+                          {"a text wrapped taller than the rectangle", "Добро пожаловать в больницу!", {520, 160}, true},
+                          {"an unwrapped line wider than the rectangle", "Bizi ziyaret edin", {400, 160}, false},
+                          {"an unwrapped line of Japanese", "私たちのページ", {300, 160}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         rt->sizeDelta = c.size;
         label->text = c.text;
+        label->wrap = c.wrap;
         label->shrinkToFit = false;
         graphics->Capture();
         const Rect asked = label->drawnRect();
@@ -325,8 +330,10 @@ TEST_F(UiTest, AShrinkingLabelKeepsItsTextInsideItsRectangle) {
         const Rect fitted = label->drawnRect();
         EXPECT_LE(fitted.width, c.size.x + 1);
         EXPECT_LE(fitted.height, c.size.y + 1);
-        // at the asked size the word is broken over two lines, the text runs out of its place
-        EXPECT_LT(fitted.height, asked.height * 0.75f);
+        // at the asked size the word is broken over two lines, the text runs out of its place;
+        // an unwrapped line runs out sideways
+        if (c.wrap) EXPECT_LT(fitted.height, asked.height * 0.75f);
+        else EXPECT_LT(fitted.width, asked.width * 0.9f);
     }
 }
 

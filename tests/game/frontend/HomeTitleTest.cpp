@@ -1,5 +1,6 @@
 // The home screen's title lies over the open sky in every language of the text table and on
-// every screen shape: inside the drawn text no other picture shows through.
+// every screen shape: inside the drawn text no other picture shows through, not even the
+// promotion banner of the fifth visit.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -28,6 +29,8 @@ struct HomeTitleTest : HomeFixture {
 };
 
 TEST_F(HomeTitleTest, NoPictureRunsUnderTheTitleInAnyLanguageOnAnyScreen) {
+    // This visit is the fifth: the banner shows beside the title.
+    engine::Preferences::Shared().SetString("BANNER", R"({"bannerAt":0,"homeScreenVisits":4,"showBanner":false,"bannerIndex":0})");
     LoadHomeVisited();
     ASSERT_FALSE(HasFatalFailure());
     struct Screen {
@@ -40,6 +43,7 @@ TEST_F(HomeTitleTest, NoPictureRunsUnderTheTitleInAnyLanguageOnAnyScreen) {
         engine::Graphics graphics(*display, *runtime);
         Seconds(4);  // the background has scrolled in
         ASSERT_FALSE(Find("Background")->GetComponent<ParallaxScrollingAnimation>()->IsRunning());
+        ASSERT_TRUE(Active("Banner_1"));
         for (const std::string& language : Language::supportedLanguages) {
             SCOPED_TRACE(language + " on " + std::to_string(s.width) + "x" + std::to_string(s.height));
             context().dispatcher().Dispatch(EventId::CHANGE_LANGUAGE, language);

@@ -4,8 +4,10 @@
 
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Canvas.h"
 #include "game/frontend/BannerModel.h"
 #include "game/frontend/ParentAreaMediator.h"
 #include "game/frontend/ParentAreaView.h"
@@ -143,6 +145,56 @@ TEST_F(ParentAreaFixture, PanelButtonsDoNothingWhileSlidingOrUnderAPage) {
     Tap("ParentAreaLink_Website");
     EXPECT_TRUE(areaGate().IsShown());
     EXPECT_TRUE(engine::Platform::OpenedLinks().empty());
+}
+
+// On a 16:9 screen, a 4:3 tablet and a 19.5:9 phone the panel, each page and each rating popup
+// lie whole on the screen, the close and back buttons included, and the banner stays clear of
+// the corner buttons.
+TEST_F(ParentAreaFixture, PanelsPagesAndPopupsLieWholeOnEveryScreen) {
+    context().mediationBinder().Bind<RateUsView, RateUsMediator>();
+    OpenParentArea();
+    auto inside = [this](const char* name) {
+        engine::Object* o = Find(name);
+        auto* rt = o->GetComponent<engine::RectTransform>();
+        const engine::Vec2 canvas = rt->canvas()->size();
+        const engine::Rect r = rt->CanvasRect();
+        return r.x >= 0 && r.y >= 0 && r.x + r.width <= canvas.x && r.y + r.height <= canvas.y;
+    };
+    struct Screen { int width, height; };
+    for (const Screen s : {Screen{1280, 720}, Screen{1024, 768}, Screen{2340, 1080}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        runtime->SetScreenSize(s.width, s.height);
+        runtime->StepFrames(2);
+        for (const char* name : {"ParentAreaContent", "ParentAreaCloseButton", "PromoButton", "ParentAreaLink_Youtube"}) EXPECT_TRUE(inside(name)) << name;
+        for (const auto& [button, page, back] : {std::tuple{"ParentAreaTeamButton", "TeamPage", "TeamPageBackButton"},
+                                                 std::tuple{"ParentAreaMoreAppsButton", "MoreAppsPage", "MoreAppsPageBackButton"},
+                                                 std::tuple{"ParentAreaPrivacyButton", "PrivacyPage", "PrivacyPageBackButton"}}) {
+            Tap(button);
+            Seconds(0.6);
+            EXPECT_TRUE(inside(page)) << page;
+            EXPECT_TRUE(inside(back)) << back;
+            Tap(back);
+            Seconds(0.6);
+        }
+    }
+    Tap("ParentAreaCloseButton");
+    Seconds(1.6);
+    for (const Screen s : {Screen{1280, 720}, Screen{1024, 768}, Screen{2340, 1080}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        runtime->SetScreenSize(s.width, s.height);
+        context().dispatcher().Dispatch(UIEventId::UI_SCREENS_SHOW, UIScreenIdList{UIScreenId::RateUs});
+        Seconds(1.2);
+        EXPECT_TRUE(inside("LikeUsPopup"));
+        Tap("RateLikeNo");
+        Seconds(1.2);
+        EXPECT_TRUE(inside("SupportPopup"));
+        Tap("SupportNo");
+        Seconds(1.5);
+        // The banner's place ends left of the parent-area button.
+        const engine::Rect place = Find("BannerPlace")->GetComponent<engine::RectTransform>()->CanvasRect();
+        const engine::Rect corner = Find("ParentAreaButton")->GetComponent<engine::RectTransform>()->CanvasRect();
+        EXPECT_LT(place.x + place.width, corner.x);
+    }
 }
 
 // Every link out and every app icon: cancel and a wrong answer open nothing, the right one

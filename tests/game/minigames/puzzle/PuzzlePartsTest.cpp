@@ -1,8 +1,16 @@
-// The jigsaw's small parts on their own: the cell arithmetic and the blink's refusals.
+// The jigsaw's small parts on their own: the cell arithmetic, the blink's refusals and the
+// muted music player.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Object.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/minigames/puzzle/AudioManager.h"
 #include "game/minigames/puzzle/ColorAnimator.h"
 #include "game/minigames/puzzle/JigsawPuzzleCreator.h"
 #include "game/minigames/puzzle/PPPiecePositionDetection.h"
@@ -59,4 +67,29 @@ TEST(PuzzlePartsTest, ABlinkNeedsAPieceBlinksAndSpeed) {
     animator->ResetAnimator();
     EXPECT_FALSE(animator->IsPlaying());
     EXPECT_EQ(ColorAnimator::PieceColor(piece), engine::Color::White());
+}
+
+TEST(PuzzlePartsTest, MutedMusicReachesTheMixerOnlyWhenUnmuted) {
+    engine::Runtime runtime;
+    engine::Audio audio{runtime};  // the dummy device
+    if (!audio.hasDevice()) GTEST_SKIP() << "no audio device";
+    engine::Object* board = runtime.scenes().CreateScene("PuzzleAudio")->CreateRoot("Board");
+    auto* manager = board->AddComponent<AudioManager>();
+    std::vector<int16_t> samples(22050, 600);
+    auto music = engine::AudioClip::FromSamples("music", samples.data(), samples.size(), 1, 22050);
+
+    manager->PlayMusic(music);
+    EXPECT_TRUE(manager->musicMuted());
+    EXPECT_TRUE(manager->musicPlaying());
+    EXPECT_FALSE(audio.IsPlaying(*music));
+    EXPECT_FALSE(music->decoded());
+
+    manager->ToggleMusic(true);
+    EXPECT_TRUE(audio.IsPlaying(*music));
+    EXPECT_TRUE(music->decoded());
+    // Muted again it goes on silently, without starting over.
+    manager->ToggleMusic(false);
+    EXPECT_TRUE(manager->musicPlaying());
+    EXPECT_TRUE(audio.IsPlaying(*music));
+    runtime.scenes().UnloadAll();
 }

@@ -1,6 +1,7 @@
 // Jigsaw play in the real scene, headless on fixed frames: a finger picks pieces up and carries
 // them over the board.
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Collider2D.h"
@@ -156,6 +157,38 @@ TEST_F(PuzzleFixture, ThePuzzleMusicPlaysMuted) {
     ASSERT_TRUE(audio->musicClip());
     EXPECT_EQ(audio->musicClip()->name(), "music_minigames");
     EXPECT_TRUE(audio->musicMuted());
+}
+
+TEST_F(PuzzleFixture, TheSceneIsBuiltWithItsTableFittedToTheViewAndNoFrameBeforeTheBoard) {
+    // What the loader's preparation rasterises: the scene as its builder leaves it, before any
+    // frame has run.
+    engine::Scene built("PuzzleAsBuilt");
+    const engine::SceneRegistry::Builder* builder = engine::SceneRegistry::Get(SceneNames::GAME_PUZZLE);
+    ASSERT_TRUE(builder);
+    (*builder)(built);
+    const Puzzle* fresh = built.Find("Puzzle")->GetComponent<Puzzle>();
+    const engine::Object* table = built.Find("Table");
+    ASSERT_TRUE(fresh && table && fresh->camera.Get());
+    EXPECT_NEAR(table->transform.localScale().y, fresh->camera.Get()->orthographicSize * 2 / fresh->tableHeight, 1e-5f);
+    EXPECT_FALSE(built.Find("BoardFrame")->activeSelf());
+    // In play the frame shows round the board.
+    Show(HOSPITAL);
+    EXPECT_TRUE(Find("BoardFrame")->activeSelf());
+}
+
+TEST_F(PuzzleFixture, OnceDrawnTheBoardsPicturesAreKeptByTheRendererAlone) {
+    Show(AMBULANCE);  // cut at run time
+    graphics->Capture();  // a frame drawn
+    const PuzzlePieceMaker* maker = controller()->maker();
+    EXPECT_TRUE(maker->PuzzleImage()->pixelsReleased());
+    EXPECT_TRUE(maker->CreatedBackgroundImage()->pixelsReleased());
+    // The finished picture is not drawn before the end.
+    EXPECT_FALSE(maker->PuzzleOrigionalImage()->pixelsReleased());
+    EXPECT_EQ(maker->PuzzleImage()->width(), maker->PuzzleImageWidth());
+    const std::string file = (folder.path / "shown.pzl").string();
+    EXPECT_FALSE(maker->SaveData(file));
+    EXPECT_TRUE(log.Contains("[PuzzlePieceMaker::SaveData] Cannot save " + file + ": the puzzle's pictures were handed to the renderer"));
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(PuzzleFixture, TheSliderOffersEveryPieceAndScrolls) {
