@@ -116,8 +116,9 @@ void MoviePlayer::Stop(MovieEnd why) {
     _stoppedSerial = _decoder->framesShown();
     _decoder->Close();
     ReleaseTexture();
-    DropAbandoned();  // and the plug-in, unless an abandoned opening still holds a decoder
-    malloc_trim(0);  // the decoder's buffers came from threads' own malloc arenas
+    // The plug-in goes on a later frame (unloading it takes milliseconds), once no abandoned
+    // opening holds a decoder.
+    _unloadDue = true;
     onEnded.Raise(why);
 }
 
@@ -137,11 +138,15 @@ void MoviePlayer::DropAbandoned() {
         f.get();  // its decoder closes here
         return true;
     });
-    if (_abandoned.empty() && !_playing) MovieDecoder::UnloadPlugin();
+    if (_abandoned.empty() && !_playing) {
+        MovieDecoder::UnloadPlugin();
+        malloc_trim(0);  // the decoders' buffers came from threads' own malloc arenas
+        _unloadDue = false;
+    }
 }
 
 void MoviePlayer::Tick() {
-    if (!_abandoned.empty()) DropAbandoned();
+    if (_unloadDue) DropAbandoned();
     if (!_playing) return;
     if (_opening.valid()) {
         // Still opening, or done in this very frame: a touch since the movie was asked for

@@ -116,6 +116,18 @@ std::string Folder() {
 
 uint64_t Hits() { return g_hits.load(); }
 
+bool Enabled() {
+    std::lock_guard hold(g_lock);
+    return !g_folder.empty();
+}
+
+bool Has(const std::string& file, int width) {
+    const std::string folder = Folder();
+    const uint64_t key = folder.empty() ? 0 : KeyOf(file, width);
+    std::error_code ec;
+    return key && fs::exists(PathOf(folder, key), ec);
+}
+
 SDL_Surface* Load(const std::string& file, int width) {
     std::string folder;
     {

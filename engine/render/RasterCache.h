@@ -22,6 +22,10 @@ void SetFolder(const std::string& folder, uint64_t maxBytes = MAX_BYTES);
 std::string Folder();
 // The raster of `file` drawn `width` pixels wide (0: its own size), or null when none is kept.
 SDL_Surface* Load(const std::string& file, int width);
+// True while a folder is set.
+bool Enabled();
+// True when a raster of `file` at `width` is kept (it may still turn out stale when loaded).
+bool Has(const std::string& file, int width);
 // Keeps a raster of `file` made `width` wide (32-bit surfaces only; failures are logged once).
 void Store(const std::string& file, int width, const SDL_Surface* surface);
 // Rasters read from the folder since it was set (for figures and tests).

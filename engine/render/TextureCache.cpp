@@ -225,19 +225,40 @@ TextureCache::Entry* TextureCache::Nearest(const std::string& key) {
 void TextureCache::WorkerLoop() {
     std::unique_lock lock(_mutex);
     while (true) {
-        _wake.wait(lock, [this] { return _stopping || !_todo.empty(); });
+        // Pictures asked for come first; keeping rasters on disk waits until none is queued and
+        // is done by one worker at a time.
+        _wake.wait(lock, [this] { return _stopping || !_todo.empty() || (!_toKeep.empty() && !_keeping); });
         if (_stopping) return;
+        if (_todo.empty()) {
+            auto [file, width] = std::move(_toKeep.front());
+            _toKeep.pop_front();
+            _keeping = true;
+            lock.unlock();
+            // Made again rather than held since its upload: the raster's memory is not kept
+            // for the write, and the write does not delay the scene it was made for.
+            if (!RasterCache::Has(file, width))
+                if (SDL_Surface* s = LoadPictureSurface(file, width)) {
+                    RasterCache::Store(file, width, s);
+                    SDL_FreeSurface(s);
+                }
+            lock.lock();
+            _keeping = false;
+            _wake.notify_all();
+            continue;
+        }
         Job job = std::move(_todo.front());
         _todo.pop_front();
         lock.unlock();
         // A scene's pictures come from the disk when an earlier run kept them.
         if (IsSvgFile(job.file)) job.surface = RasterCache::Load(job.file, job.width);
+        bool keep = false;
         if (!job.surface) {
             job.surface = LoadPictureSurface(job.file, job.width);
-            if (job.keep) RasterCache::Store(job.file, job.width, job.surface);
+            keep = job.keep && job.surface && RasterCache::Enabled();
         }
         if (job.surface) job.measured = Measure(job.surface, job.crop);
         lock.lock();
+        if (keep) _toKeep.emplace_back(job.file, job.width);
         _done.push_back(std::move(job));
     }
 }
@@ -325,6 +346,7 @@ void TextureCache::StopWorker() {
         std::lock_guard lock(_mutex);
         _stopping = true;
         _todo.clear();
+        _toKeep.clear();
     }
     _wake.notify_all();
     for (std::thread& worker : _workers) worker.join();

@@ -20,6 +20,7 @@
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <SDL_rect.h>
@@ -143,6 +144,9 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake;
     std::deque<Job> _todo, _done;
+    // Prepared pictures to keep on disk once nothing else is queued (RasterCache).
+    std::deque<std::pair<std::string, int>> _toKeep;
+    bool _keeping = false;
     bool _stopping = false;
     bool _preparing = false;
     bool _refining = false;

@@ -237,6 +237,16 @@ TEST_F(MovieTest, AFingerComingDownWhileTheMovieIsOnScreenCancelsIt) {
     }
 }
 
+// Unloading the decoder's libraries takes milliseconds: not in the frame that stops the movie (a
+// skipping touch's), in the next one.
+TEST_F(MovieTest, TheDecoderLibrariesGoOnTheFrameAfterTheMovieStops) {
+    ASSERT_TRUE(player.Play(TestClip()));
+    player.Cancel();
+    EXPECT_TRUE(engine::MovieDecoder::PluginLoaded());
+    runtime.StepFrames(1);
+    EXPECT_FALSE(engine::MovieDecoder::PluginLoaded());
+}
+
 // A movie opened on another thread: the finger of the frame that takes the finished opening up
 // still cancels it (that frame's touch is gone by the next one).
 TEST_F(MovieTest, ATouchOnTheFrameABackgroundOpeningIsTakenUpCancelsTheMovie) {

@@ -1,7 +1,7 @@
 // Rasters kept on disk between runs: a kept raster reads back pixel for pixel, a changed picture,
 // another width or a damaged file is made again, the folder stays within its limit (newest kept),
-// nothing is kept without a folder, and a scene's prepared pictures come from the disk the next
-// time they are prepared.
+// nothing is kept without a folder, and a scene's prepared pictures are kept once the workers are
+// idle and come from the disk the next time they are prepared.
 #include "engine/render/RenderFixture.h"
 
 #include <SDL.h>
@@ -46,6 +46,7 @@ protected:
         uintmax_t bytes = 0;
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(folder, ec)) {
+            if (e.path().extension() != ".raster") continue;  // not one being written
             ++n;
             bytes += e.file_size();
         }
@@ -145,7 +146,10 @@ TEST_F(RasterCacheTest, APreparedPictureComesFromTheDiskTheNextTimeItIsPrepared)
     };
     ASSERT_NE(prepare(), nullptr);
     EXPECT_EQ(RasterCache::Hits(), 0u);
-    EXPECT_EQ(Kept().first, 1);
+    // Kept by a worker once nothing else is queued, made again for it.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Kept().first == 0 && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(Kept().first, 1);
     graphics->textures().Clear();
     ASSERT_NE(prepare(), nullptr);
     EXPECT_EQ(RasterCache::Hits(), 1u);
