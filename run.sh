@@ -39,6 +39,7 @@ play() {
 play returning_player.json 3 house_tour.txt
 play returning_player.json 5 house_rooms.txt
 play returning_player.json 3 house_ambient.txt
+play returning_player.json 3 house_room_sounds.txt
 play returning_player.json 5 house_search.txt
 play returning_player.json 3 house_alarm.txt
 # The missions, loaded straight away (a player past the first mission, so with its home button):
@@ -55,6 +56,8 @@ play "" 5 mission_desert_campfire.txt
 # The helicopter's fire fighting over the city: the burning rooftop, then the tree in the park.
 play "" 7 mission_heli_rooftop.txt
 play "" 3 mission_heli_tree.txt
+# The playground's bystander and bird tapped while the ambulance stands there.
+play "" 2 mission_ambient.txt
 # The jigsaw on the kitchen table: the hospital picture played piece by piece with drag-to, a
 # wrong cell blinking, the half-done board, the finished picture, the next picture.
 play returning_player.json 4 puzzle.txt
@@ -69,6 +72,9 @@ play "" 3 drawing.txt
 play "" 4 sort_the_things.txt
 play "" 4 match3.txt
 play returning_player.json 3 pharmacy_lab_entrances.txt
+# Each mini-game's own small thing tapped: the teddy and the ball by the mouth, the jigsaw room's
+# bird, the plant by the easel, the teddy by the jars, the lab's flask.
+play "" 3 minigame_ambient.txt
 # The parent side: the parent area, its pages, the gate over a link and the links opened; then
 # the banner of the fifth home visit.
 play returning_player.json 5 parent_area.txt

@@ -166,7 +166,8 @@ void AddParentSide(json& out) {
         json page = nullptr;
         for (auto [name, p] : {std::pair{"team", view->teamScreen.Get()}, {"moreApps", view->moreAppsScreen.Get()}, {"privacy", view->privacyScreen.Get()}})
             if (p && p->IsShown()) page = name;
-        out["ParentArea"] = {{"state", EnumName(mediator->state())}, {"page", page}, {"gateShown", view->GateShown()}};
+        out["ParentArea"] = {{"state", EnumName(mediator->state())}, {"page", page}, {"gateShown", view->GateShown()},
+                             {"panelAcceptsInput", view->PanelAcceptsInput()}};
     }
     engine::Object* dialogObject = home ? home->Find("RateUsScreen") : nullptr;
     RateUsView* dialog = dialogObject ? dialogObject->GetComponent<RateUsView>() : nullptr;

@@ -77,6 +77,17 @@ Object* FitInside(Object* element, const LayoutNode& look) {
     return element;
 }
 
+// Canvas units an input lock reaches beyond its panel: over the close button's overhang.
+constexpr float LOCK_OVERHANG = 90;
+
+// A clear cover over `panel` and a little beyond, last of its children so that it lies over all
+// of them: while it is active it takes the taps and the buttons below do nothing.
+Object* InputLock(Object* panel, const std::string& name) {
+    Object* lock = UiStretch(panel, name, -LOCK_OVERHANG);
+    lock->AddComponent<engine::Image>()->color = engine::Color::Clear();
+    return lock;
+}
+
 QuillmossUtils::QMGateView* Gate(Object* parent, const std::string& name) {
     Object* gateObject = UiStretch(parent, name);
     auto* gate = gateObject->AddComponent<QuillmossUtils::QMGateView>();
@@ -111,6 +122,7 @@ void BuildTeamPage(Object* screen, ParentAreaView* view, const LayoutNode& layou
         if (self) self->OnTeamSite();
     });
     view->linkButtons.push_back({ParentAreaMediator::TEAM_URL, site});
+    view->teamScreen->inputLock = InputLock(page, "TeamPageInputLock");
 }
 
 void BuildMoreAppsPage(Object* screen, ParentAreaView* view, const LayoutNode& layout, const LayoutNode& frame) {
@@ -142,6 +154,7 @@ void BuildMoreAppsPage(Object* screen, ParentAreaView* view, const LayoutNode& l
         name->shrinkToFit = true;
     }
     Paragraph(page, "MoreAppsHint", "more_apps_hint", layout.Child("hint"))->alignment = engine::HorizontalAlign::Center;
+    view->moreAppsScreen->inputLock = InputLock(page, "MoreAppsPageInputLock");
 }
 
 void BuildPrivacyPage(Object* screen, ParentAreaView* view, const LayoutNode& layout, const LayoutNode& frame) {
@@ -152,6 +165,7 @@ void BuildPrivacyPage(Object* screen, ParentAreaView* view, const LayoutNode& la
     view->privacyScreen = page->GetComponent<PrivacyPageView>();
     UiPictureRect(page, "PrivacyShield", layout.Child("shield"))->GetComponent<engine::Image>()->raycastTarget = false;
     Paragraph(page, "PrivacyText", "privacy_text", layout.Child("text"));
+    view->privacyScreen->inputLock = InputLock(page, "PrivacyPageInputLock");
 }
 
 }  // namespace
@@ -219,6 +233,8 @@ void BuildParentArea(Object* canvas, const LayoutNode& layout) {
     UiButton(promo, [p = engine::Ref<QuillmossUtils::QMPromoButton>(promoButton)] {
         if (p) p->OpenStore();
     });
+
+    view->panelLock = InputLock(panel, "ParentAreaInputLock");
 
     LayoutNode frame = layout.Child("page");
     BuildTeamPage(screen, view, layout.Child("teamPage"), frame);

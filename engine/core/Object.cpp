@@ -32,6 +32,7 @@ Object* Object::AddChild(std::unique_ptr<Object> child) {
     Object* raw = child.get();
     raw->_parent = this;
     NoteHierarchyChanged();
+    raw->transform.MarkChanged();
     _children.push_back(std::move(child));
     raw->SetSceneRecursive(_scene);
     raw->RefreshActivation();
@@ -73,6 +74,7 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
     DetachFromParent(self);
     _parent = newParent;
     NoteHierarchyChanged();
+    transform.MarkChanged();
     if (newParent) newParent->_children.push_back(std::move(self));
     else target->_roots.push_back(std::move(self));
     SetSceneRecursive(target);

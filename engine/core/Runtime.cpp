@@ -121,10 +121,10 @@ void Runtime::Step(int64_t dtMicros) {
     RunPhase(Phase::Input, dt);
     RunStarts();
     RunFixedSteps();
-    ForEachActive("Update", [](Component* c, float d) { c->Update(d); }, dt);
+    ForEachActive("Update", [](Component* c, float d) { c->Update(d); }, dt, Component::IDLE_UPDATE);
     ResumeRoutines(false);
     RunPhase(Phase::Tweens, dt);
-    ForEachActive("LateUpdate", [](Component* c, float d) { c->LateUpdate(d); }, dt);
+    ForEachActive("LateUpdate", [](Component* c, float d) { c->LateUpdate(d); }, dt, Component::IDLE_LATE_UPDATE);
     RunPhase(Phase::Render, dt);
     ResumeRoutines(true);
     FlushDestroyQueue();
@@ -151,20 +151,27 @@ void Runtime::RunFixedSteps() {
     while (_fixedAccumulator >= FIXED_STEP_MICROS) {
         _fixedAccumulator -= FIXED_STEP_MICROS;
         _inFixedStep = true;
-        ForEachActive("FixedUpdate", [](Component* c, float d) { c->FixedUpdate(d); }, fdt);
+        ForEachActive("FixedUpdate", [](Component* c, float d) { c->FixedUpdate(d); }, fdt, Component::IDLE_FIXED_UPDATE);
         RunPhase(Phase::FixedStep, fdt);
         _inFixedStep = false;
     }
 }
 
-void Runtime::ForEachActive(const char* what, void (*call)(Component*, float), float dt) {
+void Runtime::ForEachActive(const char* what, void (*call)(Component*, float), float dt, unsigned char idleBit) {
     Compact();
     ++_iterating;
     const size_t n = _active.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = _active[i];
         if (!c || !c->_started) continue;
-        InvokeGuarded(*c, what, [c, call, dt] { call(c, dt); });
+        if (!(c->_idle & idleBit)) InvokeGuarded(*c, what, [c, call, dt] { call(c, dt); });
+        // Still there, and every per-frame callback of it empty: it leaves the list.
+        if (_active[i] == c && c->_idle == Component::IDLE_ALL) {
+            _active[i] = nullptr;
+            c->_slot = Component::RESTING;
+            ++_holes;
+            ++_resting;
+        }
     }
     --_iterating;
     Compact();
@@ -184,13 +191,18 @@ void Runtime::Compact() {
 }
 
 void Runtime::RegisterActive(Component* c) {
-    if (c->_slot >= 0) return;
+    if (c->_slot >= 0 || c->_slot == Component::RESTING) return;
     c->_slot = static_cast<int>(_active.size());
     _active.push_back(c);
     if (!c->_started) _pendingStart.emplace_back(c);
 }
 
 void Runtime::UnregisterActive(Component* c) {
+    if (c->_slot == Component::RESTING) {
+        c->_slot = -1;
+        --_resting;
+        return;
+    }
     if (c->_slot < 0) return;
     _active[c->_slot] = nullptr;
     c->_slot = -1;

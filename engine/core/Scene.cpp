@@ -20,6 +20,7 @@ Object* Scene::CreateRoot(std::string objectName) { return AddRoot(Object::Creat
 Object* Scene::AddRoot(std::unique_ptr<Object> object) {
     Object* raw = object.get();
     raw->_parent = nullptr;
+    raw->transform.MarkChanged();
     _roots.push_back(std::move(object));
     raw->SetSceneRecursive(this);
     raw->RefreshActivation();

@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -41,14 +43,23 @@ Affine2 Transform::LocalToWorld() const {
     return m;
 }
 
+namespace {
+// The world depth: the parents' z added from the root down.
+float WorldZ(const Transform& t) {
+    const Transform* p = t.parent();
+    return p ? WorldZ(*p) + t.localPosition().z : t.localPosition().z;
+}
+}  // namespace
+
 Vec3 Transform::position() const {
     Transform* p = parent();
     if (!p) return _localPosition;
     Vec2 xy = p->LocalToWorld().Apply(_localPosition.xy());
-    return {xy.x, xy.y, p->position().z + _localPosition.z};
+    return {xy.x, xy.y, WorldZ(*p) + _localPosition.z};
 }
 
 void Transform::SetPosition(Vec3 world) {
+    MarkChanged();
     Transform* p = parent();
     if (!p) {
         _localPosition = world;
@@ -65,8 +76,17 @@ Vec3 Transform::eulerAngles() const {
 }
 
 void Transform::SetEulerAngles(Vec3 world) {
+    MarkChanged();
     Transform* p = parent();
     _localEuler = p ? world - p->eulerAngles() : world;
+}
+
+uint64_t Transform::worldStamp() const {
+    if (_memoClock == s_clock) return _memoStamp;
+    const Transform* p = parent();
+    _memoStamp = p ? std::max(_stamp, p->worldStamp()) : _stamp;
+    _memoClock = s_clock;
+    return _memoStamp;
 }
 
 Vec3 Transform::lossyScale() const {

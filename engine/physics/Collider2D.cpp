@@ -190,6 +190,10 @@ void Collider2D::Build() {
 
 void Collider2D::FollowTransform() {
     Transform& t = transform();
+    // Nothing along the chain of parents was set since the last look: the body is where it was.
+    const uint64_t stamp = t.worldStamp();
+    if (stamp == _followedStamp) return;
+    _followedStamp = stamp;
     Vec3 s = t.lossyScale();
     if (s != _builtScale) {
         _dirty = true;

@@ -18,8 +18,7 @@ void ParentAreaView::OnViewAwake() {
     engine::Object* c = content.Get();
     if (!c) return;
     _place = c->transform.localPosition();
-    for (engine::Object* group : {c, closeButton.Get()})
-        if (group && !group->GetComponent<engine::CanvasGroup>()) group->AddComponent<engine::CanvasGroup>();
+    if (engine::Object* close = closeButton.Get(); close && !close->GetComponent<engine::CanvasGroup>()) close->AddComponent<engine::CanvasGroup>();
     ApplyPanelInput();
 }
 
@@ -28,7 +27,7 @@ void ParentAreaView::Setup(const ParentLinks& links) {
         if (Language* language = mvc::FindInContext<Language>())
             // The player's chosen language stays: set up again, not from the device.
             QuillmossUtils::LanguageHelper::SetUpLocalization(*language, language->GetCurrent());
-    for (SlidingPage* page : {teamScreen.Get(), moreAppsScreen.Get(), privacyScreen.Get()})
+    for (SlidingPage* page : Pages())
         if (page) page->Setup();
     if (links.thisApp() != AppId::None) appId = links.thisApp();
     appIcons.clear();
@@ -99,21 +98,22 @@ void ParentAreaView::CancelGate() {
         if (QuillmossUtils::QMGate* gate = promo->gate.Get()) gate->Close();
 }
 
+std::array<SlidingPage*, 3> ParentAreaView::Pages() const { return {teamScreen.Get(), moreAppsScreen.Get(), privacyScreen.Get()}; }
+
 bool ParentAreaView::PanelAcceptsInput() const {
     if (!_panelIn) return false;
-    for (const SlidingPage* page : {teamScreen.Get(), moreAppsScreen.Get(), privacyScreen.Get()})
+    for (const SlidingPage* page : Pages())
         if (page && (page->IsShown() || page->IsSliding())) return false;
     return true;
 }
 
 void ParentAreaView::ApplyPanelInput() {
-    if (engine::Object* c = content.Get())
-        if (auto* group = c->GetComponent<engine::CanvasGroup>()) group->interactable = PanelAcceptsInput();
+    if (engine::Object* lock = panelLock.Get()) lock->SetActive(!PanelAcceptsInput());
     engine::Object* close = closeButton.Get();
     auto* group = close ? close->GetComponent<engine::CanvasGroup>() : nullptr;
     if (!group) return;
     bool pageUp = false;
-    for (const SlidingPage* page : {teamScreen.Get(), moreAppsScreen.Get(), privacyScreen.Get()})
+    for (const SlidingPage* page : Pages())
         pageUp = pageUp || (page && page->IsShown());
     float alpha = pageUp ? 0.0f : 1.0f;
     if (_closeFade) _closeFade.Kill(false);
@@ -168,7 +168,7 @@ void ParentAreaView::Hide() {
     }
     _panelIn = false;
     CancelGate();
-    for (SlidingPage* page : {teamScreen.Get(), moreAppsScreen.Get(), privacyScreen.Get()})
+    for (SlidingPage* page : Pages())
         if (page) page->Setup();
     ApplyPanelInput();
     SlideOut(c, [this] { onHidden.Raise(); });

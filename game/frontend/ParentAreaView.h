@@ -3,8 +3,10 @@
 // right; the team, more-apps and privacy pages slide in over it without the gate; every link
 // out, every app icon and the rate button ask the parental gate first and raise their event
 // only on the right answer. The panel's buttons answer only while it is fully in and no page
-// slides or lies over it.
+// slides or lies over it: till then its input lock (a clear cover over the panel) takes the
+// taps.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,6 +54,9 @@ public:
 
     // The main panel, slid in and out.
     engine::Ref<engine::Object> content;
+    // A clear cover over the panel (its close button included), active while the panel's buttons
+    // must do nothing.
+    engine::Ref<engine::Object> panelLock;
     engine::Ref<QuillmossUtils::QMGateView> parentGate;
     // Every app icon below the view, inactive ones included (filled at setup).
     std::vector<engine::Ref<AppIconView>> appIcons;
@@ -119,6 +124,8 @@ protected:
 private:
     void SlideIn(engine::Object* item, std::function<void()> onFinished);
     void SlideOut(engine::Object* item, std::function<void()> onFinished);
+    // The three pages (null where the scene has none).
+    std::array<SlidingPage*, 3> Pages() const;
     void ShowPage(SlidingPage* page);
     void HidePage(SlidingPage* page);
     // Locks or unlocks the panel's buttons as PanelAcceptsInput() says.

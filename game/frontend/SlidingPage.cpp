@@ -2,7 +2,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -13,9 +12,7 @@ float SlidingPage::ScreenWidthOf(const engine::Object* object) {
 }
 
 void SlidingPage::SetInteractable(bool on) {
-    auto* group = object()->GetComponent<engine::CanvasGroup>();
-    if (!group) group = object()->AddComponent<engine::CanvasGroup>();
-    group->interactable = on;
+    if (engine::Object* lock = inputLock.Get()) lock->SetActive(!on);
 }
 
 void SlidingPage::Setup() {

@@ -2,13 +2,15 @@
 // SlidingPage: an information page of the parent area that stays inside the game. Setup()
 // hides it and remembers its place; Show() brings it in from one screen width to the right over
 // PAGE_SLIDE_DURATION, Hide() moves it back out and deactivates it. Its buttons answer only
-// while it lies still in its place. TeamPageView, MoreAppsView
+// while it lies still in its place: till then its input lock (a clear cover over the page,
+// set in the scene) takes the taps. TeamPageView, MoreAppsView
 // and PrivacyPageView are the three pages.
 
 #include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -19,6 +21,9 @@ class SlidingPage : public engine::Component {
 public:
     // Seconds of a page's slide.
     static constexpr float PAGE_SLIDE_DURATION = 0.5f;
+
+    // Covers the page while it slides, so that its buttons do nothing.
+    engine::Ref<engine::Object> inputLock;
 
     // Hides the page at once; the first call remembers its place.
     void Setup();

@@ -42,6 +42,10 @@ TEST(ParentSideScriptTest, TheParentAreaTourOpensOnlyTheAnsweredLink) {
     nlohmann::json asking = Models(dir / "parent_area_models.json");
     EXPECT_EQ(asking.at("ParentArea").at("state"), "Shown");
     EXPECT_TRUE(asking.at("ParentArea").at("gateShown").get<bool>());
+    EXPECT_TRUE(asking.at("ParentArea").at("panelAcceptsInput").get<bool>());
+    nlohmann::json underPage = Models(dir / "parent_area_page.json").at("ParentArea");
+    EXPECT_EQ(underPage.at("page"), "team");
+    EXPECT_FALSE(underPage.at("panelAcceptsInput").get<bool>());
     EXPECT_TRUE(asking.at("OpenedLinks").empty());
     nlohmann::json after = Models(dir / "parent_area_after.json");
     // The twitter question was closed by the back key: only the website was opened.

@@ -40,19 +40,27 @@ struct ParentAreaFixture : HomeFixture {
         Seconds(ParentAreaView::UI_TRANSITION_DURATION + 0.1);
         ASSERT_EQ(mediator().state(), State::Shown);
     }
-    // A point of the button `name` that a finger reaches (not covered by a page), in screen
-    // pixels; none when every point of it is covered.
+    // A point of the button `name` that shows on screen (no page over it), in screen pixels;
+    // none when every point of it is covered. The clear input locks are left out of the look.
     std::optional<engine::Vec2> ExposedPoint(const std::string& name) {
+        std::vector<std::pair<engine::Object*, bool>> locks;
+        for (const char* lock : {"ParentAreaInputLock", "TeamPageInputLock", "MoreAppsPageInputLock", "PrivacyPageInputLock"}) {
+            engine::Object* o = Find(lock);
+            locks.emplace_back(o, o->activeSelf());
+            o->SetActive(false);
+        }
         engine::Object* button = Find(name);
         auto* rect = button->GetComponent<engine::RectTransform>();
         engine::Vec2 c = rect->ScreenCenter();
-        for (float dy = -60; dy <= 60; dy += 6)
-            for (float dx = -300; dx <= 300; dx += 6) {
+        std::optional<engine::Vec2> found;
+        for (float dy = -60; dy <= 60 && !found; dy += 6)
+            for (float dx = -300; dx <= 300 && !found; dx += 6) {
                 engine::Vec2 p{c.x + dx, c.y + dy};
                 engine::Object* hit = engine::UiRaycast(p);
-                if (rect->ContainsScreenPoint(p) && hit && (hit == button || hit->IsChildOf(button))) return p;
+                if (rect->ContainsScreenPoint(p) && hit && (hit == button || hit->IsChildOf(button))) found = p;
             }
-        return std::nullopt;
+        for (auto [lock, active] : locks) lock->SetActive(active);
+        return found;
     }
     void TapAt(engine::Vec2 p) {
         input->InjectTouchDown(1, p);
@@ -85,7 +93,8 @@ TEST_F(ParentAreaFixture, SlidesInIgnoresCloseWhileSlidingAndBackReturnsHome) {
 }
 
 // While the panel slides in, while a page slides over it and while a page lies on it, the
-// panel's buttons that a finger still reaches do nothing; once the page has gone they answer.
+// panel's buttons that still show do nothing, nor do the page's own while it slides; once the
+// page has gone the panel's answer.
 TEST_F(ParentAreaFixture, PanelButtonsDoNothingWhileSlidingOrUnderAPage) {
     auto page = [this]() -> std::string {
         for (auto [name, p] : {std::pair{"team", view().teamScreen.Get()}, {"moreApps", view().moreAppsScreen.Get()}, {"privacy", view().privacyScreen.Get()}})
@@ -95,7 +104,8 @@ TEST_F(ParentAreaFixture, PanelButtonsDoNothingWhileSlidingOrUnderAPage) {
     struct Case { const char* moment; const char* button; };
     const Case cases[] = {{"area sliding in", "ParentAreaTeamButton"},   {"area sliding in", "ParentAreaLink_Website"},
                           {"page sliding in", "ParentAreaTeamButton"},   {"page sliding in", "ParentAreaLink_Facebook"},
-                          {"page sliding in", "PromoButton"},            {"page open", "ParentAreaCloseButton"},
+                          {"page sliding in", "PromoButton"},            {"page nearly in", "AppIcon_FireStation"},
+                          {"page nearly in", "MoreAppsPageBackButton"},  {"page open", "ParentAreaCloseButton"},
                           {"page sliding out", "ParentAreaPrivacyButton"}, {"page sliding out", "ParentAreaCloseButton"}};
     LoadHomeVisited();
     for (const Case& c : cases) {
@@ -110,16 +120,16 @@ TEST_F(ParentAreaFixture, PanelButtonsDoNothingWhileSlidingOrUnderAPage) {
         }
         if (!areaSliding) {
             Tap("ParentAreaMoreAppsButton");
-            Seconds(moment == "page sliding in" ? 0.05 : 0.6);
+            Seconds(moment == "page sliding in" ? 0.05 : moment == "page nearly in" ? 0.25 : 0.6);
             ASSERT_EQ(page(), "moreApps");
             if (moment == "page sliding out") {
                 Tap("MoreAppsPageBackButton");
                 Seconds(0.4);
             }
         }
-        const std::string expected = moment == "page sliding in" || moment == "page open" ? "moreApps" : "none";
+        const std::string expected = moment == "page sliding in" || moment == "page nearly in" || moment == "page open" ? "moreApps" : "none";
         std::optional<engine::Vec2> at = ExposedPoint(c.button);
-        ASSERT_TRUE(at.has_value()) << "no point of the button is in reach";
+        ASSERT_TRUE(at.has_value()) << "no point of the button shows";
         TapAt(*at);
         EXPECT_FALSE(areaGate().IsShown());
         EXPECT_EQ(engine::Object::Find(QuillmossUtils::QMGate::RESOURCE), nullptr);
