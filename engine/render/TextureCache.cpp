@@ -227,7 +227,7 @@ void TextureCache::WorkerLoop() {
     while (true) {
         // Pictures asked for come first; keeping rasters on disk waits until none is queued and
         // is done by one worker at a time.
-        _wake.wait(lock, [this] { return _stopping || !_todo.empty() || (!_toKeep.empty() && !_keeping); });
+        _wake.wait(lock, [this] { return _stopping || (!_holding && (!_todo.empty() || (!_toKeep.empty() && !_keeping))); });
         if (_stopping) return;
         if (_todo.empty()) {
             auto [file, width] = std::move(_toKeep.front());
@@ -272,6 +272,14 @@ bool TextureCache::Superseded(const std::string& key, const Entry& e, std::optio
             if (o.lastAsked >= _frame - 1) asked->emplace(StemOf(other));
     }
     return asked->count(std::string(StemOf(key))) > 0;
+}
+
+void TextureCache::HoldWorkers(bool hold) {
+    {
+        std::lock_guard lock(_mutex);
+        _holding = hold;
+    }
+    _wake.notify_all();
 }
 
 void TextureCache::DropSupersededJobs() {

@@ -85,6 +85,9 @@ public:
     // queued width that a newer width of the picture replaced (a zoom moving on) is dropped, made
     // or not, and a stand-in goes as the width it stood for is uploaded.
     void SetRefining(bool refining) { _refining = refining; }
+    // Holds the workers before their next job (tests: what a frame decides about a queued width
+    // must not race the worker finishing it).
+    void HoldWorkers(bool hold);
 
     // Marks the start of a rendered frame (entries drawn from now on count as used). Now and
     // then it releases the widths of an SVG that another width of it has replaced for a while
@@ -148,6 +151,7 @@ private:
     std::deque<std::pair<std::string, int>> _toKeep;
     bool _keeping = false;
     bool _stopping = false;
+    bool _holding = false;
     bool _preparing = false;
     bool _refining = false;
     int _inFlight = 0;

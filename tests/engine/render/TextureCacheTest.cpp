@@ -151,8 +151,12 @@ TEST_F(TextureCacheTest, AWidthReplacedBeforeItIsMadeIsNeverMade) {
         cache().SetRefining(false);
         Frames(1, {40});
         const int64_t loads = cache().LoadCount();
+        // The workers wait until the frames have decided about 48: asked, then replaced or not.
+        cache().HoldWorkers(true);
         RefiningFrame({48});
         RefiningFrame(c.next);
+        RefiningFrame(c.next);
+        cache().HoldWorkers(false);
         RefineUntilDone(c.next);
         EXPECT_EQ(cache().LoadCount() - loads, c.made) << c.what;
         EXPECT_EQ(DrawnWidth(c.drawnAsked), c.drawnWidth) << c.what;
