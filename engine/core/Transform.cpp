@@ -26,10 +26,14 @@ Transform* Transform::parent() const {
 }
 
 Affine2 Transform::LocalMatrix() const {
-    float rz = _localEuler.z * DEG2RAD;
-    float cz = std::cos(rz), sz = std::sin(rz);
-    float sx = _localScale.x * std::cos(_localEuler.y * DEG2RAD);
-    float sy = _localScale.y * std::cos(_localEuler.x * DEG2RAD);
+    // Unturned axes skip their trigonometry (cos 0 is 1 and sin 0 is 0 exactly).
+    float cz = 1, sz = 0;
+    if (_localEuler.z != 0) {
+        float rz = _localEuler.z * DEG2RAD;
+        cz = std::cos(rz), sz = std::sin(rz);
+    }
+    float sx = _localEuler.y != 0 ? _localScale.x * std::cos(_localEuler.y * DEG2RAD) : _localScale.x;
+    float sy = _localEuler.x != 0 ? _localScale.y * std::cos(_localEuler.x * DEG2RAD) : _localScale.y;
     return {cz * sx, sz * sx, -sz * sy, cz * sy, _localPosition.x, _localPosition.y};
 }
 
