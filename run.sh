@@ -39,6 +39,7 @@ play() {
 play returning_player.json 3 house_tour.txt
 play returning_player.json 5 house_rooms.txt
 play returning_player.json 3 house_ambient.txt
+play returning_player.json 3 house_room_sounds.txt
 play returning_player.json 5 house_search.txt
 play returning_player.json 3 house_alarm.txt
 # The missions, loaded straight away (a player past the first mission, so with its home button):
@@ -55,6 +56,8 @@ play "" 5 mission_desert_campfire.txt
 # The helicopter's fire fighting over the city: the burning rooftop, then the tree in the park.
 play "" 7 mission_heli_rooftop.txt
 play "" 3 mission_heli_tree.txt
+# The playground's bystander and bird tapped while the ambulance stands there.
+play "" 2 mission_ambient.txt
 # The jigsaw on the kitchen table: the hospital picture played piece by piece with drag-to, a
 # wrong cell blinking, the half-done board, the finished picture, the next picture.
 play returning_player.json 4 puzzle.txt
@@ -69,12 +72,29 @@ play "" 3 drawing.txt
 play "" 4 sort_the_things.txt
 play "" 4 match3.txt
 play returning_player.json 3 pharmacy_lab_entrances.txt
+# Each mini-game's own small thing tapped: the teddy and the ball by the mouth, the jigsaw room's
+# bird, the plant by the easel, the teddy by the jars, the lab's flask.
+play "" 3 minigame_ambient.txt
 # The parent side: the parent area, its pages, the gate over a link and the links opened; then
 # the banner of the fifth home visit.
 play returning_player.json 5 parent_area.txt
 play banner_due.json 5 home_banner.txt
 # The rating dialog with the one binding a publisher adds (bind-rate-us), on a second start.
 play rating_due.json 5 rate_us.txt
+# The promotion popup of the third home start, from the sample page installed as a finished
+# download leaves it (English, then Swedish with its store link behind the gate). Played where
+# the source tree's sample page is at hand.
+play_promo() {
+  local prefs=$1 script=$2 sample=../../tools/promo-server/sample
+  [ -d "$sample" ] || return 0
+  rm -rf prefs_part && mkdir -p prefs_part/CrossPromotionPopup
+  cp "../../tests/scripts/$prefs" prefs_part/preferences.json
+  cp -r "$sample" prefs_part/CrossPromotionPopup/Current
+  printf 'sample-1' > prefs_part/CrossPromotionPopup/Current/etag
+  "$game" --headless --seed 5 --prefs-dir prefs_part --script "../../tests/scripts/$script" "${extra[@]}"
+}
+play_promo promo_due.json home_promotion.txt
+play_promo promo_due_sv.json home_promotion_link.txt
 # The whole loop: home, house, two finds, the alarm, the bike accident, the celebration, back in
 # the house and home again.
 play returning_player.json 5 whole_loop.txt

@@ -29,6 +29,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Display.h"
+#include "engine/render/RasterCache.h"
 #include "engine/frame/Graphics.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/RectTransform.h"
@@ -152,6 +153,9 @@ int Driver::Setup() {
         return 2;
     }
     _graphics = std::make_unique<engine::Graphics>(*_display, *_runtime);
+    // Windowed runs prepare scenes from the rasters an earlier run kept; headless runs make
+    // every picture when drawn, as ever.
+    if (!headless) engine::RasterCache::SetFolder((std::filesystem::path(engine::Platform::DataFolder()) / RASTER_FOLDER).string());
     // A scripted windowed run's screenshots show the frames the window showed.
     _graphics->SetKeepPresented(_options.window);
     _graphics->SetExactFrames(_options.exactFrames);
@@ -174,9 +178,9 @@ int Driver::Setup() {
     RegisterMemoryCommands();
     RegisterHouseCommands();
     RegisterMiniGameCommands();
+    // The first scene is there before the first frame, so that frame already shows it.
     std::string first = _options.scene.empty() ? FIRST_SCENE : _options.scene;
-    auto op = _runtime->scenes().LoadSceneAsync(first, engine::LoadSceneMode::Additive);
-    if (op->failed) return 2;
+    if (!_runtime->scenes().LoadScene(first)) return 2;
     return 0;
 }
 
@@ -195,6 +199,7 @@ void Driver::KeepLogInDataFolder() {
 void Driver::Teardown() {
     if (_runtime) _runtime->scenes().UnloadAll();  // components may still reach input and audio as they go
     _graphics.reset();
+    engine::RasterCache::SetFolder("");
     _movies.reset();
     _audio.reset();
     _input.reset();

@@ -29,6 +29,8 @@ public:
     // A run without --log writes its log in the per-user folder; the previous run's stays.
     static constexpr const char* LOG_FILE = "log.txt";
     static constexpr const char* OLD_LOG_FILE = "log.old.txt";
+    // Windowed runs keep pictures rasterised for scenes here, in the per-user folder.
+    static constexpr const char* RASTER_FOLDER = "rasters";
 
     explicit Driver(Options options);
     ~Driver();

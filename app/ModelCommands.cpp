@@ -1,6 +1,7 @@
 #include "app/ModelCommands.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -35,6 +36,10 @@
 #include "game/frontend/RateUsView.h"
 #include "game/frontend/ReviewState.h"
 #include "game/frontend/SlidingPage.h"
+#include "game/frontend/promo/ContentView.h"
+#include "game/frontend/promo/CrossPromotionPopup.h"
+#include "game/frontend/promo/PageView.h"
+#include "engine/platform/Preferences.h"
 #include "game/ui/FadeableCanvasGroup.h"
 #include "mvc/Context.h"
 
@@ -149,6 +154,33 @@ json DrawingJson() {
             {"links", links}, {"strokes", strokes}};
 }
 
+// The promotion popup: its stored record, the shared download service, and while the home scene
+// is loaded the popup (starts, language) and its page view (state, page, scroll).
+void AddPromotion(json& out, engine::Scene* home) {
+    namespace promo = Quillmoss::CrossPromotionPopup;
+    using Popup = promo::CrossPromotionPopup;
+    engine::Preferences& prefs = engine::Preferences::Shared();
+    json record = json::object();
+    for (const char* key : {Popup::DATA_KEY_LAST_ETAG_SHOWN, Popup::DATA_KEY_LAST_DATE_DATA_REFRESHED, Popup::DATA_KEY_AMOUNT_SESSIONS})
+        record[key] = prefs.HasKey(key) ? json(prefs.GetString(key)) : json(nullptr);
+    json section = {{"preferences", record}};
+    if (auto service = Popup::SharedDataService())
+        section["service"] = {{"busy", service->isBusy()}, {"currentETag", service->currentETag}, {"retries", service->currentRetryCount()},
+                              {"dataAvailable", service->GetDataAvailable()}};
+    engine::Object* root = home ? home->Find("CrossPromotionPopup") : nullptr;
+    if (const Popup* popup = root ? root->GetComponent<Popup>() : nullptr) {
+        section["popup"] = {{"amountSessions", popup->amountSessions()}, {"lastEtagShown", popup->lastEtagShown()}, {"language", popup->languageCode()}};
+        if (const promo::ContentView* view = popup->view) {
+            const promo::PageView* page = view->page.Get();
+            section["view"] = {{"state", promo::ContentView::StateName(view->state())},
+                               {"page", view->isOpen() ? json(std::filesystem::path(view->pagePath()).filename().string()) : json(nullptr)},
+                               {"pageHeight", page ? page->pageHeight() : 0}, {"scroll", page ? page->scroll() : 0.0f},
+                               {"maxScroll", page ? page->maxScroll() : 0.0f}};
+        }
+    }
+    out["CrossPromotionPopup"] = std::move(section);
+}
+
 // The parent side: the rating record, the banner record, the parent area while the home scene is
 // loaded (its screen state, the open page, the gate) and the links opened so far.
 void AddParentSide(json& out) {
@@ -178,6 +210,7 @@ void AddParentSide(json& out) {
                          {"popup", popup ? json(popup->object()->name) : json(nullptr)}};
     }
     out["OpenedLinks"] = engine::Platform::OpenedLinks();
+    AddPromotion(out, home);
 }
 
 json ModelsJson(mvc::Injector& injector) {

@@ -1,11 +1,15 @@
 // Cold start to the home screen, as a player meets it: from the exec of a fresh process (the
 // dynamic loader and every shared library included) until the scene registered as
-// SceneNames::Home is active and takes input, headless through the real driver, with the intro's skip control tapped
-// as soon as it is on screen (the logo movie's own length is left out). Each run is a new
-// process: this program runs itself again as the measured child and reads the moments of its
-// stages; prints every run, the median and spread, and the peak resident set size.
+// SceneNames::Home is active and takes input, through the real driver, with the intro's skip
+// control tapped as soon as it is on screen (the logo movie's own length is left out). Headless by
+// default; with --window the run plays in a window (needs a display, e.g. under
+// window-run.sh), every frame drawn, presented and paced in real time, the home's pictures
+// prepared before it shows. Each run is a new process: this program runs itself again as the
+// measured child and reads the moments of its stages; prints the median and spread of each
+// stage, the longest frame from the skip to half a second after the home is active, and the
+// peak resident set size. The home counts as on screen once no movie plays over it.
 //
-//   build/bench/bench_coldstart [--runs N] [--size WxH] [--prefs-dir DIR]
+//   build/bench/bench_coldstart [--runs N] [--window] [--size WxH] [--prefs-dir DIR]
 //       (default 11 runs; each run gets a fresh preferences folder, a first run, unless given)
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -27,6 +31,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/movie/MoviePlayer.h"
 #include "game/core/SceneNames.h"
 
 namespace {
@@ -37,9 +42,11 @@ constexpr const char* HOME = SceneNames::Home;
 constexpr const char* INTRO = SceneNames::VosselIntro;
 constexpr const char* CHILD = "RH_COLDSTART_REPORT";  // the child's report file
 constexpr int FRAME_LIMIT = 1200;
-constexpr int STAGES = 6;
+// Frames after the home is active that still count towards the skip's longest frame.
+constexpr int FRAMES_AFTER_HOME = 30;
+constexpr int STAGES = 7;
 const char* const STAGE_NAMES[STAGES] = {"main entered (loader done)", "SDL, runtime, content", "start-up scene active, chain run",
-                                         "intro on screen", "skip tapped", "home active"};
+                                         "intro on screen", "skip tapped", "home active", "home on screen (no movie over it)"};
 
 // CLOCK_MONOTONIC in milliseconds: the same clock in the parent and in the child.
 double NowMs() {
@@ -57,19 +64,42 @@ template <class F> bool StepUntil(app::Driver& d, F done) {
     return done();
 }
 
-std::string ColdStart(app::Driver& d, double* at) {
+// The moment every frame ended, from the skip's tap on.
+struct FrameEnds {
+    std::vector<double> ms;
+    bool recording = false;
+};
+
+std::string ColdStart(app::Driver& d, double* at, double& longestAfterSkip) {
     at[1] = NowMs();
+    FrameEnds ends;
+    const int hook = d.runtime().AddHook(engine::Phase::FrameEnd, [&ends](float) {
+        if (ends.recording) ends.ms.push_back(NowMs());
+    });
+    struct Unhook {
+        engine::Runtime& runtime;
+        int hook;
+        ~Unhook() { runtime.RemoveHook(hook); }
+    } unhook{d.runtime(), hook};
     engine::SceneManager& scenes = d.runtime().scenes();
     if (!engine::SceneRegistry::Has(HOME)) return std::string("no scene is registered as ") + HOME + ": nothing to measure yet";
     if (!StepUntil(d, [&] { return scenes.IsLoaded(SceneNames::Init); })) return std::string(SceneNames::Init) + " never became active";
     at[2] = NowMs();
     if (!StepUntil(d, [&] { return scenes.IsLoaded(INTRO) && engine::Object::Find("SkipButton"); })) return "the intro's SkipButton never showed";
     at[3] = NowMs();
+    ends.recording = true;
+    ends.ms.push_back(at[3]);
     app::ScriptLine tap{0, "tap", {"SkipButton"}, "SkipButton"};
     if (std::string failure = app::Script::Execute(d, tap); !failure.empty()) return failure;
     at[4] = NowMs();
     if (!StepUntil(d, [&] { return scenes.IsLoaded(HOME); })) return std::string(HOME) + " never became active";
     at[5] = NowMs();
+    auto* movies = d.runtime().Service<engine::MoviePlayer>();
+    if (!StepUntil(d, [&] { return !movies || !movies->IsPlaying(); })) return "the logo movie still plays over the home";
+    at[6] = NowMs();
+    d.StepFrames(FRAMES_AFTER_HOME);
+    longestAfterSkip = 0;
+    for (size_t i = 1; i < ends.ms.size(); ++i) longestAfterSkip = std::max(longestAfterSkip, ends.ms[i] - ends.ms[i - 1]);
     return {};
 }
 
@@ -82,11 +112,12 @@ int Child(const std::string& report, int argc, char** argv) {
     if (!options) return 2;
     const fs::path work = fs::path(report).parent_path();
     options->script = (work / "coldstart.txt").string();
-    options->headless = true;
+    options->headless = !options->window;
     options->logFile.clear();
     std::string failure;
+    double longest = 0;
     app::Script::RegisterCommand("coldstart", 0, 0, [&](app::Driver& d, const app::ScriptLine&) {
-        failure = ColdStart(d, at);
+        failure = ColdStart(d, at, longest);
         d.RequestQuit();
         return std::string();
     });
@@ -99,17 +130,19 @@ int Child(const std::string& report, int argc, char** argv) {
         return 1;
     }
     for (double t : at) std::fprintf(out, "%.4f\n", t);
+    std::fprintf(out, "%.4f\n", longest);
     std::fclose(out);
     return 0;
 }
 
 struct Run {
     double ms[STAGES] = {};
+    double longestFrameMs = 0;
     double peakMb = 0;
 };
 
 // Starts this program again as the measured child; the clock starts just before the exec.
-bool Measure(const std::vector<std::string>& args, const fs::path& work, bool freshPrefs, Run& run, std::string& failure) {
+bool Measure(const std::vector<std::string>& args, const fs::path& work, bool freshPrefs, bool window, Run& run, std::string& failure) {
     fs::remove_all(work);
     fs::create_directories(work);
     std::ofstream(work / "coldstart.txt") << "coldstart\n";
@@ -118,6 +151,10 @@ bool Measure(const std::vector<std::string>& args, const fs::path& work, bool fr
     if (freshPrefs) {
         childArgs.push_back("--prefs-dir");
         childArgs.push_back((work / "prefs").string());
+    }
+    if (window) {
+        // The driver plays a script in a window; the child names its own script after parsing.
+        for (const char* a : {"--window", "--script", "coldstart.txt"}) childArgs.push_back(a);
     }
     std::vector<char*> argv;
     static std::string self = fs::read_symlink("/proc/self/exe").string();
@@ -155,6 +192,10 @@ bool Measure(const std::vector<std::string>& args, const fs::path& work, bool fr
         }
         run.ms[i] = at - start;
     }
+    if (!(in >> run.longestFrameMs)) {
+        failure = "the child's report is short";
+        return false;
+    }
     run.peakMb = usage.ru_maxrss / 1024.0;
     return true;
 }
@@ -170,10 +211,12 @@ int main(int argc, char** argv) {
     if (const char* report = std::getenv(CHILD)) return Child(report, argc, argv);
     // The parent: its own option, the rest for the child.
     int runs = 11;
+    bool window = false;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--window") window = true;
         else args.push_back(a);
     }
     std::string error;
@@ -188,7 +231,7 @@ int main(int argc, char** argv) {
     for (int r = 0; r < runs; ++r) {
         Run run;
         std::string failure;
-        if (!Measure(args, work, freshPrefs, run, failure)) {
+        if (!Measure(args, work, freshPrefs, window, run, failure)) {
             fs::remove_all(work);
             std::fprintf(stderr, "cold start not measured: %s\n", failure.c_str());
             return 1;
@@ -196,14 +239,18 @@ int main(int argc, char** argv) {
         all.push_back(run);
     }
     fs::remove_all(work);
-    std::printf("exec to %s active (headless %dx%d, %s, skip tapped at once), %d runs, each a new process:\n", HOME, options->width,
-                options->height, freshPrefs ? "first run" : "given preferences", runs);
-    for (int i = 0; i < STAGES; ++i) {
+    std::printf("exec to %s active (%s %dx%d, %s, skip tapped at once), %d runs, each a new process:\n", HOME, window ? "windowed" : "headless",
+                options->width, options->height, freshPrefs ? "first run" : "given preferences", runs);
+    auto print = [&](const char* name, auto field) {
         std::vector<double> v;
-        for (const Run& r : all) v.push_back(r.ms[i]);
-        std::printf("  %-34s median %7.1f ms  (%.1f to %.1f)\n", STAGE_NAMES[i], Median(v), *std::min_element(v.begin(), v.end()),
+        for (const Run& r : all) v.push_back(field(r));
+        std::printf("  %-34s median %7.1f ms  (%.1f to %.1f)  runs:", name, Median(v), *std::min_element(v.begin(), v.end()),
                     *std::max_element(v.begin(), v.end()));
-    }
+        for (double x : v) std::printf(" %.1f", x);
+        std::printf("\n");
+    };
+    for (int i = 0; i < STAGES; ++i) print(STAGE_NAMES[i], [i](const Run& r) { return r.ms[i]; });
+    print("longest frame, skip to home + 0.5 s", [](const Run& r) { return r.longestFrameMs; });
     std::vector<double> peaks;
     for (const Run& r : all) peaks.push_back(r.peakMb);
     std::printf("peak RSS: median %.1f MB (%.1f to %.1f)\n", Median(peaks), *std::min_element(peaks.begin(), peaks.end()),

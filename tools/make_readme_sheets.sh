@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Makes two of the README's pictures from the screenshots the headless tour writes (./run.sh
+# Makes three of the README's pictures from the screenshots the headless tour writes (./run.sh
 # without a display, into out/tour/): docs/tour.png (the logo, a first visit's home, the gate, the
-# languages, the settings in Swedish, the home in Swedish; three to a row) and docs/whole_loop.png
+# languages, the settings in Swedish, the home in Swedish; three to a row), docs/whole_loop.png
 # (the home screen, a find, the alarm, the ambulance leaving, the drive, the accident in the action
-# cloud, the celebration, the house again; four to a row). Needs ffmpeg (tools/install-deps.sh --tools).
+# cloud, the celebration, the house again; four to a row) and docs/missions.png (the kitchen fire,
+# the ice-cream spill, the campfire, the stranded hiker, the rooftop fire, the cats safe from the
+# burning tree, the cat lured down the tree, the celebration; four to a row). Needs ffmpeg (tools/install-deps.sh --tools).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,3 +30,5 @@ sheet() {
 sheet docs/tour.png 3 640 360 0 01_logo 02_home_first_visit 04_gate 06_languages 07_settings_sv 08_home_sv
 sheet docs/whole_loop.png 4 480 270 4 loop_01_home loop_03_find_1 loop_05_alarm loop_07_leaving loop_08_drive loop_11_cloud \
   loop_12_celebration loop_13_house_again
+sheet docs/missions.png 4 480 270 4 docs/mission_city_kitchen_spray docs/mission_city_icecream_cloud docs/mission_desert_campfire_spray \
+  docs/mission_desert_hiker docs/mission_heli_rooftop_spray docs/mission_heli_tree_safe mission_05_lure mission_08_celebration

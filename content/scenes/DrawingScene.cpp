@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/layout/SceneLayout.h"
+#include "content/prefabs/AmbientLayout.h"
 #include "content/scenes/MiniGameFrame.h"
 #include "content/ui/UiParts.h"
 #include "engine/core/Camera.h"
@@ -94,6 +95,7 @@ void RegisterDrawingScene() {
 
         MiniGameFrameParts frame = BuildMiniGameFrame(scene, SceneNames::GAME_DRAWING, layout.Child("backButton"));
         Object* root = frame.root;
+        BuildAmbient(*root, std::string("Ambient_") + SceneNames::GAME_DRAWING, layout);
         Object* camera = root->CreateChild("Main Camera");
         camera->tag = "MainCamera";
         camera->transform.SetLocalPosition(cameraLook.Vec3("position", {0, 0, -10}));

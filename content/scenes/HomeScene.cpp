@@ -6,6 +6,7 @@
 #include "content/layout/SceneLayout.h"
 #include "content/prefabs/AmbientLayout.h"
 #include "content/scenes/HomeParentSide.h"
+#include "content/scenes/HomePromotion.h"
 #include "content/scenes/InitScene.h"
 #include "content/ui/GatePanel.h"
 #include "content/ui/UiParts.h"
@@ -25,11 +26,11 @@
 #include "game/frontend/QMGateView.h"
 #include "game/frontend/SettingsView.h"
 #include "game/frontend/SimpleToggle.h"
+#include "game/house/ambient/Bob.h"
 #include "game/language/Language.h"
 #include "game/ui/HoldButton.h"
 #include "mvc/Context.h"
 #include "game/ui/FadeableCanvasGroup.h"
-#include "game/frontend/Breathe.h"
 #include "game/frontend/CoverScreen.h"
 
 namespace content {
@@ -85,7 +86,11 @@ void BuildHomeContent(Object* canvas, HomeView* view, const LayoutNode& layout) 
     UiButton(play, [v = engine::Ref<HomeView>(view)] {
         if (v) v->OnStart();
     });
-    play->AddComponent<Breathe>();
+    // The play button breathes: 7 % larger and back, 1.8 s a breath.
+    auto* breathe = play->AddComponent<Bob>();
+    breathe->height = 0;
+    breathe->scale = 1.07f;
+    breathe->period = 1.8f;
 
     Object* settings = UiPictureRect(content, "SettingsButton", layout.Child("settingsButton"));
     UiButton(settings, [v = engine::Ref<HomeView>(view)] {
@@ -257,6 +262,8 @@ void RegisterHomeScene() {
         BuildRateUs(canvas, top.Child("rateUs"));
         // The banner fades with the home content and asks the home screen's gate.
         BuildBanner(canvas->FindChild("HomeContent"), view->gate.Get(), top.Child("banner"));
+        // Over all of it, the promotion popup; each start of the scene counts.
+        BuildPromotionPopup(scene, top.Child("promotionPopup"));
     });
 }
 

@@ -30,6 +30,7 @@
 #include "game/core/Configuration.h"
 #include "game/core/EnumExtensions.h"
 #include "game/core/SceneNames.h"
+#include "game/house/ambient/AreaAudibility.h"
 #include "game/house/camera/CameraControllerHouseView.h"
 #include "game/house/camera/CameraNode.h"
 #include "game/house/ambient/CloudMover.h"
@@ -161,6 +162,8 @@ Room BuildRoom(Object* floors, const LayoutNode& entry, const LayoutNode& layout
     pulse->minAlpha = highlightLayout.Float("minAlpha", pulse->minAlpha);
 
     LayoutNode roomLayout = layout.Child("room");
+    // The room's own sounds are as loud as the room is in view.
+    room.content->AddComponent<AreaAudibility>()->size = roomLayout.Vec2("size", HouseSceneDefaults{}.roomSize);
     Object* touch = room.root->CreateChild("RoomTouch_" + id);
     // Behind the room's content, so a tap on a door or a person reaches it and not the room.
     touch->transform.SetLocalPosition({0, 0, 0.5f});

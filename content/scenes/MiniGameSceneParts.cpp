@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "content/layout/SceneLayout.h"
+#include "content/prefabs/AmbientLayout.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -47,6 +48,7 @@ MiniGameFrameParts MiniGameStage(engine::Scene& scene, const std::string& name, 
     engine::Object* background = root->CreateChild("Background");
     background->transform.SetLocalPosition(backdrop.Vec3("at", {0, 0, 0}));
     MiniGamePicture(background, backdrop.RequiredString("picture", ""), "Background");
+    BuildAmbient(*root, "Ambient_" + name, layout);
     return frame;
 }
 

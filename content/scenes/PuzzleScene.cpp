@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/layout/SceneLayout.h"
+#include "content/prefabs/AmbientLayout.h"
 #include "content/scenes/MiniGameFrame.h"
 #include "content/ui/UiParts.h"
 #include "engine/audio/AudioClip.h"
@@ -148,6 +149,7 @@ void RegisterPuzzleScene() {
         const LayoutNode buttons = root.Child("buttons");
         MiniGameFrameParts parts = BuildMiniGameFrame(scene, SceneNames::GAME_PUZZLE, buttons.Child("back"));
         engine::Object* game = parts.root;
+        BuildAmbient(*game, std::string("Ambient_") + SceneNames::GAME_PUZZLE, root);
         auto* puzzle = game->AddComponent<Puzzle>();
         puzzle->pictures = Pictures(root);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/layout/SceneLayout.h"
+#include "content/prefabs/AmbientLayout.h"
 #include "content/scenes/MiniGameFrame.h"
 #include "content/ui/Confetti.h"
 #include "content/ui/UiParts.h"
@@ -160,6 +161,7 @@ void BuildWhackAMole(engine::Scene& scene) {
     Object* moles = frame.root->CreateChild("Moles");
     BuildColumns(moles, top);
     WorldPicture(frame.root, "MouthFront", top.Child("mouthFront"), FRONT_ORDER);
+    BuildAmbient(*frame.root, std::string("Ambient_") + SceneNames::GAME_WHACK_A_MOLE, top);
 
     auto* game = frame.root->AddComponent<WhackAMole>();
     game->molesParent = moles;

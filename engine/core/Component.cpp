@@ -13,7 +13,7 @@
 namespace engine {
 
 Component::~Component() {
-    if (_slot >= 0 && Runtime::HasCurrent()) Runtime::Current().UnregisterActive(this);
+    if (_slot != -1 && Runtime::HasCurrent()) Runtime::Current().UnregisterActive(this);
 }
 
 Transform& Component::transform() const { return _object->transform; }

@@ -48,9 +48,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
-    virtual void LateUpdate(float /*dt*/) {}
-    virtual void FixedUpdate(float /*dt*/) {}
+    // The empty defaults note that their type has nothing to do there, and the runtime stops
+    // calling them on this component.
+    virtual void Update(float /*dt*/) { _idle |= IDLE_UPDATE; }
+    virtual void LateUpdate(float /*dt*/) { _idle |= IDLE_LATE_UPDATE; }
+    virtual void FixedUpdate(float /*dt*/) { _idle |= IDLE_FIXED_UPDATE; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -62,6 +64,9 @@ public:
 private:
     friend class Object;
     friend class Runtime;
+    static constexpr unsigned char IDLE_UPDATE = 1, IDLE_LATE_UPDATE = 2, IDLE_FIXED_UPDATE = 4, IDLE_ALL = 7;
+    static constexpr int RESTING = -2;  // _slot of an active component with no per-frame callback
+    unsigned char _idle = 0;  // the per-frame callbacks this component leaves empty
     Object* _object = nullptr;
     bool _enabled = true;
     bool _awoken = false;
@@ -69,7 +74,7 @@ private:
     bool _delivered = false;  // OnEnable delivered and not yet matched by OnDisable
     bool _destroyPending = false;
     bool _destroyed = false;
-    int _slot = -1;  // index in the runtime's list of active components
+    int _slot = -1;  // index in the runtime's list of active components, -1 or RESTING
     int _routineCount = 0;  // routines it owns, so deactivation skips the search when none
 };
 

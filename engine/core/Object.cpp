@@ -31,6 +31,8 @@ Object* Object::CreateChild(std::string childName) { return AddChild(CreateDetac
 Object* Object::AddChild(std::unique_ptr<Object> child) {
     Object* raw = child.get();
     raw->_parent = this;
+    NoteHierarchyChanged();
+    raw->transform.MarkChanged();
     _children.push_back(std::move(child));
     raw->SetSceneRecursive(_scene);
     raw->RefreshActivation();
@@ -71,6 +73,8 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
     std::unique_ptr<Object> self;
     DetachFromParent(self);
     _parent = newParent;
+    NoteHierarchyChanged();
+    transform.MarkChanged();
     if (newParent) newParent->_children.push_back(std::move(self));
     else target->_roots.push_back(std::move(self));
     SetSceneRecursive(target);

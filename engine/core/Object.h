@@ -45,6 +45,11 @@ public:
     // Moves this object under `newParent` (null: a root of its scene). With `worldPositionStays`
     // the world position, rotation and scale are kept.
     void SetParent(Object* newParent, bool worldPositionStays = false);
+    // Bumped whenever an object is attached or moved to another parent (and by components whose
+    // presence callers cache along the parent chain); a cached answer about ancestors holds
+    // while it stays the same.
+    static uint64_t HierarchyVersion() { return s_hierarchyVersion; }
+    static void NoteHierarchyChanged() { ++s_hierarchyVersion; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     // "Root/Child/Grandchild" from the scene root.
@@ -84,6 +89,7 @@ public:
     bool IsDestroying() const { return _destroyPending; }
 
 private:
+    static inline uint64_t s_hierarchyVersion = 1;
     friend class Scene;
     friend class Runtime;
     friend class Component;

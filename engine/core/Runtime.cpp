@@ -121,10 +121,10 @@ void Runtime::Step(int64_t dtMicros) {
     RunPhase(Phase::Input, dt);
     RunStarts();
     RunFixedSteps();
-    ForEachActive("Update", [](Component* c, float d) { c->Update(d); }, dt);
+    ForEachActive("Update", [](Component* c, float d) { c->Update(d); }, dt, Component::IDLE_UPDATE);
     ResumeRoutines(false);
     RunPhase(Phase::Tweens, dt);
-    ForEachActive("LateUpdate", [](Component* c, float d) { c->LateUpdate(d); }, dt);
+    ForEachActive("LateUpdate", [](Component* c, float d) { c->LateUpdate(d); }, dt, Component::IDLE_LATE_UPDATE);
     RunPhase(Phase::Render, dt);
     ResumeRoutines(true);
     FlushDestroyQueue();
@@ -140,6 +140,7 @@ void Runtime::RunStarts() {
             Component* c = ref.Get();
             if (!c || c->_started || !c->_delivered) continue;
             c->_started = true;
+            if (c->_slot >= 0) _active[c->_slot].skip &= ~NOT_STARTED;
             InvokeGuarded(*c, "Start", [c] { c->Start(); });
         }
     }
@@ -151,20 +152,30 @@ void Runtime::RunFixedSteps() {
     while (_fixedAccumulator >= FIXED_STEP_MICROS) {
         _fixedAccumulator -= FIXED_STEP_MICROS;
         _inFixedStep = true;
-        ForEachActive("FixedUpdate", [](Component* c, float d) { c->FixedUpdate(d); }, fdt);
+        ForEachActive("FixedUpdate", [](Component* c, float d) { c->FixedUpdate(d); }, fdt, Component::IDLE_FIXED_UPDATE);
         RunPhase(Phase::FixedStep, fdt);
         _inFixedStep = false;
     }
 }
 
-void Runtime::ForEachActive(const char* what, void (*call)(Component*, float), float dt) {
+void Runtime::ForEachActive(const char* what, void (*call)(Component*, float), float dt, unsigned char idleBit) {
     Compact();
     ++_iterating;
     const size_t n = _active.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = _active[i];
-        if (!c || !c->_started) continue;
+        // Skipped from the list alone: a component not started or empty here is not looked at.
+        Component* c = _active[i].component;
+        if (!c || (_active[i].skip & (NOT_STARTED | idleBit))) continue;
         InvokeGuarded(*c, what, [c, call, dt] { call(c, dt); });
+        if (_active[i].component != c) continue;
+        _active[i].skip = c->_idle;
+        // Every per-frame callback of it empty: it leaves the list.
+        if (c->_idle == Component::IDLE_ALL) {
+            _active[i] = {};
+            c->_slot = Component::RESTING;
+            ++_holes;
+            ++_resting;
+        }
     }
     --_iterating;
     Compact();
@@ -174,9 +185,9 @@ void Runtime::Compact() {
     if (_iterating > 0 || _holes == 0) return;
     size_t w = 0;
     for (size_t r = 0; r < _active.size(); ++r) {
-        if (!_active[r]) continue;
+        if (!_active[r].component) continue;
         _active[w] = _active[r];
-        _active[w]->_slot = static_cast<int>(w);
+        _active[w].component->_slot = static_cast<int>(w);
         ++w;
     }
     _active.resize(w);
@@ -184,15 +195,25 @@ void Runtime::Compact() {
 }
 
 void Runtime::RegisterActive(Component* c) {
-    if (c->_slot >= 0) return;
+    if (c->_slot >= 0 || c->_slot == Component::RESTING) return;
+    if (c->_started && c->_idle == Component::IDLE_ALL) {  // known to have nothing to call a frame
+        c->_slot = Component::RESTING;
+        ++_resting;
+        return;
+    }
     c->_slot = static_cast<int>(_active.size());
-    _active.push_back(c);
+    _active.push_back({c, static_cast<unsigned char>(c->_idle | (c->_started ? 0 : NOT_STARTED))});
     if (!c->_started) _pendingStart.emplace_back(c);
 }
 
 void Runtime::UnregisterActive(Component* c) {
+    if (c->_slot == Component::RESTING) {
+        c->_slot = -1;
+        --_resting;
+        return;
+    }
     if (c->_slot < 0) return;
-    _active[c->_slot] = nullptr;
+    _active[c->_slot] = {};
     c->_slot = -1;
     ++_holes;
     // Closing the holes costs the whole list: only once they are half of it, so that taking N

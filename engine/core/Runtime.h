@@ -133,7 +133,7 @@ public:
     // --- used by Object and Component
     void RegisterActive(Component* c);
     void UnregisterActive(Component* c);
-    size_t ActiveComponentCount() const { return _active.size() - _holes; }
+    size_t ActiveComponentCount() const { return _active.size() - _holes + _resting; }
 
     // Internal: the routine being resumed (for the wait awaiters).
     struct RoutineEntry;
@@ -146,7 +146,8 @@ private:
     void RunStarts();
     void RunFixedSteps();
     void RunPhase(Phase phase, float dt);
-    void ForEachActive(const char* what, void (*call)(Component*, float), float dt);
+    // Calls `call` on every started active component that has not shown `idleBit` (an empty callback).
+    void ForEachActive(const char* what, void (*call)(Component*, float), float dt, unsigned char idleBit);
     void Compact();
     void ResumeRoutines(bool endOfFrame);
     void Resume(RoutineEntry* entry);
@@ -169,8 +170,16 @@ private:
     bool _inFixedStep = false;
     int _screenWidth = 1920, _screenHeight = 1080;
 
-    std::vector<Component*> _active;
+    // An active component and the callbacks to pass over without looking at it: its empty ones
+    // (Component::_idle) and, before it starts, all.
+    struct ActiveSlot {
+        Component* component = nullptr;
+        unsigned char skip = 0;
+    };
+    static constexpr unsigned char NOT_STARTED = 8;
+    std::vector<ActiveSlot> _active;
     size_t _holes = 0;
+    size_t _resting = 0;  // active components left out of _active: nothing to call a frame
     int _iterating = 0;
     std::vector<Ref<Component>> _pendingStart;
 

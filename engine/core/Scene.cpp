@@ -20,6 +20,7 @@ Object* Scene::CreateRoot(std::string objectName) { return AddRoot(Object::Creat
 Object* Scene::AddRoot(std::unique_ptr<Object> object) {
     Object* raw = object.get();
     raw->_parent = nullptr;
+    raw->transform.MarkChanged();
     _roots.push_back(std::move(object));
     raw->SetSceneRecursive(this);
     raw->RefreshActivation();
@@ -215,7 +216,9 @@ void SceneManager::Finish(Pending& p) {
 }
 
 void SceneManager::Tick() {
-    // Loads activate in request order: a load held back at 0.9 holds back the loads after it.
+    // Loads run side by side but activate in request order: a load held back at 0.9 holds back
+    // the activation of the loads after it, which go on building, counting their frames and
+    // preparing meanwhile.
     bool loadBlocked = false;
     for (size_t i = 0; i < _pending.size();) {
         Pending& p = *_pending[i];
@@ -228,24 +231,13 @@ void SceneManager::Tick() {
             for (auto& r : Releasers()) r();
             Finish(p);
             done = true;
-        } else if (!loadBlocked) {
-            if (!p.scene) {
-                p.scene = std::make_unique<Scene>(p.name);
-                p.scene->_manager = this;
-                InvokeGuarded("SceneManager::Build(" + p.name + ")", [&] { (*SceneRegistry::Get(p.name))(*p.scene); });
-            }
+        } else {
+            if (!p.scene) Build(p);
             if (p.frames < LOAD_FRAMES) ++p.frames;
             p.op->progress = 0.9f * static_cast<float>(p.frames) / LOAD_FRAMES;
             if (!p.prepared) p.prepared = !_preparer || _preparer(*p.scene);
-            if (p.frames >= LOAD_FRAMES && p.op->allowSceneActivation && p.prepared) {
-                if (p.mode == LoadSceneMode::Single) {
-                    while (!_scenes.empty()) DestroyScene(_scenes.back().get());
-                }
-                _scenes.push_back(std::move(p.scene));
-                Scene* s = _scenes.back().get();
-                s->Activate();
-                sceneLoaded.Raise(*s);
-                Finish(p);
+            if (!loadBlocked && p.frames >= LOAD_FRAMES && p.op->allowSceneActivation && p.prepared) {
+                Activate(p);
                 done = true;
             } else {
                 loadBlocked = true;
@@ -254,6 +246,34 @@ void SceneManager::Tick() {
         if (done) _pending.erase(_pending.begin() + static_cast<long>(i));
         else ++i;
     }
+}
+
+void SceneManager::Build(Pending& p) {
+    p.scene = std::make_unique<Scene>(p.name);
+    p.scene->_manager = this;
+    InvokeGuarded("SceneManager::Build(" + p.name + ")", [&] { (*SceneRegistry::Get(p.name))(*p.scene); });
+}
+
+void SceneManager::Activate(Pending& p) {
+    if (p.mode == LoadSceneMode::Single) {
+        while (!_scenes.empty()) DestroyScene(_scenes.back().get());
+    }
+    _scenes.push_back(std::move(p.scene));
+    Scene* s = _scenes.back().get();
+    s->Activate();
+    sceneLoaded.Raise(*s);
+    Finish(p);
+}
+
+bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    auto op = LoadSceneAsync(name, mode);
+    if (op->failed) return false;
+    std::unique_ptr<Pending> p = std::move(_pending.back());
+    _pending.pop_back();
+    Build(*p);
+    p->op->progress = 0.9f;
+    Activate(*p);
+    return true;
 }
 
 void SceneManager::UnloadAll() {

@@ -1,7 +1,8 @@
 #pragma once
 // Scenes and the scene manager. A scene is made by a builder registered under its name; it owns
-// its root objects. Loads are additive or single, asynchronous over frames, with progress
-// 0..0.9 while loading, activation that can be held back at 0.9, and 1.0 once active.
+// its root objects. Loads are additive or single, asynchronous over frames and side by side, with
+// progress 0..0.9 while loading, activation in request order that can be held back at 0.9, and
+// 1.0 once active.
 
 #include <functional>
 #include <memory>
@@ -105,6 +106,10 @@ public:
     // Starts loading a registered scene. A name without a builder logs an error, changes
     // nothing and returns an operation that is already done (and failed).
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Additive);
+    // Builds and activates a registered scene now, without loading frames or preparation, as
+    // a run's first scene is before the first frame. False (and an error) for a name without a
+    // builder. Loads already pending are not waited for.
+    bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Additive);
     // Starts unloading a loaded scene; null (and a warning) when it is not loaded.
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
     // Frees resources that no loaded scene references any more (runs the registered releasers).
@@ -148,6 +153,8 @@ public:
 
 private:
     struct Pending;
+    void Build(Pending& p);
+    void Activate(Pending& p);
     void Finish(Pending& p);
     void DestroyScene(Scene* scene);
     std::vector<std::unique_ptr<Scene>> _scenes;

@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -24,10 +26,14 @@ Transform* Transform::parent() const {
 }
 
 Affine2 Transform::LocalMatrix() const {
-    float rz = _localEuler.z * DEG2RAD;
-    float cz = std::cos(rz), sz = std::sin(rz);
-    float sx = _localScale.x * std::cos(_localEuler.y * DEG2RAD);
-    float sy = _localScale.y * std::cos(_localEuler.x * DEG2RAD);
+    // Unturned axes skip their trigonometry (cos 0 is 1 and sin 0 is 0 exactly).
+    float cz = 1, sz = 0;
+    if (_localEuler.z != 0) {
+        float rz = _localEuler.z * DEG2RAD;
+        cz = std::cos(rz), sz = std::sin(rz);
+    }
+    float sx = _localEuler.y != 0 ? _localScale.x * std::cos(_localEuler.y * DEG2RAD) : _localScale.x;
+    float sy = _localEuler.x != 0 ? _localScale.y * std::cos(_localEuler.x * DEG2RAD) : _localScale.y;
     return {cz * sx, sz * sx, -sz * sy, cz * sy, _localPosition.x, _localPosition.y};
 }
 
@@ -37,14 +43,23 @@ Affine2 Transform::LocalToWorld() const {
     return m;
 }
 
+namespace {
+// The world depth: the parents' z added from the root down.
+float WorldZ(const Transform& t) {
+    const Transform* p = t.parent();
+    return p ? WorldZ(*p) + t.localPosition().z : t.localPosition().z;
+}
+}  // namespace
+
 Vec3 Transform::position() const {
     Transform* p = parent();
     if (!p) return _localPosition;
     Vec2 xy = p->LocalToWorld().Apply(_localPosition.xy());
-    return {xy.x, xy.y, p->position().z + _localPosition.z};
+    return {xy.x, xy.y, WorldZ(*p) + _localPosition.z};
 }
 
 void Transform::SetPosition(Vec3 world) {
+    MarkChanged();
     Transform* p = parent();
     if (!p) {
         _localPosition = world;
@@ -61,8 +76,17 @@ Vec3 Transform::eulerAngles() const {
 }
 
 void Transform::SetEulerAngles(Vec3 world) {
+    MarkChanged();
     Transform* p = parent();
     _localEuler = p ? world - p->eulerAngles() : world;
+}
+
+uint64_t Transform::worldStamp() const {
+    if (_memoClock == s_clock) return _memoStamp;
+    const Transform* p = parent();
+    _memoStamp = p ? std::max(_stamp, p->worldStamp()) : _stamp;
+    _memoClock = s_clock;
+    return _memoStamp;
 }
 
 Vec3 Transform::lossyScale() const {

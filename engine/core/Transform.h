@@ -3,6 +3,8 @@
 // scale, composed with its parent's. The world is 2D: rotation about z turns, rotation about
 // x or y foreshortens (180 degrees about y mirrors), and z only orders depth.
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -30,11 +32,20 @@ public:
 
     // Local values, relative to the parent.
     Vec3 localPosition() const { return _localPosition; }
-    void SetLocalPosition(Vec3 p) { _localPosition = p; }
+    void SetLocalPosition(Vec3 p) {
+        _localPosition = p;
+        MarkChanged();
+    }
     Vec3 localEulerAngles() const { return _localEuler; }
-    void SetLocalEulerAngles(Vec3 e) { _localEuler = e; }
+    void SetLocalEulerAngles(Vec3 e) {
+        _localEuler = e;
+        MarkChanged();
+    }
     Vec3 localScale() const { return _localScale; }
-    void SetLocalScale(Vec3 s) { _localScale = s; }
+    void SetLocalScale(Vec3 s) {
+        _localScale = s;
+        MarkChanged();
+    }
 
     // World values.
     Vec3 position() const;
@@ -54,7 +65,19 @@ public:
 
     void Translate(Vec3 delta) { SetPosition(position() + delta); }
 
+    // A number that grows whenever this transform or one of its parents was set or moved to
+    // another parent: equal numbers mean an unchanged world placement, without composing it.
+    uint64_t worldStamp() const;
+    // Records a change of the local values or of the parent.
+    void MarkChanged() { _stamp = ++s_clock; }
+
 private:
+    static inline uint64_t s_clock = 0;
+    uint64_t _stamp = ++s_clock;
+    // worldStamp as last worked out, valid while no transform anywhere changed (s_clock the same),
+    // so colliders under one parent walk up to it only once between changes.
+    mutable uint64_t _memoClock = 0;
+    mutable uint64_t _memoStamp = 0;
     Object* _object;
     Vec3 _localPosition{};
     Vec3 _localEuler{};

@@ -8,7 +8,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
@@ -27,21 +26,13 @@ namespace {
 
 // Upload time a loading frame may spend on prepared pictures, and how long a scene waits for
 // them at most (then what is missing is made when first drawn).
-constexpr double PREPARE_BUDGET_MS = 6.0;
+constexpr double PREPARE_BUDGET_MS = 10.0;
 constexpr double PREPARE_LIMIT_MS = 3000.0;
 // Upload time a frame may spend on refined rasters.
 constexpr double REFINE_BUDGET_MS = 3.0;
 
 double NowMs() { return static_cast<double>(SDL_GetTicks64()); }
 
-struct SortItem {
-    Renderer* renderer;
-    int layer;
-    int order;
-    float z;
-    uint64_t sequence;
-    Scene* scene;
-};
 }  // namespace
 
 Graphics::Graphics(Display& display, Runtime& runtime)
@@ -113,26 +104,31 @@ void Graphics::RenderFrame() {
     // Frames drawn every frame never wait for a new raster width: the worker makes it (see
     // TextureCache::SetRefining) and what it finished is uploaded here.
     _textures->SetRefining(_policy == FramePolicy::EveryFrame && !_exactFrames);
-    if (_policy == FramePolicy::EveryFrame && !_preparingScene) _textures->FinishPrepared(REFINE_BUDGET_MS);
+    if (_policy == FramePolicy::EveryFrame && _preparing.empty()) _textures->FinishPrepared(REFINE_BUDGET_MS);
 
-    std::vector<SortItem> items;
-    items.reserve(Renderer::All().size());
+    // Kept from frame to frame, so drawing allocates nothing per renderer.
+    std::vector<SortItem>& items = _sortItems;
+    items.clear();
     for (Renderer* r : Renderer::All()) {
         if (Canvas::Draws(*r)) continue;  // drawn by its canvas
         Object* o = r->object();
-        items.push_back({r, SortingLayer::IndexOf(r->sortingLayerName), r->sortingOrder, r->SortDepth(), r->enableSequence(), o->scene()});
+        items.push_back({r, r->sortingLayerIndex(), r->sortingOrder, r->SortDepth(), r->enableSequence(), o->scene()});
     }
-    std::sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) {
+    auto drawnBefore = [](const SortItem& a, const SortItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         if (a.z != b.z) return a.z > b.z;
         return a.sequence < b.sequence;
-    });
+    };
+    // The order is total, so a frame whose renderers kept their order needs no sort.
+    if (!std::is_sorted(items.begin(), items.end(), drawnBefore)) std::sort(items.begin(), items.end(), drawnBefore);
 
     auto cameras = Camera::AllCameras();
     Camera* mainCamera = Camera::Main();
-    std::unordered_set<Scene*> scenesWithCamera;
-    for (Camera* c : cameras) scenesWithCamera.insert(c->object()->scene());
+    // A few cameras at most: a list beats a hash set for the lookup per renderer.
+    std::vector<Scene*> scenesWithCamera;
+    for (Camera* c : cameras) scenesWithCamera.push_back(c->object()->scene());
+    auto hasCamera = [&](Scene* s) { return std::find(scenesWithCamera.begin(), scenesWithCamera.end(), s) != scenesWithCamera.end(); };
     // Frames drawn every frame are recorded, so what repeats the last frame can be reused.
     DrawList* list = _policy == FramePolicy::EveryFrame ? &_lists[_currentList] : nullptr;
     if (list) list->Reset();
@@ -161,7 +157,7 @@ void Graphics::RenderFrame() {
         ctx.pixelsPerUnit = ctx.screenHeight / (2.0f * std::max(1e-4f, cam->orthographicSize));
         Scene* own = cam->object()->scene();
         for (const SortItem& it : items) {
-            bool mine = it.scene == own || (cam == mainCamera && !scenesWithCamera.count(it.scene));
+            bool mine = it.scene == own || (cam == mainCamera && !hasCamera(it.scene));
             if (mine) it.renderer->Draw(ctx);
         }
     }
@@ -234,22 +230,31 @@ bool Graphics::PrepareScene(Scene& scene) {
     // their frame counts).
     if (_policy != FramePolicy::EveryFrame || _exactFrames) return true;
     SyncDisplay();
-    if (_preparingScene != &scene) {
-        _preparingScene = &scene;
-        _prepareStartMs = NowMs();
-        AskForPictures(scene);
+    const double now = NowMs();
+    // A scene that went while it prepared leaves its entry behind: it times out here.
+    std::erase_if(_preparing, [&](const auto& entry) { return entry.first != &scene && now - entry.second.startMs >= 2 * PREPARE_LIMIT_MS; });
+    auto [it, fresh] = _preparing.try_emplace(&scene);
+    Preparing& preparing = it->second;
+    if (fresh) {
+        preparing.startMs = now;
+        preparing.pictures = AskForPictures(scene);
     }
-    bool done = _textures->FinishPrepared(PREPARE_BUDGET_MS);
-    if (done || NowMs() - _prepareStartMs >= PREPARE_LIMIT_MS) {
-        _preparingScene = nullptr;
-        // The worker's rasters were freed in its own malloc arena: hand that memory back.
-        malloc_trim(0);
+    // Scenes loading side by side share one upload budget a frame.
+    if (_uploadFrame != _runtime.frameCount()) {
+        _uploadFrame = _runtime.frameCount();
+        _textures->FinishPrepared(PREPARE_BUDGET_MS);
+    }
+    std::erase_if(preparing.pictures, [this](const std::string& key) { return !_textures->IsQueued(key); });
+    if (preparing.pictures.empty() || now - preparing.startMs >= PREPARE_LIMIT_MS) {
+        _preparing.erase(it);
+        // The workers' rasters were freed in their own malloc arenas: hand that memory back.
+        if (_preparing.empty()) malloc_trim(0);
         return true;
     }
     return false;
 }
 
-void Graphics::AskForPictures(Scene& scene) {
+std::vector<std::string> Graphics::AskForPictures(Scene& scene) {
     DrawList scratch;
     DrawContext ctx;
     ctx.renderer = _display.renderer();
@@ -269,7 +274,7 @@ void Graphics::AskForPictures(Scene& scene) {
     ctx.camera = camera;
     ctx.cameraPosition = camera ? camera->transform().position().xy() : Vec2{};
     ctx.pixelsPerUnit = ctx.screenHeight / (2.0f * std::max(1e-4f, size));
-    _textures->SetPreparing(true);
+    _textures->BeginPreparing();
     for (Object* root : scene.Roots())
         VisitObjects(root, [&](Object* o) {
             for (size_t i = 0; i < o->ComponentCount(); ++i) {
@@ -279,7 +284,7 @@ void Graphics::AskForPictures(Scene& scene) {
                 else if (auto* r = dynamic_cast<Renderer*>(c); r && !Canvas::Draws(*r)) r->Draw(ctx);
             }
         });
-    _textures->SetPreparing(false);
+    return _textures->EndPreparing();
 }
 
 void Graphics::ReleaseReuse() {

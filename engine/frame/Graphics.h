@@ -12,11 +12,13 @@
 // opaque command is skipped, and the leading commands that repeat the last frame's are drawn once
 // into a screen-sized texture that later frames copy (a still background costs one copy).
 // Windowed runs also prepare each scene while it loads: the pictures of its parts that will show
-// are rasterised by a worker thread and uploaded during its loading frames, so the frame that
+// are rasterised by worker threads and uploaded during its loading frames, so the frame that
 // first shows it draws nothing new (the scene activates once they are there).
 
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
@@ -25,6 +27,7 @@
 
 namespace engine {
 
+class Renderer;
 class Runtime;
 class Scene;
 
@@ -83,9 +86,10 @@ private:
     // Sends the recorded frame, reusing what repeats.
     void Composite();
     // The scene preparer of windowed runs: asks for the pictures of a loading scene on its first
-    // loading frame and uploads what the worker rasterised on each; true when all are there.
+    // loading frame and uploads what the workers rasterised on each; true when all are there.
     bool PrepareScene(Scene& scene);
-    void AskForPictures(Scene& scene);
+    // Queues the pictures of `scene` that will show; returns the cache keys it waits for.
+    std::vector<std::string> AskForPictures(Scene& scene);
     void ReleaseReuse();
 
     Display& _display;
@@ -101,8 +105,24 @@ private:
     int _lastDrawCalls = 0;
     int64_t _framesDrawn = 0;
     Graphics* _previous = nullptr;
-    Scene* _preparingScene = nullptr;
-    double _prepareStartMs = 0;
+    // The loading scenes being prepared (several load side by side): when each started and the
+    // pictures it still waits for. Uploads happen once a frame for all of them.
+    struct Preparing {
+        double startMs = 0;
+        std::vector<std::string> pictures;
+    };
+    std::unordered_map<Scene*, Preparing> _preparing;
+    // A renderer to draw this frame with the keys it is sorted by.
+    struct SortItem {
+        Renderer* renderer;
+        int layer;
+        int order;
+        float z;
+        uint64_t sequence;
+        Scene* scene;
+    };
+    std::vector<SortItem> _sortItems;
+    int64_t _uploadFrame = -1;
     DrawList _lists[2];
     int _currentList = 0;
     size_t _lastPrefix = 0;

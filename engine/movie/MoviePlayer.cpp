@@ -105,7 +105,9 @@ void MoviePlayer::Cancel() {
 }
 
 void MoviePlayer::Stop(MovieEnd why) {
-    if (_opening.valid()) _opening.get();  // stopped while it opened: what it opened goes
+    // Stopped while it opened: the opening finishes on its thread and what it opened goes then,
+    // so the frame of a cancelling touch does not wait for the decoder.
+    if (_opening.valid()) _abandoned.push_back(std::move(_opening));
     _playing = false;
     _lastEnd = why;
     if (Audio* audio = _runtime.Service<Audio>(); audio && _soundChannel && why != MovieEnd::Finished) audio->Stop(_soundChannel);
@@ -114,8 +116,9 @@ void MoviePlayer::Stop(MovieEnd why) {
     _stoppedSerial = _decoder->framesShown();
     _decoder->Close();
     ReleaseTexture();
-    MovieDecoder::UnloadPlugin();
-    malloc_trim(0);  // the decoder's buffers came from threads' own malloc arenas
+    // The plug-in goes on a later frame (unloading it takes milliseconds), once no abandoned
+    // opening holds a decoder.
+    _unloadDue = true;
     onEnded.Raise(why);
 }
 
@@ -129,17 +132,31 @@ bool AnyFingerCameDown(Runtime& runtime) {
 }
 }  // namespace
 
+void MoviePlayer::DropAbandoned() {
+    std::erase_if(_abandoned, [](std::future<Opened>& f) {
+        if (f.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        f.get();  // its decoder closes here
+        return true;
+    });
+    if (_abandoned.empty() && !_playing) {
+        MovieDecoder::UnloadPlugin();
+        malloc_trim(0);  // the decoders' buffers came from threads' own malloc arenas
+        _unloadDue = false;
+    }
+}
+
 void MoviePlayer::Tick() {
+    if (_unloadDue) DropAbandoned();
     if (!_playing) return;
     if (_opening.valid()) {
-        if (_opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            // Still opening: a touch may cancel it already.
-            if (cancelOnTouch && _runtime.frameCount() > _startFrame && AnyFingerCameDown(_runtime)) {
-                Log::Info("[MoviePlayer] '{0}' cancelled by a touch", _path);
-                Stop(MovieEnd::Cancelled);
-            }
+        // Still opening, or done in this very frame: a touch since the movie was asked for
+        // cancels it (the frame's touch would be gone by the time the movie showed).
+        if (cancelOnTouch && _runtime.frameCount() > _startFrame && AnyFingerCameDown(_runtime)) {
+            Log::Info("[MoviePlayer] '{0}' cancelled by a touch", _path);
+            Stop(MovieEnd::Cancelled);
             return;
         }
+        if (_opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         Start(_opening.get());
         return;
     }

@@ -116,6 +116,10 @@ private:
     int _hook = 0;
     std::unique_ptr<MovieDecoder> _decoder;
     std::future<Opened> _opening;  // valid while a movie opens in the background
+    // Openings of movies stopped before they were open, dropped once their threads are done.
+    std::vector<std::future<Opened>> _abandoned;
+    bool _unloadDue = false;  // a movie stopped: the plug-in goes once nothing holds it
+    void DropAbandoned();
     bool _playing = false;
     MovieEnd _lastEnd = MovieEnd::None;
     int64_t _startMicros = 0;

@@ -126,7 +126,10 @@ Rigidbody2D* Collider2D::attachedRigidbody() const { return _rigidbody; }
 
 void Collider2D::Refresh() { MarkDirty(); }
 
-void Collider2D::MarkDirty() { _dirty = true; }
+void Collider2D::MarkDirty() {
+    _dirty = true;
+    if (_world) _world->MarkDirty();
+}
 
 void Collider2D::OnEnable() {
     Scene* scene = object()->scene();
@@ -190,6 +193,10 @@ void Collider2D::Build() {
 
 void Collider2D::FollowTransform() {
     Transform& t = transform();
+    // Nothing along the chain of parents was set since the last look: the body is where it was.
+    const uint64_t stamp = t.worldStamp();
+    if (stamp == _followedStamp) return;
+    _followedStamp = stamp;
     Vec3 s = t.lossyScale();
     if (s != _builtScale) {
         _dirty = true;

@@ -101,6 +101,7 @@ private:
     Vec2 _builtPosition{};
     float _builtAngle = 0;
     Vec3 _builtScale{1, 1, 1};
+    uint64_t _followedStamp = 0;  // the transform's worldStamp when FollowTransform last looked
 };
 
 }  // namespace engine

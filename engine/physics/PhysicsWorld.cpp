@@ -170,12 +170,14 @@ void PhysicsWorld::Register(Collider2D* collider) {
     _impl->colliders.push_back(collider);
     _impl->anyDirty = true;
 }
+void PhysicsWorld::MarkDirty() { _impl->anyDirty = true; }
 void PhysicsWorld::Unregister(Collider2D* collider) { std::erase(_impl->colliders, collider); }
 void PhysicsWorld::Register(WheelJoint2D* joint) { _impl->joints.push_back(joint); }
 void PhysicsWorld::Unregister(WheelJoint2D* joint) { std::erase(_impl->joints, joint); }
 
 void PhysicsWorld::Sync() {
     Impl& m = *_impl;
+    m.anyDirty = false;
     for (Rigidbody2D* b : m.bodies) b->PushTransformIfMoved();
     for (Collider2D* c : m.colliders) {
         if (c->_ownBody) c->FollowTransform();  // may mark it dirty when its scale changed
@@ -186,8 +188,18 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::Step(float dt) {
-    Sync();
     Impl& m = *_impl;
+    // Bodies without dynamics never touch one another: with nothing else in the world the step
+    // changes nothing, and their places are brought up to date when a query asks (Sync).
+    if (m.bodies.empty() && m.joints.empty() && m.pairs.empty() && m.events.empty()) {
+        if (m.anyDirty) {
+            m.anyDirty = false;
+            for (Collider2D* c : m.colliders)
+                if (c->_dirty) c->Build();
+        }
+        return;
+    }
+    Sync();
     for (Rigidbody2D* b : m.bodies) b->BeginStep(dt);
     m.world.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     // Parents write before their children: a wheel under its truck lands where its body is.

@@ -3,7 +3,9 @@
 // stepped in Phase::FixedStep (50 Hz). Each step: pending shapes and joints are built, bodies
 // without dynamics follow their transforms, Box2D steps, dynamic bodies write their transforms,
 // and then the contact callbacks of that step are delivered. Nothing touches the world from
-// inside a Box2D callback: contacts are recorded there and reported after the step.
+// inside a Box2D callback: contacts are recorded there and reported after the step. A world of
+// bodies without dynamics alone (no rigidbodies, joints or contacts) only builds pending shapes:
+// such bodies never touch one another, and queries bring their places up to date.
 //
 // Bodies of different scenes never touch. Queries across all loaded scenes are in Physics2D.
 
@@ -64,6 +66,8 @@ public:
     void Unregister(Rigidbody2D* body);
     void Register(Collider2D* collider);
     void Unregister(Collider2D* collider);
+    // A collider's shapes are to be built anew.
+    void MarkDirty();
     void Register(WheelJoint2D* joint);
     void Unregister(WheelJoint2D* joint);
     uint64_t NextSerial() { return ++_serial; }

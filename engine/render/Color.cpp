@@ -7,7 +7,11 @@ namespace engine {
 namespace {
 uint8_t ToByte(float v) {
     float c = v < 0 ? 0 : (v > 1 ? 1 : v);
-    return static_cast<uint8_t>(std::lround(c * 255.0f));
+    // Rounds half away from zero as lround does (the fraction of a non-negative float is exact),
+    // without a call per channel of every draw.
+    float x = c * 255.0f;
+    int whole = static_cast<int>(x);
+    return static_cast<uint8_t>(whole + (x - static_cast<float>(whole) >= 0.5f ? 1 : 0));
 }
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/render/SortingLayer.h"
 
 namespace engine {
 
@@ -15,6 +16,14 @@ uint64_t g_sequence = 0;
 }  // namespace
 
 const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+
+int Renderer::sortingLayerIndex() const {
+    if (_layerIndex < 0 || _layerName != sortingLayerName) {
+        _layerName = sortingLayerName;
+        _layerIndex = SortingLayer::IndexOf(sortingLayerName);
+    }
+    return _layerIndex;
+}
 
 float Renderer::SortDepth() const { return transform().position().z; }
 

@@ -76,13 +76,21 @@ public:
     static const std::vector<Renderer*>& All();
     // Sequence number of the last enabling (ties in sorting go by it).
     uint64_t enableSequence() const { return _sequence; }
+    // SortingLayer::IndexOf(sortingLayerName), remembered while the name stays.
+    int sortingLayerIndex() const;
 
     // Register and unregister for drawing; subclasses that override them call these.
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    friend class Canvas;
     uint64_t _sequence = 0;
+    mutable std::string _layerName;
+    mutable int _layerIndex = -1;
+    // Canvas::Draws' answer and the Object::HierarchyVersion it was found at (0: not yet).
+    mutable uint64_t _canvasCheckedAt = 0;
+    mutable bool _drawnByCanvas = false;
 };
 
 }  // namespace engine

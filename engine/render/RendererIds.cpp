@@ -10,10 +10,14 @@ std::map<SDL_Renderer*, uint64_t>& LiveRenderers() {
     return live;
 }
 uint64_t g_nextRendererId = 0;
+uint64_t g_generation = 1;
 uint64_t g_texturesMade = 0;
 }  // namespace
 
+uint64_t Generation() { return g_generation; }
+
 void Note(SDL_Renderer* renderer, bool alive) {
+    ++g_generation;
     if (alive) LiveRenderers()[renderer] = ++g_nextRendererId;
     else LiveRenderers().erase(renderer);
 }

@@ -19,19 +19,22 @@ Vec2 SpriteRenderer::WorldSize() const {
 namespace {
 // True when the picture, placed by its pivot at `origin`, lies wholly off screen.
 bool QuadOffScreen(const DrawContext& ctx, Vec2 origin, Vec2 xAxis, Vec2 yAxis, Vec2 pivot) {
-    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (float u : {0.0f, 1.0f})
-        for (float v : {0.0f, 1.0f}) {
-            SDL_FPoint p = ctx.ToScreen(origin + xAxis * (u - pivot.x) + yAxis * (v - pivot.y));
-            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-        }
+    // The corners in screen pixels: the pivot's point plus the axes' spans on each side of it.
+    const SDL_FPoint at = ctx.ToScreen(origin);
+    const float k = ctx.pixelsPerUnit;
+    const float xx = xAxis.x * k, xy = -xAxis.y * k, yx = yAxis.x * k, yy = -yAxis.y * k;
+    const float x0 = at.x - xx * pivot.x - yx * pivot.y, y0 = at.y - xy * pivot.x - yy * pivot.y;
+    const float minX = x0 + std::min(xx, 0.0f) + std::min(yx, 0.0f), maxX = x0 + std::max(xx, 0.0f) + std::max(yx, 0.0f);
+    const float minY = y0 + std::min(xy, 0.0f) + std::min(yy, 0.0f), maxY = y0 + std::max(xy, 0.0f) + std::max(yy, 0.0f);
     return maxX < 0 || maxY < 0 || minX > ctx.screenWidth || minY > ctx.screenHeight;
 }
 
-// Draws `texture` as the part `crop` of a larger raster (null: the whole of it).
+enum class Placement { Unchecked, OnScreen };
+
+// Draws `texture` as the part `crop` of a larger raster (null: the whole of it); a quad already
+// known to reach the screen is not tested again.
 void DrawQuad(DrawContext& ctx, SDL_Texture* texture, Vec2 origin, Vec2 xAxis, Vec2 yAxis, Vec2 pivot, bool flipX, bool flipY,
-              Color color, bool opaque, const TexturePicture* crop) {
+              Color color, bool opaque, const TexturePicture* crop, Placement placement = Placement::Unchecked) {
     if (!texture || color.a <= 0) return;
     float w = xAxis.Length() * ctx.pixelsPerUnit, h = yAxis.Length() * ctx.pixelsPerUnit;
     if (w < 0.01f || h < 0.01f) return;
@@ -39,11 +42,12 @@ void DrawQuad(DrawContext& ctx, SDL_Texture* texture, Vec2 origin, Vec2 xAxis, V
     // A negative determinant mirrors: drawn as a vertical flip turned by the x axis' angle.
     bool fy = flipY != (det < 0);
     bool fx = flipX;
-    float angle = std::atan2(xAxis.y, xAxis.x) * RAD2DEG;
+    // Most quads are upright: no arc tangent for them (it would give exactly 0).
+    float angle = xAxis.y == 0 && xAxis.x > 0 ? 0.0f : std::atan2(xAxis.y, xAxis.x) * RAD2DEG;
     Vec2 p = pivot;
     if (fx) p.x = 1 - p.x;
     if (fy) p.y = 1 - p.y;
-    if (QuadOffScreen(ctx, origin, xAxis, yAxis, pivot)) return;
+    if (placement == Placement::Unchecked && QuadOffScreen(ctx, origin, xAxis, yAxis, pivot)) return;
     SDL_FPoint at = ctx.ToScreen(origin);
     SDL_FRect dst{at.x - p.x * w, at.y - (1 - p.y) * h, w, h};
     SDL_FPoint center{p.x * w, (1 - p.y) * h};
@@ -84,12 +88,19 @@ void DrawTextureQuad(DrawContext& ctx, SDL_Texture* texture, Vec2 origin, Vec2 x
     DrawQuad(ctx, texture, origin, xAxis, yAxis, pivot, flipX, flipY, color, opaque, nullptr);
 }
 
-void DrawPicture(DrawContext& ctx, const TexturePicture* picture, Vec2 origin, Vec2 xAxis, Vec2 yAxis, Vec2 pivot, bool flipX,
-                 bool flipY, Color color) {
+namespace {
+void DrawPictureQuad(DrawContext& ctx, const TexturePicture* picture, Vec2 origin, Vec2 xAxis, Vec2 yAxis, Vec2 pivot, bool flipX,
+                     bool flipY, Color color, Placement placement) {
     if (!picture) return;
     const SDL_Rect& box = picture->content;
     bool cropped = box.w != picture->width || box.h != picture->height;
-    DrawQuad(ctx, picture->texture, origin, xAxis, yAxis, pivot, flipX, flipY, color, picture->opaque, cropped ? picture : nullptr);
+    DrawQuad(ctx, picture->texture, origin, xAxis, yAxis, pivot, flipX, flipY, color, picture->opaque, cropped ? picture : nullptr, placement);
+}
+}  // namespace
+
+void DrawPicture(DrawContext& ctx, const TexturePicture* picture, Vec2 origin, Vec2 xAxis, Vec2 yAxis, Vec2 pivot, bool flipX,
+                 bool flipY, Color color) {
+    DrawPictureQuad(ctx, picture, origin, xAxis, yAxis, pivot, flipX, flipY, color, Placement::Unchecked);
 }
 
 void SpriteRenderer::Draw(DrawContext& ctx) {
@@ -104,13 +115,13 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
     if (QuadOffScreen(ctx, {m.tx, m.ty}, xAxis, yAxis, sprite.pivot)) return;
     if (sprite.texture) {
         SDL_Texture* tex = sprite.texture->Get(ctx.renderer);
-        DrawTextureQuad(ctx, tex, {m.tx, m.ty}, xAxis, yAxis, sprite.pivot, flipX, flipY, c, sprite.texture->opaque());
+        DrawQuad(ctx, tex, {m.tx, m.ty}, xAxis, yAxis, sprite.pivot, flipX, flipY, c, sprite.texture->opaque(), nullptr, Placement::OnScreen);
         return;
     }
     float sx = xAxis.Length() / native.x, sy = yAxis.Length() / native.y;
     float screenWidth = sprite.PixelSize().x / sprite.pixelsPerUnit * std::max(sx, sy) * ctx.pixelsPerUnit;
-    DrawPicture(ctx, ctx.textures->GetPicture(sprite.path, _raster.Pick(screenWidth, ctx.list != nullptr)), {m.tx, m.ty}, xAxis, yAxis,
-                sprite.pivot, flipX, flipY, c);
+    DrawPictureQuad(ctx, ctx.textures->GetPicture(sprite.path, _raster.Pick(screenWidth, ctx.list != nullptr)), {m.tx, m.ty}, xAxis,
+                    yAxis, sprite.pivot, flipX, flipY, c, Placement::OnScreen);
 }
 
 }  // namespace engine

@@ -37,11 +37,17 @@ void Texture::Release() {
     _texture = nullptr;
     _owner = nullptr;
     _ownerId = 0;
+    _checkedGeneration = 0;
     _dirty = true;
 }
 
 SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
-    if (_texture && _owner == renderer && _ownerId == RendererIds::Of(renderer) && !_dirty) return _texture;
+    // Drawn many times a frame: the owner's liveness is looked up again only after renderers came or went.
+    if (_texture && _owner == renderer && !_dirty && _checkedGeneration == RendererIds::Generation()) return _texture;
+    if (_texture && _owner == renderer && _ownerId == RendererIds::Of(renderer) && !_dirty) {
+        _checkedGeneration = RendererIds::Generation();
+        return _texture;
+    }
     if (_pixels.empty()) {
         // Released pixels cannot be uploaded again (to another renderer): said once.
         if (_released && !_reportedLost) {
@@ -60,6 +66,7 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
     if (_texture) SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
     _owner = renderer;
     _ownerId = RendererIds::Of(renderer);
+    _checkedGeneration = RendererIds::Generation();
     _dirty = false;
     if (_releaseOnUpload && _texture) {
         _pixels = PixelBuffer();

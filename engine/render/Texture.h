@@ -47,6 +47,7 @@ private:
     SDL_Texture* _texture = nullptr;
     SDL_Renderer* _owner = nullptr;
     uint64_t _ownerId = 0;
+    uint64_t _checkedGeneration = 0;  // RendererIds::Generation when the owner was last found alive
     bool _dirty = true;
     bool _opaque = false;
     bool _releaseOnUpload = false;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Art.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/RendererIds.h"
 
 namespace engine {
@@ -149,15 +150,26 @@ TextureCache::Entry* TextureCache::Find(const std::string& artPath, int pixelWid
     auto queue = [&](Entry& e) {
         e.queued = true;
         std::lock_guard lock(_mutex);
-        if (!_worker.joinable()) _worker = std::thread([this] { WorkerLoop(); });
-        _todo.push_back({key, *file, width, crop && _crops});
+        if (_workers.empty())
+            for (int i = 0; i < WORKERS; ++i) _workers.emplace_back([this] { WorkerLoop(); });
+        Job job;
+        job.key = key;
+        job.file = *file;
+        job.width = width;
+        job.crop = crop && _crops;
+        job.keep = _preparing && svg;
+        _todo.push_back(std::move(job));
         ++_inFlight;
         _wake.notify_one();
     };
     auto it = _entries.find(key);
     if (it != _entries.end()) {
         Entry& e = it->second;
-        if (_preparing) return e.queued ? nullptr : &e;
+        if (_preparing) {
+            if (!e.queued) return &e;
+            _asked.push_back(key);
+            return nullptr;
+        }
         e.lastUsed = e.lastAsked = _frame;
         e.undrawn = false;
         if (!e.queued) return &e;
@@ -169,6 +181,7 @@ TextureCache::Entry* TextureCache::Find(const std::string& artPath, int pixelWid
     if (_preparing) {
         e.undrawn = true;
         queue(e);
+        _asked.push_back(key);
         return nullptr;
     }
     if (_refining) {
@@ -213,14 +226,40 @@ TextureCache::Entry* TextureCache::Nearest(const std::string& key) {
 void TextureCache::WorkerLoop() {
     std::unique_lock lock(_mutex);
     while (true) {
-        _wake.wait(lock, [this] { return _stopping || !_todo.empty(); });
+        // Pictures asked for come first; keeping rasters on disk waits until none is queued and
+        // is done by one worker at a time.
+        _wake.wait(lock, [this] { return _stopping || (!_holding && (!_todo.empty() || (!_toKeep.empty() && !_keeping))); });
         if (_stopping) return;
+        if (_todo.empty()) {
+            auto [file, width] = std::move(_toKeep.front());
+            _toKeep.pop_front();
+            _keeping = true;
+            lock.unlock();
+            // Made again rather than held since its upload: the raster's memory is not kept
+            // for the write, and the write does not delay the scene it was made for.
+            if (!RasterCache::Has(file, width))
+                if (SDL_Surface* s = LoadPictureSurface(file, width)) {
+                    RasterCache::Store(file, width, s);
+                    SDL_FreeSurface(s);
+                }
+            lock.lock();
+            _keeping = false;
+            _wake.notify_all();
+            continue;
+        }
         Job job = std::move(_todo.front());
         _todo.pop_front();
         lock.unlock();
-        job.surface = LoadPictureSurface(job.file, job.width);
+        // A scene's pictures come from the disk when an earlier run kept them.
+        if (IsSvgFile(job.file)) job.surface = RasterCache::Load(job.file, job.width);
+        bool keep = false;
+        if (!job.surface) {
+            job.surface = LoadPictureSurface(job.file, job.width);
+            keep = job.keep && job.surface && RasterCache::Enabled();
+        }
         if (job.surface) job.measured = Measure(job.surface, job.crop);
         lock.lock();
+        if (keep) _toKeep.emplace_back(job.file, job.width);
         _done.push_back(std::move(job));
     }
 }
@@ -236,6 +275,14 @@ bool TextureCache::Superseded(const std::string& key, const Entry& e, std::optio
     return asked->count(std::string(StemOf(key))) > 0;
 }
 
+void TextureCache::HoldWorkers(bool hold) {
+    {
+        std::lock_guard lock(_mutex);
+        _holding = hold;
+    }
+    _wake.notify_all();
+}
+
 void TextureCache::DropSupersededJobs() {
     std::optional<std::unordered_set<std::string>> asked;
     std::lock_guard lock(_mutex);
@@ -249,6 +296,21 @@ void TextureCache::DropSupersededJobs() {
             ++job;
         }
     }
+}
+
+void TextureCache::BeginPreparing() {
+    _preparing = true;
+    _asked.clear();
+}
+
+std::vector<std::string> TextureCache::EndPreparing() {
+    _preparing = false;
+    return std::move(_asked);
+}
+
+bool TextureCache::IsQueued(const std::string& key) const {
+    auto it = _entries.find(key);
+    return it != _entries.end() && it->second.queued;
 }
 
 bool TextureCache::FinishPrepared(double budgetMs) {
@@ -293,9 +355,11 @@ void TextureCache::StopWorker() {
         std::lock_guard lock(_mutex);
         _stopping = true;
         _todo.clear();
+        _toKeep.clear();
     }
     _wake.notify_all();
-    if (_worker.joinable()) _worker.join();
+    for (std::thread& worker : _workers) worker.join();
+    _workers.clear();
     for (Job& job : _done)
         if (job.surface) SDL_FreeSurface(job.surface);
     _done.clear();

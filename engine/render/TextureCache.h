@@ -3,7 +3,7 @@
 // rasterised at the width they are shown so they stay sharp; PNG pictures load once at their own
 // size. Entries not drawn in the last rendered frame are released by ReleaseUnused (run by
 // SceneManager::UnloadUnusedAssets); a new width of an SVG replaces its widths not drawn in this
-// frame (at once when drawn here, once made when the worker makes it), so a zoom or a scale tween
+// frame (at once when drawn here, once made when a worker makes it), so a zoom or a scale tween
 // holds a few rasters, not one per step.
 //
 // Pictures drawn as quads (GetPicture) know what they hold: a picture with wide clear margins is
@@ -66,15 +66,21 @@ public:
     // places copies at whole pixels: a cropped part would land on other pixels).
     void SetCropping(bool crops) { _crops = crops; }
 
-    // Preparing a scene before it is shown: while on, a picture that is not cached yet is queued
-    // for a worker thread to rasterise instead of rasterised here, and Get / GetPicture answer
-    // null for it. FinishPrepared uploads what the worker has done (textures are made on this
-    // thread only). A prepared picture stays cached until it is drawn, or for some 600 frames
-    // when it is not (a hidden part that never shows).
-    void SetPreparing(bool preparing) { _preparing = preparing; }
+    // Preparing a scene before it is shown: between BeginPreparing and EndPreparing a picture
+    // that is not cached yet is queued for the worker threads to rasterise instead of rasterised
+    // here, and Get / GetPicture answer null for it. EndPreparing returns the keys of the
+    // pictures asked for that are queued (by this scene or an earlier one); IsQueued tells when
+    // each is there. FinishPrepared uploads what the workers have done (textures are made on
+    // this thread only). A prepared picture stays cached until it is drawn, or for some 600
+    // frames when it is not (a hidden part that never shows).
+    void BeginPreparing();
+    std::vector<std::string> EndPreparing();
     bool preparing() const { return _preparing; }
+    bool IsQueued(const std::string& key) const;
     // Uploads finished pictures for up to `budgetMs` milliseconds; true when none is left queued.
     bool FinishPrepared(double budgetMs);
+    // Threads that rasterise queued pictures side by side.
+    static constexpr int WORKERS = 2;
     // Frames drawn every frame never rasterise: a picture wanted at a width not made yet (a
     // scale tween's next step, a popup's first showing) is queued for the worker and, until it
     // is there, the nearest width already made is drawn in its place (scaled to the same size),
@@ -82,6 +88,9 @@ public:
     // queued width that a newer width of the picture replaced (a zoom moving on) is dropped, made
     // or not, and a stand-in goes as the width it stood for is uploaded.
     void SetRefining(bool refining) { _refining = refining; }
+    // Holds the workers before their next job (tests: what a frame decides about a queued width
+    // must not race the worker finishing it).
+    void HoldWorkers(bool hold);
 
     // Marks the start of a rendered frame (entries drawn from now on count as used). Now and
     // then it releases the widths of an SVG that another width of it has replaced for a while
@@ -122,6 +131,7 @@ private:
         std::string key, file;
         int width = 0;
         bool crop = false;
+        bool keep = false;  // a scene's prepared picture: its raster is kept on disk (RasterCache)
         SDL_Surface* surface = nullptr;
         TexturePicture measured;
     };
@@ -137,11 +147,16 @@ private:
     void Upload(SDL_Surface* s, TexturePicture& picture);
     void WorkerLoop();
     void StopWorker();
-    std::thread _worker;
+    std::vector<std::thread> _workers;
+    std::vector<std::string> _asked;  // queued keys asked for while preparing
     std::mutex _mutex;
     std::condition_variable _wake;
     std::deque<Job> _todo, _done;
+    // Prepared pictures to keep on disk once nothing else is queued (RasterCache).
+    std::deque<std::pair<std::string, int>> _toKeep;
+    bool _keeping = false;
     bool _stopping = false;
+    bool _holding = false;
     bool _preparing = false;
     bool _refining = false;
     int _inFlight = 0;

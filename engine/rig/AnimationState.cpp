@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/rig/Skeleton.h"
@@ -50,6 +51,7 @@ void AnimationState::SetCurrent(Track& t, std::shared_ptr<TrackEntry> entry) {
 }
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
+    if (beforeChange) beforeChange();
     auto entry = MakeEntry(track, name, loop);
     if (!entry) return nullptr;
     Track& t = TrackAt(track);
@@ -59,6 +61,7 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_
 }
 
 std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay) {
+    if (beforeChange) beforeChange();
     auto entry = MakeEntry(track, name, loop);
     if (!entry) return nullptr;
     Track& t = TrackAt(track);
@@ -86,6 +89,7 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_
 
 void AnimationState::ClearTrack(int track) {
     if (track < 0 || track >= static_cast<int>(_tracks.size())) return;
+    if (beforeChange) beforeChange();
     Track& t = _tracks[track];
     t.queue.clear();
     if (t.current) Queue(EventType::End, t.current);
@@ -147,7 +151,29 @@ void AnimationState::Update(int64_t micros) {
     }
 }
 
+int64_t AnimationState::MicrosToNextEvent() const {
+    int64_t next = INT64_MAX;
+    for (const Track& t : _tracks) {
+        const TrackEntry* e = t.current.get();
+        if (!e) continue;
+        if (e->_wait > 0) {
+            next = std::min(next, e->_wait);
+            continue;
+        }
+        if (!t.queue.empty()) next = std::min(next, t.queue.front()->_delay - e->_trackTime);
+        const int64_t length = e->_durationMicros;
+        if (e->_loop) next = std::min(next, length > 0 ? (e->_trackTime / length + 1) * length - e->_trackTime : 0);
+        else if (e->_completions == 0) next = std::min(next, length - e->_trackTime);
+    }
+    return std::max<int64_t>(0, next);
+}
+
 void AnimationState::Apply(Skeleton& skeleton) {
+    Pose(skeleton);
+    Drain();
+}
+
+void AnimationState::Pose(Skeleton& skeleton) const {
     bool any = false;
     for (const Track& t : _tracks) any |= t.current && t.current->_wait <= 0;
     if (any) {
@@ -163,7 +189,6 @@ void AnimationState::Apply(Skeleton& skeleton) {
         }
     }
     skeleton.UpdateWorldTransform();
-    Drain();
 }
 
 void AnimationState::Drain() {

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,15 @@ public:
     // Poses `skeleton`: from the set-up pose, each track's entry in track order; a skeleton with
     // no entry playing keeps its pose. Then delivers the listeners' events.
     void Apply(Skeleton& skeleton);
+    // Apply's pose alone; the listeners' events wait for the next Apply.
+    void Pose(Skeleton& skeleton) const;
+    // Game time the tracks can advance before Update records an event (a completion, a queued
+    // entry starting, a delayed one beginning); 0 when one is due at once.
+    int64_t MicrosToNextEvent() const;
+    // Events recorded since the last Apply, not yet delivered.
+    bool HasPendingEvents() const { return !_events.empty(); }
+    // Called first by SetAnimation, AddAnimation and ClearTrack(s), before the tracks change.
+    std::function<void()> beforeChange;
 
     // Per-state listeners, called after the entry's own.
     Signal<TrackEntry&> onStart, onComplete, onEnd;

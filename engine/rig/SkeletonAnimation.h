@@ -1,6 +1,11 @@
 #pragma once
 // SkeletonAnimation: a rig on a scene object. It advances its animation state on the game clock
 // in Update, poses the skeleton and lists world-space draw data for the renderer.
+// Update hands its time to the state only when that time reaches the state's next event (a loop
+// or a play completing, a queued entry starting) and poses only when there are events to deliver;
+// otherwise both wait until the state or skeleton is next asked for (drawn, read, re-skinned)
+// or the tracks are about to change. A rig nobody reads costs almost nothing a frame, and every
+// reader sees the state and pose of the frame's time, with listeners told in the same frames.
 //
 //   auto* anim = object->AddComponent<engine::SkeletonAnimation>("rigs/nurse");
 //   anim->state().SetAnimation(0, "blink", true);
@@ -42,8 +47,14 @@ public:
     bool valid() const { return _skeleton != nullptr; }
 
     // The posed skeleton and its animation state; valid() must hold.
-    Skeleton& skeleton() { return *_skeleton; }
-    AnimationState& state() { return *_state; }
+    Skeleton& skeleton() {
+        PoseIfDue();
+        return *_skeleton;
+    }
+    AnimationState& state() {
+        CatchUp();
+        return *_state;
+    }
     const SkeletonData* data() const { return _data.get(); }
 
     // Horizontal mirror of the drawing (scale x = -1).
@@ -67,11 +78,19 @@ protected:
     virtual Affine2 RootMatrix() const;
 
 private:
+    // Hands the state the time Update kept back.
+    void CatchUp();
+    // CatchUp, then poses the skeleton when Update left that undone.
+    void PoseIfDue();
+
     std::shared_ptr<const SkeletonData> _data;
     std::unique_ptr<Skeleton> _skeleton;
     std::unique_ptr<AnimationState> _state;
     std::vector<SkeletonDrawItem> _items;
     int64_t _lastMicros = 0;
+    bool _poseDue = false;
+    int64_t _owed = 0;        // game time not yet handed to the state
+    int64_t _untilEvent = 0;  // time the state can take before its next event (0: look again)
 };
 
 }  // namespace engine

@@ -79,10 +79,19 @@ Vec2 Canvas::size() const {
 }
 
 bool Canvas::Draws(const Renderer& renderer) {
-    for (const Object* o = renderer.object(); o; o = o->parent())
-        if (o->GetComponent<Canvas>()) return true;
-    return false;
+    // Asked for every renderer every frame: the walk up the parents is remembered until the
+    // hierarchy or the set of canvases changes.
+    if (renderer._canvasCheckedAt == Object::HierarchyVersion()) return renderer._drawnByCanvas;
+    bool drawn = false;
+    for (const Object* o = renderer.object(); o && !drawn; o = o->parent())
+        if (o->GetComponent<Canvas>()) drawn = true;
+    renderer._canvasCheckedAt = Object::HierarchyVersion();
+    renderer._drawnByCanvas = drawn;
+    return drawn;
 }
+
+Canvas::Canvas() { Object::NoteHierarchyChanged(); }
+Canvas::~Canvas() { Object::NoteHierarchyChanged(); }
 
 void Canvas::OnEnable() { Registry().push_back(this); }
 

@@ -16,6 +16,8 @@ class Renderer;
 
 class Canvas : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
     static constexpr float REFERENCE_WIDTH = 1920;
     static constexpr float REFERENCE_HEIGHT = 1080;
 

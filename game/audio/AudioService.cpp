@@ -30,6 +30,11 @@ void AudioService::PlayEffect(AudioId id) {
     if (_effectsActive) PlayLocalizedEffect(id, AudioLocalizationId::None);
 }
 
+void AudioService::PlayEffect(AudioId id, float volumeScale) {
+    if (!_effectsActive) return;
+    if (auto* c = component()) c->Play(id, AudioLocalizationId::None, volumeScale);
+}
+
 void AudioService::PlayLocalizedEffect(AudioId id, AudioLocalizationId localization) {
     if (!_effectsActive) return;
     if (auto* c = component()) c->Play(id, localization);
@@ -42,6 +47,10 @@ void AudioService::PlayLoop(AudioId id) {
 
 void AudioService::StopLoop(AudioId id) {
     if (auto* c = component()) c->StopLoop(id);
+}
+
+void AudioService::SetLoopVolume(AudioId id, float volumeScale) {
+    if (auto* c = component()) c->SetLoopVolume(id, volumeScale);
 }
 
 void AudioService::StopAllLoops() {

@@ -34,9 +34,13 @@ public:
     void SetMusicActive(bool active) override;
 
     void PlayEffect(AudioId id);
+    // The effect at `volumeScale` (0..1) times its library volume: a sound heard from afar.
+    void PlayEffect(AudioId id, float volumeScale);
     void PlayLocalizedEffect(AudioId id, AudioLocalizationId localization);
     void PlayLoop(AudioId id);
     void StopLoop(AudioId id);
+    // The running loop of `id` at `volumeScale` times its library volume.
+    void SetLoopVolume(AudioId id, float volumeScale);
     void StopAllLoops();
     void PlayMusic(AudioId id);
     void StopMusic();

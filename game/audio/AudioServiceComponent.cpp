@@ -54,12 +54,12 @@ AudioLibrary::Item AudioServiceComponent::PickItem(AudioId id, AudioLocalization
     return *matches[static_cast<size_t>(_random.Range(0, static_cast<int>(matches.size())))];
 }
 
-void AudioServiceComponent::Play(AudioId id, AudioLocalizationId localization) {
+void AudioServiceComponent::Play(AudioId id, AudioLocalizationId localization, float volumeScale) {
     engine::Log::Info("[AudioServiceComponent] Requested to play {0}", id);
     AudioLibrary::Item item = PickItem(id, localization);
     if (!item.clip) return;
     engine::Log::Info("[AudioServiceComponent] Found clip for id={0} duration={1}", id, item.clip->length());
-    if (_audioSource) _audioSource->PlayOneShot(item.clip, item.volume);
+    if (_audioSource) _audioSource->PlayOneShot(item.clip, item.volume * volumeScale);
 }
 
 void AudioServiceComponent::PlayClip(const std::shared_ptr<engine::AudioClip>& clip, float volume) {
@@ -112,6 +112,13 @@ void AudioServiceComponent::PlayLoop(AudioId id) {
     source->SetVolume(item.volume);
     source->Play();
     _idLoopMap[id] = source;
+    _loopVolumes[id] = item.volume;
+}
+
+void AudioServiceComponent::SetLoopVolume(AudioId id, float volumeScale) {
+    auto it = _idLoopMap.find(id);
+    if (it == _idLoopMap.end()) return;
+    if (engine::AudioSource* source = it->second.Get()) source->SetVolume(_loopVolumes[id] * volumeScale);
 }
 
 void AudioServiceComponent::StopLoop(AudioId id) {
@@ -123,6 +130,7 @@ void AudioServiceComponent::StopLoop(AudioId id) {
         if (_loopPool) _loopPool->Return(source->object());
     }
     _idLoopMap.erase(it);
+    _loopVolumes.erase(id);
 }
 
 void AudioServiceComponent::StopAllLoops() {

@@ -27,8 +27,8 @@ public:
 
     AudioServiceComponent();
 
-    // Plays `id` once on the effect channel.
-    void Play(AudioId id, AudioLocalizationId localization);
+    // Plays `id` once on the effect channel, at `volumeScale` times its library volume.
+    void Play(AudioId id, AudioLocalizationId localization, float volumeScale = 1.0f);
     // Plays a clip once on the effect channel.
     void PlayClip(const std::shared_ptr<engine::AudioClip>& clip, float volume);
     // Sets the music to `id`, cross-fading from another track.
@@ -39,6 +39,8 @@ public:
     void StopLoop(AudioId id);
     void StopAllLoops();
     bool IsLooping(AudioId id) const { return _idLoopMap.count(id) > 0; }
+    // Sets the running loop of `id` to `volumeScale` times its library volume (nothing when none runs).
+    void SetLoopVolume(AudioId id, float volumeScale);
 
     // The channels, for tests and tools.
     engine::AudioSource* effectSource() const { return _audioSource.Get(); }
@@ -57,5 +59,6 @@ private:
     engine::Ref<engine::AudioSource> _backgroundSource;
     engine::Ref<Quillmoss::Shared::Pool::PrefabInstancePool> _loopPool;
     std::map<AudioId, engine::Ref<engine::AudioSource>> _idLoopMap;
+    std::map<AudioId, float> _loopVolumes;  // the library volume of each running loop
     engine::Random _random;
 };

@@ -29,6 +29,39 @@ TEST_F(LifecycleTest, AddedToActiveObjectAwakesAndEnablesAtOnceAndStartsBeforeFi
     EXPECT_EQ(journal.Joined(), "A.FixedUpdate A.Update A.LateUpdate");
 }
 
+// Components that leave some per-frame callbacks empty: the others still run every frame, also
+// after the component was disabled and enabled again, and one with none at all still counts.
+struct LateOnly : engine::Component {
+    int lates = 0;
+    void LateUpdate(float) override { ++lates; }
+};
+struct Quiet : engine::Component {
+    int enables = 0;
+    void OnEnable() override { ++enables; }
+};
+
+TEST_F(LifecycleTest, CallbacksLeftEmptyAreSkippedAndTheOthersRunOnThroughDisabling) {
+    Object* a = scene->CreateRoot("A");
+    auto* late = a->AddComponent<LateOnly>();
+    auto* quiet = a->AddComponent<Quiet>();
+    const size_t active = runtime.ActiveComponentCount();
+    runtime.StepFrames(3);
+    EXPECT_EQ(late->lates, 3);
+    EXPECT_EQ(runtime.ActiveComponentCount(), active);
+    for (engine::Component* c : {static_cast<engine::Component*>(late), static_cast<engine::Component*>(quiet)}) {
+        c->SetEnabled(false);
+        runtime.StepFrames(2);
+        c->SetEnabled(true);
+    }
+    EXPECT_EQ(late->lates, 5);  // not while disabled
+    runtime.StepFrames(4);
+    EXPECT_EQ(late->lates, 9);
+    EXPECT_EQ(quiet->enables, 2);
+    EXPECT_EQ(runtime.ActiveComponentCount(), active);
+    quiet->SetEnabled(false);
+    EXPECT_EQ(runtime.ActiveComponentCount(), active - 1);
+}
+
 TEST_F(LifecycleTest, ActivationTable) {
     struct Case {
         const char* name;

@@ -1,5 +1,6 @@
-// Scene loading over frames: progress, held-back activation, single mode, unloading, unknown
-// names; and templates instantiated as separate copies.
+// Scene loading over frames: progress, held-back activation, loads side by side activating in
+// order, a load at once, single mode, unloading, unknown names; and templates instantiated as
+// separate copies.
 #include <gtest/gtest.h>
 
 #include "Probe.h"
@@ -52,20 +53,35 @@ TEST_F(SceneTest, HeldBackActivationStaysAtNinetyPercentWithObjectsAsleep) {
     EXPECT_FALSE(op->isDone);
     EXPECT_FALSE(runtime.scenes().IsLoaded("A"));
     EXPECT_EQ(journal.Joined(), "");
-    // A later load waits behind the held one.
+    // A later load goes on loading side by side but activates only after the held one: in the
+    // same frame, as it is ready by then.
     auto later = runtime.scenes().LoadSceneAsync("B");
     runtime.StepFrames(5);
     EXPECT_FALSE(later->isDone);
+    EXPECT_FLOAT_EQ(later->progress, 0.9f);
+    EXPECT_EQ(journal.Joined(), "");
     op->allowSceneActivation = true;
     runtime.StepFrames(1);
     EXPECT_TRUE(op->isDone);
     EXPECT_FLOAT_EQ(op->progress, 1.0f);
-    runtime.StepFrames(3);
     EXPECT_TRUE(later->isDone);
+    EXPECT_EQ(journal.Joined(), "ARoot.Awake ARoot.OnEnable BRoot.Awake BRoot.OnEnable ARoot.Start BRoot.Start");
     auto loaded = runtime.scenes().LoadedScenes();
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[0]->name(), "A");
     EXPECT_EQ(loaded[1]->name(), "B");
+}
+
+TEST_F(SceneTest, LoadSceneActivatesAtOnceAndRefusesAnUnknownName) {
+    engine::LogCapture log;
+    ASSERT_TRUE(runtime.scenes().LoadScene("A"));
+    EXPECT_TRUE(runtime.scenes().IsLoaded("A"));
+    EXPECT_EQ(journal.Joined(), "ARoot.Awake ARoot.OnEnable");
+    runtime.StepFrames(1);
+    EXPECT_EQ(journal.Joined(), "ARoot.Awake ARoot.OnEnable ARoot.Start");
+    EXPECT_FALSE(runtime.scenes().LoadScene("Nowhere"));
+    EXPECT_EQ(runtime.scenes().LoadedScenes().size(), 1u);
+    EXPECT_TRUE(log.Contains("'Nowhere'"));
 }
 
 TEST_F(SceneTest, SingleModeReplacesAllAndUnloadTearsDown) {

@@ -230,6 +230,26 @@ def panel():
     return svg(1200, 760, b)
 
 
+def promo_frame():
+    # The promotion page's frame, in pieces so that drawing it stays cheap: a corner of the thick
+    # rounded outline laid over the page's edge (10 units out, 4 in, so the page's square corners
+    # stay under it; the straight sides are plain bars), and the soft shadow it drops below the
+    # frame, only where it shows.
+    corners = {}
+    for name, (cx, cy) in {"tl": (30, 30), "tr": (0, 30), "br": (0, 0), "bl": (30, 0)}.items():
+        sx = 1 if cx == 30 else -1
+        sy = 1 if cy == 30 else -1
+        # A quarter ring about (cx, cy): radius 30 outside, 16 inside.
+        d = (f"M{cx - 30 * sx},{cy} A30,30 0 0,{1 if sx == sy else 0} {cx},{cy - 30 * sy} L{cx},{cy - 16 * sy} "
+             f"A16,16 0 0,{0 if sx == sy else 1} {cx - 16 * sx},{cy} Z")
+        corners[name] = svg(30, 30, path(d, INK, None))
+    w, h, r, drop = 1316, 992, 30, 14
+    d = (f"M0,{h - r} L0,{h - r + drop} A{r},{r} 0 0,0 {r},{h + drop} L{w - r},{h + drop} A{r},{r} 0 0,0 {w},{h - r + drop} "
+         f"L{w},{h - r} A{r},{r} 0 0,1 {w - r},{h} L{r},{h} A{r},{r} 0 0,1 0,{h - r} Z")
+    shadow = svg(w, h + drop, path(d, "#1e1a2b", None, extra='fill-opacity="0.35"'))
+    return corners, shadow
+
+
 def key_button():
     b = rrect(8, 16, 144, 136, 36, "#d9cdb8", "none", 0) + rrect(8, 8, 144, 136, 36, WHITE, INK, 8)
     return svg(160, 160, b)
@@ -294,6 +314,10 @@ def main():
     round_button("sound_off", speaker(False), "#b8b2c4", "#918aa0")
     round_button("button_back", path("M98,46 L62,78 L98,110", "none", WHITE, 14), YELLOW, YELLOW_DARK)
     write("ui/panel.svg", panel())
+    corners, shadow = promo_frame()
+    for name, picture in corners.items():
+        write(f"ui/promo_frame_{name}.svg", picture)
+    write("ui/promo_frame_shadow.svg", shadow)
     write("ui/key_button.svg", key_button())
     wide_button("button_wide_coral", CORAL, CORAL_DARK)
     wide_button("button_wide_mint", MINT, MINT_DARK)

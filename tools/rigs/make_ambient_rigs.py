@@ -17,6 +17,9 @@ Rigs and their animations:
                     "channel-stars", "channel-heart"
   ambient_monitor   a heart monitor on a wall bracket: looped "calm", "quick", "sleepy" (the beat's pace)
   ambient_sink      a washbasin with its tap: "idle", "turn" (the handle turns)
+  ambient_bird      a little songbird that perches by the missions' roads: "idle" (breathing, a
+                    look round), "peck", "hop", "flap" (wings up, a short lift), "sing" (beak open,
+                    head up); bird_*_yellow.svg make the yellow bird of the desert and the park
 
 Usage: tools/rigs/make_ambient_rigs.py"""
 
@@ -442,10 +445,57 @@ def sink_rig():
     })
 
 
+# --- bird: sheet 120 x 110, feet at (60, 106)
+
+def bird_art():
+    for suffix, feather, belly in (("", "#5aa9e6", "#dff1ff"), ("_yellow", "#ffc93c", "#fff4cf")):
+        write("bird_body" + suffix, 96, 72, pth("M8,40 L-0,22 L22,30 Z", mix(feather, INK, 0.2), 5)
+              + ell(52, 38, 40, 30, feather, 6) + ell(58, 48, 24, 17, belly, 4))
+        write("bird_head" + suffix, 64, 60, circ(30, 30, 24, feather, 6) + circ(38, 24, 6, WHITE, 3)
+              + circ(39, 24, 3, INK, stroke=None) + ell(22, 36, 6, 4, "#ff9fb0", 0, None, 0.8))
+        write("bird_wing" + suffix, 60, 40, pth("M6,10 Q34,-4 56,18 Q36,36 8,30 Z", mix(feather, INK, 0.12), 5)
+              + pth("M18,18 Q32,14 44,20", "none", 3))
+    write("bird_beak_closed", 30, 20, pth("M2,4 L28,10 L2,16 Z", "#ff9f43", 4))
+    write("bird_beak_open", 30, 24, pth("M2,4 L28,2 L4,11 Z", "#ff9f43", 4) + pth("M4,13 L26,22 L2,20 Z", "#ff9f43", 4))
+    write("bird_legs", 44, 26, ln(14, 2, 12, 22, "#ff9f43", 5) + ln(30, 2, 32, 22, "#ff9f43", 5)
+          + ln(4, 23, 20, 23, "#ff9f43", 5) + ln(24, 23, 40, 23, "#ff9f43", 5))
+
+
+def bird_rig():
+    return base("ambient_bird", [60, 106], [
+        {"name": "legs", "svg": "bird_legs.svg", "at": [38, 82], "pivot": [60, 106]},
+        {"name": "body", "svg": "bird_body.svg", "at": [10, 16], "pivot": [60, 84], "parent": "legs"},
+        {"name": "wing", "svg": "bird_wing.svg", "at": [36, 34], "pivot": [46, 46], "parent": "body"},
+        {"name": "head", "svg": "bird_head.svg", "at": [60, -22], "pivot": [84, 26], "parent": "body"},
+        {"name": "beak", "svg": "bird_beak_closed.svg", "attachment": "closed", "at": [110, -6], "pivot": [112, 4], "parent": "head",
+         "more": {"open": "bird_beak_open.svg"}},
+    ], {
+        "idle": {"duration": 3.2, "keys": {
+            "body": {"scale": [[0, 1, 1], [0.8, 1.03, 0.97], [1.6, 1, 1], [2.4, 1.03, 0.97], [3.2, 1, 1]]},
+            "head": {"rotate": [[0, 0], [1.4, 0], [1.6, 14], [2.4, 14], [2.6, 0]]},
+            "beak": {"attachment": [[0, "closed"]]}}},
+        "peck": {"duration": 1.0, "keys": {
+            "body": {"rotate": [[0, 0], [0.2, -28], [0.3, -22], [0.4, -30], [0.5, -22], [0.8, 0]]},
+            "head": {"rotate": [[0, 0], [0.2, -18], [0.7, -18], [0.9, 0]]}, "beak": {"attachment": [[0, "closed"]]}}},
+        "hop": {"duration": 0.8, "keys": {
+            "legs": {"translate": [[0, 0, 0], [0.1, 0, 4], [0.35, 0, -46], [0.6, 0, 0]],
+                     "scale": [[0, 1, 1], [0.1, 1.1, 0.9], [0.35, 0.95, 1.08], [0.6, 1.1, 0.9], [0.8, 1, 1]]},
+            "wing": {"rotate": [[0, 0], [0.2, 40], [0.35, 10], [0.5, 40], [0.7, 0]]}, "beak": {"attachment": [[0, "closed"]]}}},
+        "flap": {"duration": 1.2, "keys": {
+            "legs": {"translate": [[0, 0, 0], [0.3, 0, -60], [0.8, 0, -60], [1.1, 0, 0]]},
+            "wing": {"rotate": [[0, 0], [0.1, 70], [0.2, 0], [0.3, 70], [0.4, 0], [0.5, 70], [0.6, 0], [0.7, 70], [0.8, 0], [0.9, 60], [1.0, 0]]},
+            "body": {"rotate": [[0, 0], [0.3, 8], [0.8, 8], [1.1, 0]]}, "beak": {"attachment": [[0, "open"], [1.0, "closed"]]}}},
+        "sing": {"duration": 1.4, "keys": {
+            "head": {"rotate": [[0, 0], [0.2, 24], [1.1, 24], [1.3, 0]]},
+            "beak": {"attachment": [[0, "closed"], [0.25, "open"], [0.45, "closed"], [0.6, "open"], [0.8, "closed"], [0.95, "open"], [1.15, "closed"]]},
+            "body": {"scale": [[0, 1, 1], [0.3, 1.06, 1.04], [0.6, 1, 1], [0.9, 1.06, 1.04], [1.2, 1, 1]]}}},
+    }, draw_order=["legs", "body", "wing", "head", "beak"])
+
+
 def main():
-    for art in (plant_art, fishtank_art, clock_art, lamp_art, teddy_art, ball_art, flask_art, tv_art, monitor_art, sink_art):
+    for art in (plant_art, fishtank_art, clock_art, lamp_art, teddy_art, ball_art, flask_art, tv_art, monitor_art, sink_art, bird_art):
         art()
-    rigs = (plant_rig(), fishtank_rig(), clock_rig(), lamp_rig(), teddy_rig(), ball_rig(), flask_rig(), tv_rig(), monitor_rig(), sink_rig())
+    rigs = (plant_rig(), fishtank_rig(), clock_rig(), lamp_rig(), teddy_rig(), ball_rig(), flask_rig(), tv_rig(), monitor_rig(), sink_rig(), bird_rig())
     return rigbuild.write_rigs(rigs, ROOT, "make_ambient_rigs")
 
 

@@ -37,7 +37,21 @@ void SyncTree(const std::string& folder) {
 
 }  // namespace
 
-ContentStore::ContentStore(std::string persistentDataFolder) : _root(std::move(persistentDataFolder)) {}
+namespace {
+
+// The page's file URL names the folder whole, so a relative data folder is made absolute.
+std::string Absolute(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::absolute(folder, ec);
+    if (ec || folder.empty()) return folder;
+    std::string text = path.lexically_normal().string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+ContentStore::ContentStore(std::string persistentDataFolder) : _root(Absolute(persistentDataFolder)) {}
 
 std::string ContentStore::baseDirectory() const { return _root + "/CrossPromotionPopup"; }
 std::string ContentStore::tmpDirectory() const { return baseDirectory() + "/TMP"; }

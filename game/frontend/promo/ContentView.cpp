@@ -7,7 +7,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/audio/AudioService.h"
 #include "game/frontend/QMGate.h"
+#include "game/frontend/promo/PageView.h"
+#include "game/ui/UIState.h"
+#include "mvc/Context.h"
 
 namespace Quillmoss::CrossPromotionPopup {
 
@@ -82,23 +89,136 @@ bool ContentView::IsOpenableLink(const std::string& url) {
 
 void ContentView::DisplayContentFromURL(const std::string& url) {
     engine::Log::Info("[CrossPromotionPopupView::DisplayContentFromURL] Opening URL={0}", url);
-    std::string page = LocalPageInside(url, contentRoot);
-    if (page.empty()) {
+    std::string file = LocalPageInside(url, contentRoot);
+    if (file.empty()) {
         engine::Log::Warning("[CrossPromotionPopupView::DisplayContentFromURL] Refusing a page outside the installed content: {0}", url);
         return;
     }
-    _pagePath = page;
-    _open = true;
+    if (page) {
+        // Only links of our scheme are page messages; the view goes nowhere else.
+        page->onLink = [self = engine::Ref<ContentView>(this)](const std::string& link) {
+            if (!self || !self->isOpen()) return;
+            if (link.rfind(MESSAGE_SCHEME, 0) == 0) self->HandleWebViewMessage(link);
+            else engine::Log::Warning("[CrossPromotionPopupView::HandleWebViewMessage] Ignoring a link that is no page message: {0}", link);
+        };
+    }
+    // The frame takes its size first: the page is drawn at the pixels it will fill. Like a web
+    // view's, the page loads over the next frames (laid out in one, drawn in the next) and the
+    // fade starts once it is drawn.
+    if (frame) {
+        frame->SetActive(true);
+        PlaceFrame(0);
+    }
+    if (page) page->Clear();
+    _loading = page ? LoadStep::Layout : LoadStep::Done;
+    _pagePath = file;
+    _state = State::Showing;
+    _transition = 0;
     if (background) background->SetActive(true);
+    SetInputBlocked(true);
 }
 
 void ContentView::Close() { HandleWebViewClose(); }
 
+void ContentView::OnCloseButton() {
+    if (!isOpen()) return;
+    if (auto* audio = mvc::FindInContext<AudioService>()) audio->PlayEffect(AudioId::UIButtonClickedStandard);
+    Close();
+}
+
 void ContentView::HandleWebViewClose() {
-    if (!_open) return;
+    if (!isOpen()) return;
     engine::Log::Info("[CrossPromotionPopupView::HandleWebViewClose] Closing webview");
-    _open = false;
+    _state = State::Hiding;
+    _loading = LoadStep::Done;
+    // Hiding from where the showing had come to.
+    _transition = 1 - _transition;
+    if (page) page->acceptingInput = false;
     if (background) background->SetActive(false);
+    SetInputBlocked(false);
+    if (!frame) {
+        _state = State::Hidden;
+        if (page) page->Clear();
+    }
+}
+
+bool ContentView::LoadPage() {
+    bool ok = true;
+    if (_loading == LoadStep::Layout) {
+        ok = page && page->Load(_pagePath, contentRoot, language);
+        _loading = LoadStep::Drawing;
+    } else if (_loading == LoadStep::Drawing) {
+        ok = page && page->Draw();
+        _loading = LoadStep::Done;
+    }
+    if (ok) return true;
+    engine::Log::Warning("[CrossPromotionPopupView::DisplayContentFromURL] The page cannot be shown: {0}", _pagePath);
+    _loading = LoadStep::Done;
+    _state = State::Hidden;
+    if (page) page->Clear();
+    if (frame) frame->SetActive(false);
+    if (background) background->SetActive(false);
+    SetInputBlocked(false);
+    return false;
+}
+
+void ContentView::Update(float dt) {
+    if (_state == State::Showing && _loading != LoadStep::Done) {
+        LoadPage();
+        return;
+    }
+    if (_state != State::Showing && _state != State::Hiding) return;
+    _transition = std::min(1.0f, _transition + dt / TRANSITION_DURATION);
+    PlaceFrame(_state == State::Showing ? _transition : 1 - _transition);
+    if (_transition < 1) return;
+    if (_state == State::Showing) {
+        _state = State::Shown;
+        if (page) page->acceptingInput = true;
+        return;
+    }
+    // Hidden: the web view is gone.
+    _state = State::Hidden;
+    if (page) page->Clear();
+    if (frame) frame->SetActive(false);
+}
+
+void ContentView::PlaceFrame(float t) {
+    auto* rt = frame ? frame->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rt) return;
+    engine::RectTransform* parent = rt->parentRect();
+    engine::Canvas* canvas = rt->canvas();
+    engine::Vec2 screen = parent ? engine::Vec2{parent->rect().width, parent->rect().height} : (canvas ? canvas->size() : engine::Vec2{});
+    float height = FRAME_HEIGHT_OF_SCREEN * screen.y;
+    // A screen narrower than 4:3 keeps the frame inside it.
+    float width = std::min(FRAME_ASPECT * height, screen.x);
+    rt->SetAnchor({0.5f, 0.5f});
+    rt->pivot = {0.5f, 0.5f};
+    rt->sizeDelta = {width, height};
+    // Eased out: fast from the top edge, settling in place.
+    float eased = 1 - (1 - t) * (1 - t) * (1 - t);
+    rt->SetAnchoredPosition({0, (1 - eased) * (screen.y + height) * 0.5f});
+    if (auto* group = frame->GetComponent<engine::CanvasGroup>()) group->SetAlpha(t);
+}
+
+void ContentView::SetInputBlocked(bool blocked) {
+    if (blocked == _blocking) return;
+    _blocking = blocked;
+    UIState* uiState = mvc::FindInContext<UIState>();
+    if (!uiState) return;
+    if (blocked) {
+        uiState->AddActivePopup();
+        uiState->AddBackButtonAction(BACK_BUTTON_ACTION_ID, [self = engine::Ref<ContentView>(this)] {
+            if (self) self->Close();
+        });
+    } else {
+        uiState->RemoveBackButtonAction(BACK_BUTTON_ACTION_ID);
+        uiState->RemoveActivePopup();
+    }
+}
+
+void ContentView::OnDestroy() {
+    SetInputBlocked(false);
+    if (page) page->Clear();
 }
 
 void ContentView::HandleWebViewMessage(const std::string& message) {
@@ -132,6 +252,15 @@ void ContentView::OpenURL(const std::string& url) {
         if (auto* qm = made->GetComponentInChildren<QuillmossUtils::QMGate>()) qm->shopURL = url;
 }
 
-std::string ContentView::DebugText() const { return _open ? "open page=" + _pagePath : "closed"; }
+const char* ContentView::StateName(State state) {
+    static constexpr const char* NAMES[] = {"Hidden", "Showing", "Shown", "Hiding"};
+    return NAMES[static_cast<int>(state)];
+}
+
+std::string ContentView::DebugText() const {
+    std::string text = StateName(_state);
+    if (_state != State::Hidden) text += " page=" + fs::path(_pagePath).filename().string();
+    return text;
+}
 
 }  // namespace Quillmoss::CrossPromotionPopup

@@ -82,10 +82,16 @@ std::optional<SystemClock::time_point> CrossPromotionPopup::ParseDate(const std:
 void CrossPromotionPopup::Awake() {
     _lastDateDataRefreshed = Now() - std::chrono::hours(48);
     LoadData();
+    const std::string& folder = engine::Platform::DataFolder();
+    // Without a data folder (a run that set none up) there is nowhere to keep content: the
+    // popup stays off rather than writing beside the working folder or at the file system's root.
+    if (!Shared() && folder.empty()) {
+        engine::Log::Info("[CrossPromotionPopup::Awake] No persistent data folder; no promotion content this run");
+        return;
+    }
     if (!Shared()) {
         auto verifier = std::make_shared<CrossPromoPopupDataVerifier>();
         auto executor = MainThreadExecutor::GetNewInstance(*object());
-        const std::string& folder = engine::Platform::DataFolder();
         auto service = std::make_shared<DataService>(folder, PromotionSettings::Load(folder), verifier, executor);
         service->SetUp();
         Shared() = service;
@@ -161,7 +167,11 @@ void CrossPromotionPopup::ShowPopup() {
             page = ContentStore::RelativeContentPath() + "/index." + _languageCode + ".html";
     }
     std::string url = "file://" + store.persistentDataFolder() + "/" + page;
-    if (view) view->DisplayContentFromURL(url);
+    if (view) {
+        if (view->contentRoot.empty()) view->contentRoot = store.finalDirectory();
+        view->language = _languageCode;
+        view->DisplayContentFromURL(url);
+    }
     SaveData();
 }
 

@@ -1,5 +1,6 @@
 #include "game/frontend/promo/DataService.h"
 
+#include <exception>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -38,6 +39,7 @@ DataService::~DataService() {
     // Threads first: nothing may report into a service that is going.
     _retryTimer.reset();
     _webClient.reset();
+    if (_preparer.joinable()) _preparer.join();
 }
 
 void DataService::SetUp() {
@@ -118,34 +120,46 @@ void DataService::HandleDownloadComplete(const DownloadResult& result) {
         CheckForRetry();
         return;
     }
-    bool installed = false;
-    try {
-        InstallDownloadedFile(result);
-        installed = true;
-    } catch (const std::exception& e) {
-        engine::Log::Error("[DataService::HandleDownloadComplete] Handling the downloaded file failed with exception={0}", e.what());
-    }
-    _store.RemoveTmp();
-    if (installed) HandleDownloadFinished();
-    else CheckForRetry();
+    // Unpacking and checking take longer than a frame: a worker does them inside TMP, which only
+    // this refresh touches, and hands the outcome back to the main thread for the install.
+    if (_preparer.joinable()) _preparer.join();
+    std::weak_ptr<DataService> self = weak_from_this();
+    _preparer = std::thread([self, executor = _mainThreadExecutor, store = _store, verifier = _dataVerifier, etag = result.etag] {
+        std::string failure;
+        try {
+            PrepareDownloadedFile(store, verifier.get(), etag);
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        executor->ExecuteOnMainThread([self, etag, failure] {
+            if (auto service = self.lock()) service->HandleFilePrepared(etag, failure);
+        });
+    });
 }
 
-void DataService::InstallDownloadedFile(const DownloadResult& result) {
-    const std::string& etag = result.etag;
+void DataService::PrepareDownloadedFile(const ContentStore& store, IDataVerifier* verifier, const std::string& etag) {
     if (!IsAcceptableETag(etag)) throw std::runtime_error("ETag refused (1 to 256 printable characters)");
-    ExtractOutcome extracted = ExtractArchive(_store.tmpZipFile(), _store.tmpDirectory());
+    ExtractOutcome extracted = ExtractArchive(store.tmpZipFile(), store.tmpDirectory());
     if (!extracted.ok) {
         engine::Log::Warning("[DataService::ExtractFiles] Archive refused: {0}", extracted.problem);
         throw std::runtime_error("File extraction failed");
     }
-    std::string data = _store.tmpDataDirectory();
+    std::string data = store.tmpDataDirectory();
     std::string problem;
-    if (!std::filesystem::is_directory(std::filesystem::symlink_status(data)) || !_store.WriteETag(data, etag, &problem))
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(data)) || !store.WriteETag(data, etag, &problem))
         throw std::runtime_error("File extraction failed");
-    if (!_dataVerifier || !_dataVerifier->Verify(data)) throw std::runtime_error("Data verification failed");
-    if (!_store.Install(data, &problem)) throw std::runtime_error("Installing the content failed: " + problem);
+    if (!verifier || !verifier->Verify(data)) throw std::runtime_error("Data verification failed");
+}
+
+void DataService::HandleFilePrepared(const std::string& etag, std::string failure) {
+    std::string problem;
+    if (failure.empty() && !_store.Install(_store.tmpDataDirectory(), &problem)) failure = "Installing the content failed: " + problem;
     // Only installed content has an ETag of its own: a refused archive leaves the old one.
-    currentETag = etag;
+    if (failure.empty()) currentETag = etag;
+    else engine::Log::Error("[DataService::HandleDownloadComplete] Handling the downloaded file failed with exception={0}", failure);
+    _store.RemoveTmp();
+    if (failure.empty()) HandleDownloadFinished();
+    else CheckForRetry();
 }
 
 void DataService::CheckForRetry() {
@@ -168,6 +182,7 @@ void DataService::QueueRetry() {
 }
 
 void DataService::HandleDownloadFinished() {
+    engine::Log::Info("[DataService::HandleDownloadFinished] Refresh finished after {0} retries", _currentRetryCount);
     _webClient.reset();
     _isBusy = false;
     _currentRetryCount = 0;

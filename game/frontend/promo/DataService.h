@@ -2,11 +2,13 @@
 // The promotion content's refresh: a conditional download of the archive (If-None-Match with the
 // installed ETag), unpacking into TMP, verification and the crash-safe install, with up to ten
 // retries 10, 20 ... 100 s apart. All its state is touched on the main thread only: the web
-// client's completion and the retry timers hand their work to the main-thread executor.
+// client's completion, the unpacking worker and the retry timers hand their work to the
+// main-thread executor.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "game/frontend/promo/ContentStore.h"
 #include "game/frontend/promo/CrossPromoPopupDataVerifier.h"
@@ -52,7 +54,10 @@ private:
     void DownloadFile();
     void Completed(DownloadResult result);
     void HandleDownloadComplete(const DownloadResult& result);
-    void InstallDownloadedFile(const DownloadResult& result);
+    // Worker thread: unpacks TMP/Data.zip, writes the ETag and verifies; throws what failed.
+    static void PrepareDownloadedFile(const ContentStore& store, IDataVerifier* verifier, const std::string& etag);
+    // Main thread: installs what the worker prepared, or retries after what failed.
+    void HandleFilePrepared(const std::string& etag, std::string failure);
     void CheckForRetry();
     void QueueRetry();
     void HandleDownloadFinished();
@@ -62,6 +67,7 @@ private:
     std::unique_ptr<IWebClient> _webClient;
     WebClientFactory _webClientFactory;
     std::unique_ptr<IRetryTimer> _retryTimer;
+    std::thread _preparer;
     bool _isBusy = false;
     bool _shouldRetry = false;
     std::function<void()> _onDownloadFinished;

@@ -65,13 +65,111 @@ Uint32 MapColor(SDL_Surface* s, litehtml::web_color c) { return SDL_MapRGBA(s->f
 
 SDL_Rect ToRect(const litehtml::position& p) { return SDL_Rect{p.x, p.y, p.width, p.height}; }
 
+// A box with round corners (radii clockwise from the top left), for the page's border-radius.
+struct RoundBox {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    float r[4] = {0, 0, 0, 0};
+
+    static RoundBox Of(const litehtml::position& p, const litehtml::border_radiuses& radius) {
+        RoundBox b{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.right()), static_cast<float>(p.bottom())};
+        const int given[4] = {std::min(radius.top_left_x, radius.top_left_y), std::min(radius.top_right_x, radius.top_right_y),
+                              std::min(radius.bottom_right_x, radius.bottom_right_y), std::min(radius.bottom_left_x, radius.bottom_left_y)};
+        float most = std::max(0.0f, std::min(b.x1 - b.x0, b.y1 - b.y0) * 0.5f);
+        for (int i = 0; i < 4; ++i) b.r[i] = std::clamp(static_cast<float>(given[i]), 0.0f, most);
+        return b;
+    }
+    // Shrunk by the border's widths; the inner corners round less by as much.
+    RoundBox Inset(float left, float top, float right, float bottom) const {
+        RoundBox b{x0 + left, y0 + top, x1 - right, y1 - bottom};
+        b.r[0] = std::max(0.0f, r[0] - std::max(left, top));
+        b.r[1] = std::max(0.0f, r[1] - std::max(right, top));
+        b.r[2] = std::max(0.0f, r[2] - std::max(right, bottom));
+        b.r[3] = std::max(0.0f, r[3] - std::max(left, bottom));
+        return b;
+    }
+    bool Round() const { return r[0] > 0 || r[1] > 0 || r[2] > 0 || r[3] > 0; }
+    // How much of the pixel whose centre is (px, py) lies inside, 0..1 (smooth at the corners).
+    float Cover(float px, float py) const {
+        if (px < x0 || px >= x1 || py < y0 || py >= y1) return 0;
+        float cx = 0, cy = 0, radius = 0;
+        if (px < x0 + r[0] && py < y0 + r[0]) cx = x0 + r[0], cy = y0 + r[0], radius = r[0];
+        else if (px >= x1 - r[1] && py < y0 + r[1]) cx = x1 - r[1], cy = y0 + r[1], radius = r[1];
+        else if (px >= x1 - r[2] && py >= y1 - r[2]) cx = x1 - r[2], cy = y1 - r[2], radius = r[2];
+        else if (px < x0 + r[3] && py >= y1 - r[3]) cx = x0 + r[3], cy = y1 - r[3], radius = r[3];
+        else return 1;
+        float d = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy));
+        return std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
+    }
+};
+
+// Blends `color` into the pixel at (x, y) of an ARGB8888 surface with the extra opacity `cover`.
+void BlendPixel(SDL_Surface* s, int x, int y, litehtml::web_color color, float cover) {
+    auto* pixel = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch) + x;
+    float a = cover * static_cast<float>(color.alpha) / 255.0f;
+    if (a >= 0.999f) {
+        *pixel = SDL_MapRGBA(s->format, color.red, color.green, color.blue, 255);
+        return;
+    }
+    Uint8 r, g, b, da;
+    SDL_GetRGBA(*pixel, s->format, &r, &g, &b, &da);
+    auto mix = [a](Uint8 src, Uint8 dst) { return static_cast<Uint8>(std::lround(src * a + dst * (1 - a))); };
+    *pixel = SDL_MapRGBA(s->format, mix(color.red, r), mix(color.green, g), mix(color.blue, b),
+                         static_cast<Uint8>(std::lround(255 * a + da * (1 - a))));
+}
+
+// Fills the part of `outer` not inside `inner` (none: all of it) within `clip`; `colorAt` picks
+// the colour of a pixel (the border side it lies on).
+template <class ColorAt>
+void FillRound(SDL_Surface* s, const SDL_Rect& clip, const RoundBox& outer, const RoundBox* inner, ColorAt colorAt) {
+    int left = std::max(clip.x, static_cast<int>(std::floor(outer.x0)));
+    int right = std::min(clip.x + clip.w, static_cast<int>(std::ceil(outer.x1)));
+    int top = std::max(clip.y, static_cast<int>(std::floor(outer.y0)));
+    int bottom = std::min(clip.y + clip.h, static_cast<int>(std::ceil(outer.y1)));
+    left = std::max(left, 0), top = std::max(top, 0), right = std::min(right, s->w), bottom = std::min(bottom, s->h);
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            float cover = outer.Cover(px, py) - (inner ? inner->Cover(px, py) : 0.0f);
+            if (cover > 0.002f) BlendPixel(s, x, y, colorAt(px, py), cover);
+        }
+}
+
 }  // namespace
 
 struct PageRenderer::Font {
-    TTF_Font* font = nullptr;
+    TTF_Font* font = nullptr;  // at the layout's size, for measuring
+    std::string file;
+    int size = 0;
     bool underline = false;
     bool strike = false;
+    // The same face at the drawing's scale.
+    TTF_Font* Drawn(float scale) {
+        if (scale == 1 || !font) return font;
+        if (drawnScale != scale) {
+            drawn = engine::Fonts::Get(file, std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale))));
+            drawnScale = scale;
+        }
+        return drawn ? drawn : font;
+    }
+    TTF_Font* drawn = nullptr;
+    float drawnScale = 0;
 };
+
+int PageRenderer::Scaled(int v) const { return _scale == 1 ? v : static_cast<int>(std::lround(static_cast<float>(v) * _scale)); }
+
+litehtml::position PageRenderer::Scaled(const litehtml::position& p) const {
+    if (_scale == 1) return p;
+    int x = Scaled(p.x), y = Scaled(p.y);
+    return litehtml::position(x, y, Scaled(p.x + p.width) - x, Scaled(p.y + p.height) - y);
+}
+
+litehtml::border_radiuses PageRenderer::Scaled(const litehtml::border_radiuses& r) const {
+    litehtml::border_radiuses out = r;
+    for (int* v : {&out.top_left_x, &out.top_left_y, &out.top_right_x, &out.top_right_y, &out.bottom_right_x, &out.bottom_right_y,
+                   &out.bottom_left_x, &out.bottom_left_y})
+        *v = Scaled(*v);
+    return out;
+}
 
 PageRenderer::PageRenderer() { _context.load_master_stylesheet(MASTER_CSS); }
 
@@ -134,9 +232,12 @@ bool PageRenderer::LoadText(const std::string& html, const std::string& root, in
     return true;
 }
 
-SDL_Surface* PageRenderer::Render() {
+SDL_Surface* PageRenderer::Render(float scale) {
     if (!_document) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Never more than MAX_SURFACE_PIXELS: a long page is drawn less sharp rather than huge.
+    const float most = std::sqrt(static_cast<float>(MAX_SURFACE_PIXELS) / (static_cast<float>(_width) * static_cast<float>(_height)));
+    _scale = std::clamp(std::min(scale, most), 0.25f, 4.0f);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Scaled(_width), Scaled(_height), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
     litehtml::position clip(0, 0, _width, _height);
@@ -163,7 +264,9 @@ void PageRenderer::Tap(int x, int y) {
 litehtml::uint_ptr PageRenderer::create_font(const litehtml::tchar_t*, int size, int weight, litehtml::font_style, unsigned int decoration,
                                              litehtml::font_metrics* fm) {
     auto font = std::make_unique<Font>();
-    font->font = engine::Fonts::Get(engine::Fonts::FileFor(_language.empty() ? "en" : _language, weight >= 600), SnapFontSize(size));
+    font->file = engine::Fonts::FileFor(_language.empty() ? "en" : _language, weight >= 600);
+    font->size = SnapFontSize(size);
+    font->font = engine::Fonts::Get(font->file, font->size);
     font->underline = decoration & litehtml::font_decoration_underline;
     font->strike = decoration & litehtml::font_decoration_linethrough;
     if (fm) {
@@ -202,19 +305,20 @@ void PageRenderer::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* te
                              const litehtml::position& pos) {
     auto* font = reinterpret_cast<Font*>(hFont);
     if (!font || !font->font || !text || !*text) return;
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font->font, text, SDL_Color{color.red, color.green, color.blue, color.alpha});
+    TTF_Font* face = font->Drawn(_scale);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face, text, SDL_Color{color.red, color.green, color.blue, color.alpha});
     if (!glyphs) return;
     SDL_Surface* target = Surface(hdc);
     ApplyClip(target);
-    SDL_Rect at{pos.x, pos.y, glyphs->w, glyphs->h};
+    SDL_Rect at{Scaled(pos.x), Scaled(pos.y), glyphs->w, glyphs->h};
     SDL_BlitSurface(glyphs, nullptr, target, &at);
-    int line = std::max(1, TTF_FontHeight(font->font) / 14);
+    int line = std::max(1, TTF_FontHeight(face) / 14);
     if (font->underline) {
-        SDL_Rect under{pos.x, pos.y + TTF_FontAscent(font->font) + line, glyphs->w, line};
+        SDL_Rect under{at.x, at.y + TTF_FontAscent(face) + line, glyphs->w, line};
         SDL_FillRect(target, &under, MapColor(target, color));
     }
     if (font->strike) {
-        SDL_Rect strike{pos.x, pos.y + TTF_FontAscent(font->font) * 2 / 3, glyphs->w, line};
+        SDL_Rect strike{at.x, at.y + TTF_FontAscent(face) * 2 / 3, glyphs->w, line};
         SDL_FillRect(target, &strike, MapColor(target, color));
     }
     SDL_FreeSurface(glyphs);
@@ -227,7 +331,7 @@ const litehtml::tchar_t* PageRenderer::get_default_font_name() const { return "s
 void PageRenderer::draw_list_marker(litehtml::uint_ptr hdc, const litehtml::list_marker& marker) {
     SDL_Surface* target = Surface(hdc);
     ApplyClip(target);
-    litehtml::position box = marker.pos;
+    litehtml::position box = Scaled(marker.pos);
     if (marker.marker_type == litehtml::list_style_type_disc || marker.marker_type == litehtml::list_style_type_circle) {
         int r = std::max(1, box.width / 2);
         for (int dy = -r; dy <= r; ++dy) {
@@ -290,11 +394,20 @@ void PageRenderer::ApplyClip(SDL_Surface* target) {
         SDL_SetClipRect(target, nullptr);
         return;
     }
-    SDL_Rect clip = ToRect(_clips.back());
+    SDL_Rect clip = ToRect(Scaled(_clips.back()));
     SDL_SetClipRect(target, &clip);
 }
 
-void PageRenderer::draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& bg) {
+void PageRenderer::draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& paint) {
+    litehtml::background_paint bg = paint;
+    bg.clip_box = Scaled(paint.clip_box);
+    bg.origin_box = Scaled(paint.origin_box);
+    bg.border_box = Scaled(paint.border_box);
+    bg.border_radius = Scaled(paint.border_radius);
+    bg.image_size.width = Scaled(paint.image_size.width);
+    bg.image_size.height = Scaled(paint.image_size.height);
+    bg.position_x = Scaled(paint.position_x);
+    bg.position_y = Scaled(paint.position_y);
     SDL_Surface* target = Surface(hdc);
     ApplyClip(target);
     SDL_Rect clip = ToRect(bg.clip_box);
@@ -303,11 +416,18 @@ void PageRenderer::draw_background(litehtml::uint_ptr hdc, const litehtml::backg
     SDL_Rect both;
     if (!SDL_IntersectRect(&old, &clip, &both)) return;
     SDL_SetClipRect(target, &both);
-    Fill(target, bg.clip_box, bg.color);
+    RoundBox box = RoundBox::Of(bg.border_box, bg.border_radius);
+    if (box.Round() && bg.color.alpha > 0) {
+        SDL_LockSurface(target);
+        FillRound(target, both, box, nullptr, [&](float, float) { return bg.color; });
+        SDL_UnlockSurface(target);
+    } else {
+        Fill(target, bg.clip_box, bg.color);
+    }
     if (!bg.image.empty())
         if (SDL_Surface* image = Image(bg.image, bg.baseurl)) {
-            int w = bg.image_size.width > 0 ? bg.image_size.width : image->w;
-            int h = bg.image_size.height > 0 ? bg.image_size.height : image->h;
+            int w = bg.image_size.width > 0 ? bg.image_size.width : Scaled(image->w);
+            int h = bg.image_size.height > 0 ? bg.image_size.height : Scaled(image->h);
             SDL_Rect at{bg.position_x, bg.position_y, w, h};
             if (bg.repeat == litehtml::background_repeat_no_repeat) {
                 SDL_BlitScaled(image, nullptr, target, &at);
@@ -323,9 +443,33 @@ void PageRenderer::draw_background(litehtml::uint_ptr hdc, const litehtml::backg
     SDL_SetClipRect(target, &old);
 }
 
-void PageRenderer::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& b, const litehtml::position& p, bool) {
+void PageRenderer::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& given, const litehtml::position& at, bool) {
+    litehtml::borders b = given;
+    for (litehtml::border* side : {&b.left, &b.top, &b.right, &b.bottom})
+        if (side->width > 0) side->width = std::max(1, Scaled(side->width));
+    b.radius = Scaled(given.radius);
+    const litehtml::position p = Scaled(at);
     SDL_Surface* target = Surface(hdc);
     ApplyClip(target);
+    RoundBox outer = RoundBox::Of(p, b.radius);
+    if (outer.Round()) {
+        auto width = [](const litehtml::border& border) {
+            bool drawn = border.width > 0 && border.style != litehtml::border_style_none && border.style != litehtml::border_style_hidden;
+            return drawn ? static_cast<float>(border.width) : 0.0f;
+        };
+        RoundBox inner = outer.Inset(width(b.left), width(b.top), width(b.right), width(b.bottom));
+        litehtml::web_color none(0, 0, 0, 0);
+        auto colorAt = [&](float px, float py) {
+            const litehtml::border& side = py < inner.y0 ? b.top : py >= inner.y1 ? b.bottom : px < inner.x0 ? b.left : b.right;
+            return width(side) > 0 ? side.color : none;
+        };
+        SDL_Rect clip;
+        SDL_GetClipRect(target, &clip);
+        SDL_LockSurface(target);
+        FillRound(target, clip, outer, &inner, colorAt);
+        SDL_UnlockSurface(target);
+        return;
+    }
     auto side = [&](const litehtml::border& border, litehtml::position box) {
         if (border.width > 0 && border.style != litehtml::border_style_none && border.style != litehtml::border_style_hidden)
             Fill(target, box, border.color);

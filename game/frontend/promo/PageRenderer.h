@@ -20,6 +20,7 @@ class PageRenderer : public litehtml::document_container {
 public:
     static constexpr size_t MAX_PAGE_BYTES = 4 * 1024 * 1024;
     static constexpr int MAX_PAGE_HEIGHT = 16384;
+    static constexpr int MAX_SURFACE_PIXELS = 16 * 1024 * 1024;
 
     PageRenderer();
     virtual ~PageRenderer();
@@ -32,8 +33,11 @@ public:
     bool LoadText(const std::string& html, const std::string& root, int width, const std::string& language);
     int width() const { return _width; }
     int height() const { return _height; }
-    // Draws the page into a new ARGB8888 surface of width x height (the caller frees it).
-    SDL_Surface* Render();
+    // Draws the page into a new ARGB8888 surface of width x height times `scale` (screen pixels
+    // per page pixel, lowered for a page too large to draw so), which the caller frees.
+    SDL_Surface* Render(float scale = 1);
+    // The scale the last Render drew at.
+    float scale() const { return _scale; }
     // A tap at page point (x, y): runs the page's link there, if any.
     void Tap(int x, int y);
     std::function<void(const std::string&)> onLink;
@@ -78,6 +82,10 @@ private:
     SDL_Surface* Image(const std::string& src, const std::string& base);
     void Fill(SDL_Surface* target, const litehtml::position& box, litehtml::web_color color);
     void ApplyClip(SDL_Surface* target);
+    // Page pixels to the drawing's pixels.
+    int Scaled(int v) const;
+    litehtml::position Scaled(const litehtml::position& p) const;
+    litehtml::border_radiuses Scaled(const litehtml::border_radiuses& r) const;
 
     litehtml::context _context;
     std::shared_ptr<litehtml::document> _document;
@@ -87,6 +95,7 @@ private:
     std::vector<std::string> _refused;
     std::string _root, _base, _language;
     int _width = 0, _height = 0;
+    float _scale = 1;
 };
 
 }  // namespace Quillmoss::CrossPromotionPopup

@@ -16,9 +16,12 @@ float PlayOnce(engine::SkeletonAnimation* skeleton, const AnimationSoundPair& pa
     return duration;
 }
 
-void PlaySound(AudioId sound) {
+void PlaySound(AudioId sound, float volumeScale) {
     if (sound == AudioId::None) return;
-    if (AudioService* audio = mvc::FindInContext<AudioService>()) audio->PlayEffect(sound);
+    if (AudioService* audio = mvc::FindInContext<AudioService>()) {
+        if (volumeScale >= 1.0f) audio->PlayEffect(sound);
+        else audio->PlayEffect(sound, volumeScale);
+    }
 }
 
 engine::Random& Random() {

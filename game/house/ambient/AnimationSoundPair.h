@@ -26,8 +26,8 @@ constexpr int TRACK = 0;
 // Plays `pair`'s animation once on track 0, then `queued` looped after it when not empty.
 // Returns the animation's duration (0 without a skeleton or when the rig lacks the animation).
 float PlayOnce(engine::SkeletonAnimation* skeleton, const AnimationSoundPair& pair, const std::string& queued = {});
-// Plays `sound` as an effect; None plays nothing.
-void PlaySound(AudioId sound);
+// Plays `sound` as an effect at `volumeScale` times its volume; None plays nothing.
+void PlaySound(AudioId sound, float volumeScale = 1.0f);
 // The generator of every ambient draw (timers, picks, shuffles). It is the ambient helpers' own,
 // so that idling things leave the draws of the rest of the game (items, askers, missions) as
 // they were; in a seeded run it is seeded from the shared seed, and anew when that changes.

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/house/ambient/AnimationSoundPair.h"
+#include "game/house/ambient/AreaAudibility.h"
 
 void BackgroundAudio::Start() { StartRoutine(Loop()); }
 
@@ -20,7 +21,9 @@ engine::Routine BackgroundAudio::Loop() {
         if (backgroundSounds.empty()) continue;
         _lastIndex = random.Range(0, static_cast<int>(backgroundSounds.size()));
         engine::Log::Info("randomIndex: {0}", _lastIndex);
-        ambient::PlaySound(backgroundSounds[_lastIndex]);
+        // Heard as loud as its area is in view; not at all from a room off screen.
+        _heard = AreaAudibility::Of(*object());
+        if (_heard > 0) ambient::PlaySound(backgroundSounds[_lastIndex], _heard);
         ++_plays;
     }
 }
@@ -29,9 +32,17 @@ void BackgroundAudio::Update(float dt) {
     if (_left > 0) _left -= dt;
 }
 
+namespace {
+std::string Volume(float v) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    return text;
+}
+}  // namespace
+
 std::string BackgroundAudio::DebugText() const {
     char left[32];
     std::snprintf(left, sizeof left, "%.1f", _left > 0 ? _left : 0.0f);
     return "wait=" + std::to_string(_waiting) + " left=" + left + " plays=" + std::to_string(_plays) +
-           (_lastIndex >= 0 ? " last=" + std::to_string(_lastIndex) : std::string());
+           (_lastIndex >= 0 ? " last=" + std::to_string(_lastIndex) + " heard=" + Volume(_heard) : std::string());
 }

@@ -237,6 +237,34 @@ TEST_F(MovieTest, AFingerComingDownWhileTheMovieIsOnScreenCancelsIt) {
     }
 }
 
+// Unloading the decoder's libraries takes milliseconds: not in the frame that stops the movie (a
+// skipping touch's), in the next one.
+TEST_F(MovieTest, TheDecoderLibrariesGoOnTheFrameAfterTheMovieStops) {
+    ASSERT_TRUE(player.Play(TestClip()));
+    player.Cancel();
+    EXPECT_TRUE(engine::MovieDecoder::PluginLoaded());
+    runtime.StepFrames(1);
+    EXPECT_FALSE(engine::MovieDecoder::PluginLoaded());
+}
+
+// A movie opened on another thread: the finger of the frame that takes the finished opening up
+// still cancels it (that frame's touch is gone by the next one).
+TEST_F(MovieTest, ATouchOnTheFrameABackgroundOpeningIsTakenUpCancelsTheMovie) {
+    engine::InputSystem input(runtime, engine::EventSource::InjectedOnly);
+    auto* starter = runtime.scenes().CreateScene("Intro")->CreateRoot("Starter")->AddComponent<PlayOnUpdate>();
+    player.openInBackground = true;
+    starter->path = TestClip();
+    runtime.StepFrames(1);
+    ASSERT_TRUE(player.IsPlaying());
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // opened meanwhile, no frame has seen it
+    input.InjectTouchDown(1, {10, 10});
+    runtime.StepFrames(1);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_EQ(player.lastEnd(), MovieEnd::Cancelled);
+    EXPECT_TRUE(log.Contains("[MoviePlayer] '" + TestClip() + "' cancelled by a touch"));
+    EXPECT_EQ(ends, std::vector<MovieEnd>{MovieEnd::Cancelled});
+}
+
 TEST_F(MovieTest, GraphicsDrawsThePlayingMovieInsteadOfTheScene) {
     auto display = engine::Display::Create(engine::DisplayMode::Headless, 200, 200);
     ASSERT_TRUE(display);

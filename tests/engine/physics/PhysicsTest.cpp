@@ -279,6 +279,37 @@ TEST_F(PhysicsTest, BodiesWithoutDynamicsFollowTheirTransformAndKinematicMovesPu
     EXPECT_NEAR(kin->velocity().x, 0, 1e-6f);         // MovePosition leaves no velocity behind
 }
 
+// With static bodies alone the steps leave Box2D alone; what moved meanwhile is in place for the
+// next query and for a body that arrives later.
+TEST_F(PhysicsTest, StaticBodiesMovedWhileNothingMovesAreInPlaceForQueriesAndLaterBodies) {
+    Object* wall = scene->CreateRoot("Wall");
+    wall->AddComponent<BoxCollider2D>()->SetSize({1, 4});
+    wall->AddComponent<ContactRecorder>(log);
+    Seconds(0.5);
+    for (int i = 1; i <= 30; ++i) {  // carried along frame by frame, then grown, in steps of its own
+        wall->transform.SetLocalPosition({0.1f * static_cast<float>(i), 0, 0});
+        runtime.StepFrames(1);
+    }
+    wall->transform.SetLocalScale({2, 1, 1});
+    Seconds(0.5);
+    EXPECT_EQ(PhysicsWorld::Of(*scene).BodyCount(), 1);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({3.9f, 0}), wall->GetComponent<Collider2D>());
+    Bounds2D b = wall->GetComponent<Collider2D>()->bounds();
+    EXPECT_NEAR(b.center().x, 3, 1e-3f);
+    EXPECT_NEAR(b.size().x, 2, 0.03f);
+
+    Object* ball = Body("Ball", {-2, 0});
+    ball->AddComponent<CircleCollider2D>();
+    ball->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    ball->GetComponent<Rigidbody2D>()->SetVelocity({4, 0});
+    Seconds(0.6);
+    EXPECT_TRUE(log.empty());  // through where the wall stood
+    Seconds(0.5);
+    EXPECT_EQ(log, (std::vector<std::string>{"CollisionEnter:Ball"}));
+    EXPECT_LT(ball->transform.position().x, 1.6f);  // stopped at the face of the wall as it is now
+}
+
 TEST_F(PhysicsTest, PolygonsAndMassFollowTheirSettings) {
     Object* l = Body("Ell", {0, 0});
     l->GetComponent<Rigidbody2D>()->SetGravityScale(0);

@@ -1,5 +1,6 @@
 // Windowed runs prepare a scene while it loads: its pictures (hidden ones too) are rasterised
-// during its loading frames, so the frame that first shows it rasterises nothing. Frames drawn on
+// during its loading frames, so the frame that first shows it rasterises nothing; scenes loading
+// side by side are prepared together. Frames drawn on
 // demand (headless runs) keep the fixed number of loading frames.
 #include "engine/render/RenderFixture.h"
 
@@ -76,6 +77,26 @@ TEST_F(ScenePrepareTest, AWindowedSceneShowsWithItsPicturesAlreadyMade) {
     EXPECT_EQ(graphics->textures().DrawTimeLoadCount(), 0);
     while (!graphics->textures().FinishPrepared(1000)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(graphics->textures().LoadCount(), prepared + 2);
+}
+
+// Two scenes loading side by side are prepared together: each waits for its own pictures, they
+// activate in the order asked for, and neither rasterises when first shown.
+TEST_F(ScenePrepareTest, ScenesLoadingSideBySideAreEachShownWithTheirPictures) {
+    constexpr const char* OTHER = "PreparedSceneToo";
+    SceneRegistry::Register(OTHER, [](Scene& s) { s.CreateRoot("Sky")->AddComponent<SpriteRenderer>()->sprite = Sprite::FromPath("home/sky"); });
+    graphics->SetFramePolicy(FramePolicy::EveryFrame);
+    std::vector<std::string> order;
+    runtime.scenes().sceneLoaded.Connect([&](Scene& s) { order.push_back(s.name()); }).Release();
+    auto first = runtime.scenes().LoadSceneAsync(SCENE);
+    auto second = runtime.scenes().LoadSceneAsync(OTHER);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!(first->isDone && second->isDone) && std::chrono::steady_clock::now() < limit) runtime.StepFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{SCENE, OTHER}));
+    EXPECT_EQ(graphics->textures().LoadCount(), 3);  // the hills, the button and the sky
+    runtime.StepFrames(1);
+    EXPECT_EQ(graphics->textures().LoadCount(), 3);
+    EXPECT_EQ(graphics->textures().DrawTimeLoadCount(), 0);
+    SceneRegistry::Unregister(OTHER);
 }
 
 TEST_F(ScenePrepareTest, FramesDrawnOnDemandKeepTheFixedLoadingFrames) {

@@ -188,6 +188,19 @@ TEST_F(SpriteRenderTest, AScaleAnimationHoldsOneRasterOfAPictureNotOnePerStep) {
     EXPECT_EQ(graphics->textures().Count(), 1u);
 }
 
+// Frames remember the renderers' layers and order; a change made between frames shows in the next.
+TEST_F(SpriteRenderTest, ALayerOrOrderChangedBetweenFramesReordersTheNextFrame) {
+    SpriteRenderer* a = AddSprite("A", Solid(RED), {0, 0, 0});
+    SpriteRenderer* b = AddSprite("B", Solid(BLUE), {0, 0, 0});
+    EXPECT_TRUE(Near(Pixel(50, 50), BLUE)) << "enabled later on top";
+    a->sortingLayerName = "Foreground";
+    EXPECT_TRUE(Near(Pixel(50, 50), RED)) << "moved to a front layer";
+    a->sortingLayerName = "Default";
+    EXPECT_TRUE(Near(Pixel(50, 50), BLUE)) << "back in its layer";
+    b->sortingOrder = -1;
+    EXPECT_TRUE(Near(Pixel(50, 50), RED)) << "the other one ordered behind";
+}
+
 TEST_F(SpriteRenderTest, APictureWhollyOffScreenIsNeitherDrawnNorRasterised) {
     Object* o = scene->CreateRoot("Heart");
     o->AddComponent<SpriteRenderer>()->sprite = Sprite::FromPath("showcase/heart_badge");

@@ -82,10 +82,13 @@ TEST_F(TextureCacheTest, AReplacedWidthIsMadeAgainWhenItIsWantedAgain) {
 TEST_F(TextureCacheTest, APreparedWidthOutlivesItsScenesPreparationOnly) {
     cache().Clear();
     Frames(1, {40});
-    cache().SetPreparing(true);
-    EXPECT_EQ(cache().Get("ui/badge_heart", 120), nullptr);  // queued for the worker
-    cache().SetPreparing(false);
+    cache().BeginPreparing();
+    EXPECT_EQ(cache().Get("ui/badge_heart", 120), nullptr);  // queued for the workers
+    const std::vector<std::string> asked = cache().EndPreparing();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(cache().IsQueued(asked[0]));
     while (!cache().FinishPrepared(1000)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(cache().IsQueued(asked[0]));
     // Another width drawn meanwhile does not replace the prepared one while a scene may still
     // be preparing...
     Frames(90, {40});
@@ -148,8 +151,12 @@ TEST_F(TextureCacheTest, AWidthReplacedBeforeItIsMadeIsNeverMade) {
         cache().SetRefining(false);
         Frames(1, {40});
         const int64_t loads = cache().LoadCount();
+        // The workers wait until the frames have decided about 48: asked, then replaced or not.
+        cache().HoldWorkers(true);
         RefiningFrame({48});
         RefiningFrame(c.next);
+        RefiningFrame(c.next);
+        cache().HoldWorkers(false);
         RefineUntilDone(c.next);
         EXPECT_EQ(cache().LoadCount() - loads, c.made) << c.what;
         EXPECT_EQ(DrawnWidth(c.drawnAsked), c.drawnWidth) << c.what;

@@ -93,6 +93,39 @@ TEST_F(RigTest, QueuedEntriesFollowInOrderAtTheirDelays) {
               "complete wave @84, end wave @84, start cheer @84, end cheer @114, start idle @114");
 }
 
+TEST_F(RigTest, ARigLookedAtNowAndThenShowsAndTellsWhatOneLookedAtEveryFrameDoes) {
+    // Two rigs on one queue: the fixture's is read every frame, the other only at the frames of
+    // the table. Both tell their listeners in the same frames and show the same pose when read.
+    engine::Object* other = scene->CreateRoot("Other");
+    auto* quiet = other->AddComponent<SkeletonAnimation>(data);
+    std::vector<std::string> quietEvents;
+    quiet->state().onStart.Connect([&](TrackEntry& e) { quietEvents.push_back("start " + e.animation().name + " @" + std::to_string(runtime.frameCount())); }).Release();
+    quiet->state().onComplete.Connect([&](TrackEntry& e) { quietEvents.push_back("complete " + e.animation().name + " @" + std::to_string(runtime.frameCount())); }).Release();
+    quiet->state().onEnd.Connect([&](TrackEntry& e) { quietEvents.push_back("end " + e.animation().name + " @" + std::to_string(runtime.frameCount())); }).Release();
+    for (SkeletonAnimation* a : {anim, quiet}) {
+        a->state().SetAnimation(0, "jump-on", false);
+        a->state().AddAnimation(0, "wave", true, 0);
+        a->state().AddAnimation(0, "cheer", false, 1.5f);
+        a->state().AddAnimation(0, "blink", true, 0);
+    }
+    const int looks[] = {7, 24, 25, 61, 130, 131, 200};  // frames the quiet rig is read at
+    int frame = 0;
+    for (int look : looks) {
+        for (; frame < look; ++frame) {
+            runtime.StepFrames(1);
+            Rotation("arm_l");  // the fixture's rig is posed every frame
+        }
+        SCOPED_TRACE("frame " + std::to_string(look));
+        for (const char* bone : {"arm_l", "head", "body"})
+            EXPECT_FLOAT_EQ(quiet->skeleton().FindBone(bone)->rotation, Rotation(bone)) << bone;
+        EXPECT_EQ(quiet->state().GetCurrent(0)->trackTime(), anim->state().GetCurrent(0)->trackTime());
+    }
+    std::string told;
+    for (auto& e : quietEvents) told += (told.empty() ? "" : ", ") + e;
+    EXPECT_EQ(told, Events());
+    EXPECT_NE(Events().find("start blink"), std::string::npos);
+}
+
 TEST_F(RigTest, NegativeDelayStartsBeforeTheEndAndAddOnAnEmptyTrackWaitsItsDelay) {
     auto& state = anim->state();
     state.SetAnimation(0, "jump-on", false);

@@ -511,6 +511,25 @@ TEST_F(UiTest, RenderersInsideACanvasAreDrawnByItInHierarchyOrder) {
     EXPECT_TRUE(Near(Pixel(146, 54), GREEN)) << "a later sibling covers it";
 }
 
+// Whether a canvas draws a renderer is remembered between frames, but follows the renderer
+// moving under a canvas or out of it and a canvas coming to or going from an ancestor.
+TEST_F(UiTest, ARendererIsDrawnByACanvasExactlyWhileOneIsAboveIt) {
+    Object* holder = scene->CreateRoot("Holder");
+    Object* spark = holder->CreateChild("Spark");
+    auto* sr = spark->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::FromTexture(Solid(RED), 10);
+    EXPECT_FALSE(Canvas::Draws(*sr));
+    spark->SetParent(canvasObject);
+    EXPECT_TRUE(Canvas::Draws(*sr)) << "moved under the canvas";
+    spark->SetParent(holder);
+    EXPECT_FALSE(Canvas::Draws(*sr)) << "moved out again";
+    auto* own = holder->AddComponent<Canvas>();
+    EXPECT_TRUE(Canvas::Draws(*sr)) << "a canvas added to its parent";
+    Destroy(own);
+    runtime.StepFrames(1);
+    EXPECT_FALSE(Canvas::Draws(*sr)) << "that canvas gone";
+}
+
 TEST_F(UiTest, LocalParticlesFollowTheirElement) {
     Object* cell = Element(canvasObject, "Cell", {0.5f, 0.5f}, {0.5f, 0.5f}, {-500, 0}, {300, 300}, Color::Clear());
     Object* fx = cell->CreateChild("Sparkles");

@@ -198,8 +198,8 @@ TEST_F(IntroFlowTest, ATouchOrTheSkipControlLetsHomeInBeforeTheMovieEnds) {
 }
 
 TEST_F(IntroFlowTest, TheIntroStaysUntilTheHomeLoadReachesItsEnd) {
-    // A load held back ahead of the home load keeps it from progressing: home is requested in
-    // the intro's first frame, after this one.
+    // A load held back ahead of the home load keeps it from activating (it goes on loading side
+    // by side up to 0.9): home is requested in the intro's first frame, after this one.
     StandIn("HoldUp", [](engine::Scene& s) { s.CreateRoot("HoldUp"); });
     runtime.scenes().LoadSceneAsync(SceneNames::Init);
     runtime.StepFrames(engine::SceneManager::LOAD_FRAMES + 1);
@@ -214,12 +214,13 @@ TEST_F(IntroFlowTest, TheIntroStaysUntilTheHomeLoadReachesItsEnd) {
     ASSERT_TRUE(view->gameIntroLoading->allowSceneActivation);
     std::shared_ptr<engine::AsyncOperation> home = view->gameIntroLoading;
 
-    // Held: home does not progress, the intro stays with its loading sign.
+    // Held: home does not get past 0.9, the intro stays with its loading sign.
     for (int frame = 0; frame < 120; ++frame) {
         runtime.StepFrames(1);
         ASSERT_LT(home->progress, 0.98f);
         ASSERT_TRUE(Loaded(SceneNames::VosselIntro)) << "frame " << frame;
     }
+    EXPECT_FLOAT_EQ(home->progress, 0.9f) << "the home load was seen on its way";
     EXPECT_NE(engine::Object::Find("LoadingSign"), nullptr);
 
     // Released: frame by frame, the intro is there while the home load is below 0.98.
@@ -236,8 +237,7 @@ TEST_F(IntroFlowTest, TheIntroStaysUntilTheHomeLoadReachesItsEnd) {
     }
     ASSERT_GE(unloadedAt, 0);
     EXPECT_TRUE(Loaded(SceneNames::Home));
-    ASSERT_GE(seen.size(), 3u);
-    EXPECT_LT(seen.front(), 0.98f) << "the home load was seen on its way";
+    ASSERT_GE(seen.size(), 2u);
     EXPECT_GE(seen[seen.size() - 2], 0.98f) << "the intro went in the frame after the home load was done";
 }
 
@@ -246,7 +246,8 @@ TEST_F(IntroFlowTest, AContentSceneStartedAloneLeadsToTheNormalStart) {
     runtime.scenes().LoadSceneAsync(SceneNames::HOUSE);
     ASSERT_GE(StepUntil([&] { return Loaded(SceneNames::VosselIntro); }), 0);
     EXPECT_FALSE(Loaded(SceneNames::HOUSE));
-    EXPECT_EQ(loadOrder, (std::vector<std::string>{SceneNames::HOUSE, SceneNames::Init, SceneNames::VosselIntro}));
+    // The persistent interface, loading side by side with the intro, arrives right after it.
+    EXPECT_EQ(loadOrder, (std::vector<std::string>{SceneNames::HOUSE, SceneNames::Init, SceneNames::VosselIntro, SceneNames::PERSISTENT_UI}));
     EXPECT_EQ(log.Count("[StartCommand::Execute] Starting ..."), 1);
     EXPECT_TRUE(movies.IsPlaying());
 }

@@ -1,6 +1,6 @@
 // The ambient helpers on a character rig with the audio service: idling with extras and cycles
 // of touch reactions, idle loops, touch triggers, the jukebox and the television, the water
-// toggle, background sounds and pictures drawn in another colour set.
+// toggle, background sounds, pictures drawn in another colour set and the gentle bob.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,6 +18,7 @@
 #include "engine/rig/SkeletonData.h"
 #include "engine/rig/SkeletonGraphic.h"
 #include "game/house/ambient/BackgroundAudio.h"
+#include "game/house/ambient/Bob.h"
 #include "game/house/ambient/CycleThroughAudioLoopsController.h"
 #include "game/house/ambient/CycleThroughSpineAnimationsController.h"
 #include "game/house/ambient/IdlePlusTouchAnimation.h"
@@ -341,6 +342,33 @@ TEST_F(AmbientAnimationTest, OverridesSwapTheRigsPicturesPerAtlasAndLeaveWhenDis
     overrides->SetEnabled(true);
     runtime.StepFrames(1);
     EXPECT_EQ(renderer->pictureOverrides.size(), 2u);
+}
+
+
+TEST_F(AmbientAnimationTest, BobRisesOrGrowsAndComesBackOnePeriodLater) {
+    struct Case {
+        const char* name;
+        float height, scale;
+        float y, size;  // half a period in: the far end
+    };
+    const Case cases[] = {{"boat", 0.1f, 1.0f, 1.1f, 1.0f}, {"button", 0.0f, 1.07f, 1.0f, 1.07f}, {"both", 0.2f, 1.2f, 1.2f, 1.2f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Object* o = scene->CreateRoot(c.name);
+        o->transform.SetLocalPosition({0, 1, 0});
+        auto* bob = o->AddComponent<Bob>();
+        bob->height = c.height;
+        bob->scale = c.scale;
+        bob->period = 1.0f;
+        runtime.StepFrames(1);
+        runtime.StepFrames(30);  // half a period
+        EXPECT_NEAR(o->transform.localPosition().y, c.y, 0.01f);
+        EXPECT_NEAR(o->transform.localScale().x, c.size, 0.01f);
+        runtime.StepFrames(30);  // and back
+        EXPECT_NEAR(o->transform.localPosition().y, 1.0f, 0.01f);
+        EXPECT_NEAR(o->transform.localScale().x, 1.0f, 0.01f);
+        engine::Destroy(o);
+    }
 }
 
 }  // namespace

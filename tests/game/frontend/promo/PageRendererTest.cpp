@@ -45,6 +45,34 @@ TEST(PageRendererTest, TheSamplePageIsDrawnInEachLanguageAndItsLinksAreItsMessag
     }
 }
 
+TEST(PageRendererTest, RoundCornersLeaveThePageShowingAtTheCornersAndFillTheRestAtEachScale) {
+    TempFolder folder;
+    folder.Write("index.html",
+                 "<html><body style='margin:0;padding:20px;background:#ffffff'>"
+                 "<div style='height:160px;background:#ffd966;border:10px solid #3a3048;border-radius:40px'></div></body></html>");
+    PageRenderer renderer;
+    ASSERT_TRUE(renderer.Load((folder.path / "index.html").string(), folder.path.string(), 400, "en"));
+    for (float scale : {1.0f, 2.0f}) {
+        SCOPED_TRACE(scale);
+        SDL_Surface* surface = renderer.Render(scale);
+        ASSERT_TRUE(surface);
+        EXPECT_EQ(surface->w, static_cast<int>(400 * scale));
+        auto picture = engine::PixelBuffer::FromSurface(surface);
+        SDL_FreeSurface(surface);
+        ASSERT_TRUE(picture);
+        // A point of the page in page pixels, where the drawing shows it.
+        auto at = [&](int x, int y) {
+            engine::Color32 c = picture->GetPixel(static_cast<int>(x * scale), picture->height() - 1 - static_cast<int>(y * scale));
+            return (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+        };
+        // The box spans 20..380 x 20..200: its corner stays page, its edges are border, its middle fill.
+        struct Case { int x, y; uint32_t colour; };
+        for (const Case& c : {Case{22, 22, 0xffffffu}, Case{377, 197, 0xffffffu}, Case{200, 24, 0x3a3048u}, Case{24, 110, 0x3a3048u},
+                              Case{200, 110, 0xffd966u}, Case{35, 35, 0x3a3048u}, Case{50, 50, 0xffd966u}})
+            EXPECT_EQ(at(c.x, c.y), c.colour) << c.x << "," << c.y;
+    }
+}
+
 TEST(PageRendererTest, FilesOutsideTheContentAndNetworkAddressesAreRefused) {
     TempFolder folder;
     folder.Write("outside.png", "x");

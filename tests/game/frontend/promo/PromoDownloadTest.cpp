@@ -1,13 +1,12 @@
 // The refresh on a scripted web client and a test clock: hostile archives, the crash-safe
 // install, the retries, 304 and the busy flag.
-#include <csignal>
 #include <random>
 #include <thread>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "PromoArchives.h"
+#include "KillRounds.h"
 #include "PromoFixture.h"
 #include "game/frontend/promo/ArchiveExtractor.h"
 
@@ -163,10 +162,8 @@ TEST_F(PromoFixture, KilledAtRandomMomentsTheContentIsAlwaysTheOldOrTheNewWhole)
     }
     entries["Data/index.html"] = "<p>new</p>";
     const std::string archive = promo::PackEntries(entries);
-    std::mt19937 random(7);
+    RandomKiller killer(7);
     int sawOld = 0, sawNew = 0;
-    // Round 0 runs to the end and times the whole job; the kills fall anywhere within it.
-    int spanMicros = 0;
     for (int round = 0; round <= 200; ++round) {
         if (round % 20 == 0 || !fs::exists(current() / "index.html") || Slurp(current() / "index.html") != "<p>old</p>") {
             fs::remove_all(folder.path / "CrossPromotionPopup");
@@ -174,42 +171,15 @@ TEST_F(PromoFixture, KilledAtRandomMomentsTheContentIsAlwaysTheOldOrTheNewWhole)
         }
         fs::remove_all(folder.path / "CrossPromotionPopup/TMP");
         Spill(folder.path / "CrossPromotionPopup/TMP/Data.zip", archive);
-        std::fflush(nullptr);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            engine::Log::SetStderr(false);
+        killer.Round(round, [this] {
             ContentStore store(root());
             if (ExtractArchive(store.tmpZipFile(), store.tmpDirectory()).ok && store.WriteETag(store.tmpDataDirectory(), "\"new\"", nullptr))
                 store.Install(store.tmpDataDirectory(), nullptr);
-            _exit(0);
-        }
-        auto started = std::chrono::steady_clock::now();
-        int status = 0;
-        if (round == 0) {
-            waitpid(child, &status, 0);
-            spanMicros = static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count());
-        } else {
-            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, spanMicros * 11 / 10)(random)));
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-        }
+        });
         MakeService();  // the restart
-        auto tree = Tree(current());
-        if (tree == oldTree) {
-            ++sawOld;
-            EXPECT_EQ(service->currentETag, "\"old\"");
-        } else {
-            ASSERT_EQ(tree.size(), entries.size() + 1) << "round " << round << ": neither the old nor the whole new content";
-            for (const auto& [name, bytes] : entries) ASSERT_EQ(tree[name.substr(5)], bytes) << name;
-            EXPECT_EQ(service->currentETag, "\"new\"");
-            ++sawNew;
-        }
+        ExpectOldOrNewWhole(*this, oldTree, entries, "\"new\"", round, sawOld, sawNew);
     }
-    RecordProperty("old", sawOld);
-    RecordProperty("new", sawNew);
-    EXPECT_GT(sawOld, 0);
-    EXPECT_GT(sawNew, 0);
+    ExpectBothSeen(sawOld, sawNew);
 }
 
 }  // namespace
