@@ -3,7 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/render/Art.h"
@@ -224,6 +231,14 @@ TextureCache::Entry* TextureCache::Nearest(const std::string& key) {
 }
 
 void TextureCache::WorkerLoop() {
+#ifdef __linux__
+    // Below the frame: on two cores the workers, the game and the display share the processors,
+    // and a raster made a frame later costs less than a frame shown late.
+    const auto self = static_cast<id_t>(syscall(SYS_gettid));
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, self);
+    if (errno == 0) setpriority(PRIO_PROCESS, self, std::min(nice + WORKER_NICENESS, 19));
+#endif
     std::unique_lock lock(_mutex);
     while (true) {
         // Pictures asked for come first; keeping rasters on disk waits until none is queued and

@@ -81,6 +81,8 @@ public:
     bool FinishPrepared(double budgetMs);
     // Threads that rasterise queued pictures side by side.
     static constexpr int WORKERS = 2;
+    // The workers' niceness over the game's own (Linux).
+    static constexpr int WORKER_NICENESS = 6;
     // Frames drawn every frame never rasterise: a picture wanted at a width not made yet (a
     // scale tween's next step, a popup's first showing) is queued for the worker and, until it
     // is there, the nearest width already made is drawn in its place (scaled to the same size),
