@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Makes three of the README's pictures from the screenshots the headless tour writes (./run.sh
+# Makes four of the README's pictures from the screenshots the headless tour writes (./run.sh
 # without a display, into out/tour/): docs/tour.png (the logo, a first visit's home, the gate, the
 # languages, the settings in Swedish, the home in Swedish; three to a row), docs/whole_loop.png
 # (the home screen, a find, the alarm, the ambulance leaving, the drive, the accident in the action
 # cloud, the celebration, the house again; four to a row) and docs/missions.png (the kitchen fire,
 # the ice-cream spill, the campfire, the stranded hiker, the rooftop fire, the cats safe from the
-# burning tree, the cat lured down the tree, the celebration; four to a row). Needs ffmpeg (tools/install-deps.sh --tools).
+# burning tree, the cat lured down the tree, the celebration; four to a row) and docs/minigames.png
+# (whack-a-mole at its busiest, the jigsaw half done, the drawing board, the sorting game's heap, a
+# match-three cascade and the finished jigsaw; three to a row). Needs ffmpeg (tools/install-deps.sh --tools).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,3 +34,4 @@ sheet docs/whole_loop.png 4 480 270 4 loop_01_home loop_03_find_1 loop_05_alarm 
   loop_12_celebration loop_13_house_again
 sheet docs/missions.png 4 480 270 4 docs/mission_city_kitchen_spray docs/mission_city_icecream_cloud docs/mission_desert_campfire_spray \
   docs/mission_desert_hiker docs/mission_heli_rooftop_spray docs/mission_heli_tree_safe mission_05_lure mission_08_celebration
+sheet docs/minigames.png 3 640 360 0 docs/whack_busy docs/puzzle_half docs/drawing docs/sort_heap docs/match3_cascade docs/puzzle_done
