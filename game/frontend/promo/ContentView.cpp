@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/platform/Platform.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -34,7 +35,7 @@ std::string Decode(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '+') {
             out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() + 0 && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+        } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
             out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
             i += 2;
         } else {
@@ -195,7 +196,7 @@ void ContentView::PlaceFrame(float t) {
     rt->pivot = {0.5f, 0.5f};
     rt->sizeDelta = {width, height};
     // Eased out: fast from the top edge, settling in place.
-    float eased = 1 - (1 - t) * (1 - t) * (1 - t);
+    float eased = engine::Evaluate(engine::Ease::OutCubic, t);
     rt->SetAnchoredPosition({0, (1 - eased) * (screen.y + height) * 0.5f});
     if (auto* group = frame->GetComponent<engine::CanvasGroup>()) group->SetAlpha(t);
 }
